@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zoret::app {
+
+const char* version();
+
+}  // namespace zoret::app

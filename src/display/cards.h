@@ -1,0 +1,39 @@
+#pragma once
+
+namespace zoret {
+struct Game;
+}
+
+namespace zoret::display {
+
+// Cards are coloured discs with a black rank symbol: none for a common, two arms for BI, three
+// for TR, four for QA, five for VI. Every shape reads the drawing values of game.draw; the small
+// TR, QA and VI shapes leave the origin one pixel left and one down.
+
+// drawCardCode's colour and drawCardValue's symbol as a small disc; value 80 draws nothing.
+void drawSmallCard(Game& game);
+void drawSmallDisc(Game& game);
+void drawSmallBi(Game& game);
+void drawSmallTri(Game& game);
+void drawSmallQuad(Game& game);
+void drawSmallFive(Game& game);
+
+void drawLargeDisc(Game& game);
+void drawLargeBi(Game& game);
+void drawLargeTri(Game& game);
+void drawLargeQuad(Game& game);
+void drawLargeFive(Game& game);
+// The large picture of layout column 1 (BI) to 4 (VI).
+void drawLargeCardOfColumn(Game& game, int column);
+
+// A large disc in drawColor split by an S-shaped curve, its right half in drawColor2.
+void drawZoretEmblem(Game& game);
+
+// One face-down card with its top-left corner at (x, y).
+void drawCardBack(Game& game, int x, int y);
+// The DECK pile from deckCount, cleared first.
+void drawDeckPile(Game& game);
+// The DISCARDS pile from discardCount, drawn over what is there.
+void drawDiscardPile(Game& game);
+
+}  // namespace zoret::display

@@ -1,0 +1,45 @@
+#include "display/play_pane.h"
+
+#include <chrono>
+
+#include "rules/game.h"
+
+namespace zoret::display {
+
+namespace {
+
+// One phase of the blinking marker: on for this long, then off for as long.
+constexpr std::chrono::milliseconds kBlinkPhase{300};
+constexpr int kPlayPaneAttribute = 10;
+constexpr int kMarkerAttribute = 1;
+
+void fillMarker(Game& game, int attribute) {
+  game.screen().fillBox(320, 206, 328, 211, attribute);
+}
+
+}  // namespace
+
+void waitKeyBlinking(Game& game) {
+  platform::Host& host = game.console.host();
+  host.beginWait(platform::WaitKind::Blink);
+  while (true) {
+    if (auto key = host.takeKey()) {
+      game.state.reply = *key;
+      return;
+    }
+    fillMarker(game, kMarkerAttribute);
+    host.waitForKey(platform::WaitKind::Blink, kBlinkPhase);
+    fillMarker(game, kPlayPaneAttribute);
+    host.waitForKey(platform::WaitKind::Blink, kBlinkPhase);
+  }
+}
+
+void clearPlayPane(Game& game) {
+  game.screen().fillBox(6, 70, 350, 222, kPlayPaneAttribute);
+}
+
+void clearPlayBody(Game& game) {
+  game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
+}
+
+}  // namespace zoret::display

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zoret {
+struct Game;
+}
+
+namespace zoret::display {
+
+// Waits for a key while a white marker blinks near the lower right corner of the PLAY pane; the
+// key lands in reply. A key already waiting returns at once and no marker is drawn; the marker
+// is always left erased.
+void waitKeyBlinking(Game& game);
+// Refills the PLAY pane inside its six-pixel rim.
+void clearPlayPane(Game& game);
+// Refills the PLAY pane below the turn header on text row 10.
+void clearPlayBody(Game& game);
+
+}  // namespace zoret::display

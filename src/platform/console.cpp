@@ -1,0 +1,109 @@
+#include "platform/console.h"
+
+#include <chrono>
+
+#include "platform/number_parse.h"
+
+namespace zoret::platform {
+
+namespace {
+
+// The longest line the line input accepts; further keys are ignored until Enter or Backspace.
+constexpr std::size_t kLongestLine = 60;
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    return "";
+  }
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+Key Console::pollKey() {
+  return host_.takeKey().value_or("");
+}
+
+Key Console::waitKey() {
+  host_.beginWait(WaitKind::Key);
+  while (true) {
+    if (auto key = host_.takeKey()) {
+      return *key;
+    }
+    host_.waitForKey(WaitKind::Key, std::nullopt);
+  }
+}
+
+void Console::pauseSeconds(int seconds) {
+  host_.beginWait(WaitKind::Pause);
+  if (seconds <= 0 || host_.keyWaiting()) {
+    return;
+  }
+  host_.waitForKey(WaitKind::Pause, std::chrono::seconds(seconds));
+}
+
+// Line editing: printable characters are echoed in the text colour, Backspace takes back the
+// last one, Enter ends the line. Escape, Tab, function and cursor keys are ignored. Blanks
+// around the typed text are removed.
+std::string Console::readLine() {
+  host_.beginWait(WaitKind::Line);
+  std::string line;
+  while (true) {
+    const auto key = host_.takeKey();
+    if (!key) {
+      host_.waitForKey(WaitKind::Line, std::nullopt);
+      continue;
+    }
+    if (*key == "\r") {
+      text_.newLine();
+      return trimmed(line);
+    }
+    if (*key == "\b") {
+      if (!line.empty()) {
+        line.pop_back();
+        text_.eraseBack();
+      }
+      continue;
+    }
+    if (key->size() == 1 && (*key)[0] >= ' ' && (*key)[0] <= '~' && line.size() < kLongestLine) {
+      line += *key;
+      text_.printText(*key);
+    }
+  }
+}
+
+void Console::redoFromStart() {
+  text_.printText("Redo from start", LineBreak::Yes);
+}
+
+std::string Console::inputText(std::string_view prompt) {
+  text_.printText(prompt);
+  text_.printText("? ");
+  return readLine();
+}
+
+float Console::inputNumber(std::string_view prompt) {
+  while (true) {
+    text_.printText(prompt);
+    text_.printText("? ");
+    if (const auto value = parseNumber(readLine())) {
+      return *value;
+    }
+    redoFromStart();
+  }
+}
+
+std::vector<float> Console::inputNumbers(std::string_view prompt, int n) {
+  while (true) {
+    text_.printText(prompt);
+    text_.printText("? ");
+    if (auto values = parseNumbers(readLine(), n)) {
+      return *values;
+    }
+    redoFromStart();
+  }
+}
+
+}  // namespace zoret::platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/host.h"
+#include "platform/text_screen.h"
+
+namespace zoret::platform {
+
+// Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
+// host's keys and clock, with the waits and the line input built on them.
+class Console {
+ public:
+  Console(Framebuffer& framebuffer, Host& host)
+      : framebuffer_(framebuffer), text_(framebuffer), host_(host) {}
+
+  Framebuffer& screen() { return framebuffer_; }
+  TextScreen& text() { return text_; }
+  Host& host() { return host_; }
+
+  // The next waiting key, or "" at once when none is waiting.
+  Key pollKey();
+  // Waits for one key and takes it. No echo.
+  Key waitKey();
+  // Waits `seconds`, or less when a key is pressed; the key stays waiting.
+  void pauseSeconds(int seconds);
+
+  // The line input: prints the prompt, then "? ", reads one line with echo ended by Enter and
+  // moves the cursor to the start of the next line. A line that cannot be read as the number or
+  // numbers asked for is answered with "Redo from start" on its own line and the prompt again.
+  std::string inputText(std::string_view prompt);
+  float inputNumber(std::string_view prompt);
+  // n numbers separated by commas on one line.
+  std::vector<float> inputNumbers(std::string_view prompt, int n);
+
+ private:
+  std::string readLine();
+  void redoFromStart();
+
+  Framebuffer& framebuffer_;
+  TextScreen text_;
+  Host& host_;
+};
+
+}  // namespace zoret::platform

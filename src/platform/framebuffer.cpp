@@ -1,0 +1,146 @@
+#include "platform/framebuffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zoret::platform {
+
+namespace {
+
+bool onScreen(int x, int y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+std::uint8_t clampAttribute(int attribute) {
+  return static_cast<std::uint8_t>(attribute & (kAttributeCount - 1));
+}
+
+}  // namespace
+
+Rgb egaColour(int egaValue) {
+  const auto component = [egaValue](int primaryBit, int secondaryBit) {
+    int level = 0;
+    if ((egaValue >> primaryBit) & 1) {
+      level += 0xAA;
+    }
+    if ((egaValue >> secondaryBit) & 1) {
+      level += 0x55;
+    }
+    return static_cast<std::uint8_t>(level);
+  };
+  return Rgb{component(2, 5), component(1, 4), component(0, 3)};
+}
+
+Framebuffer::Framebuffer() : pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {}
+
+int Framebuffer::pixel(int x, int y) const {
+  if (!onScreen(x, y)) {
+    return 0;
+  }
+  return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
+}
+
+void Framebuffer::plot(int x, int y, int attribute) {
+  if (onScreen(x, y)) {
+    pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = clampAttribute(attribute);
+  }
+}
+
+void Framebuffer::setPixel(int x, int y, int attribute) {
+  plot(x, y, attribute);
+  ++generation_;
+}
+
+void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
+  // Bresenham's method: one pixel per step along the longer axis. Where the ideal line passes
+  // exactly half-way between two pixels, the error term (which starts at half the longer
+  // distance) steps on the shorter axis only once the half-way point has been passed.
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int x = x1;
+  int y = y1;
+  if (dx >= dy) {
+    int error = dx / 2;
+    for (int i = 0; i <= dx; ++i) {
+      plot(x, y, attribute);
+      x += sx;
+      error -= dy;
+      if (error < 0) {
+        y += sy;
+        error += dx;
+      }
+    }
+  } else {
+    int error = dy / 2;
+    for (int i = 0; i <= dy; ++i) {
+      plot(x, y, attribute);
+      y += sy;
+      error -= dx;
+      if (error < 0) {
+        x += sx;
+        error += dy;
+      }
+    }
+  }
+  ++generation_;
+}
+
+void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
+  for (int x = left; x <= right; ++x) {
+    plot(x, top, attribute);
+    plot(x, bottom, attribute);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    plot(left, y, attribute);
+    plot(right, y, attribute);
+  }
+  ++generation_;
+}
+
+void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
+  const int left = std::max(std::min(x1, x2), 0);
+  const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
+  const int top = std::max(std::min(y1, y2), 0);
+  const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = clampAttribute(attribute);
+    }
+  }
+  ++generation_;
+}
+
+void Framebuffer::clear(int attribute) {
+  std::fill(pixels_.begin(), pixels_.end(), clampAttribute(attribute));
+  ++generation_;
+}
+
+void Framebuffer::scrollUp(int firstRow, int lastRow, int lines, int fillAttribute) {
+  firstRow = std::max(firstRow, 0);
+  lastRow = std::min(lastRow, kScreenHeight - 1);
+  if (lines <= 0 || firstRow > lastRow) {
+    return;
+  }
+  const auto row = [this](int y) { return pixels_.begin() + y * kScreenWidth; };
+  for (int y = firstRow; y <= lastRow; ++y) {
+    if (y + lines <= lastRow) {
+      std::copy(row(y + lines), row(y + lines) + kScreenWidth, row(y));
+    } else {
+      std::fill(row(y), row(y) + kScreenWidth, clampAttribute(fillAttribute));
+    }
+  }
+  ++generation_;
+}
+
+void Framebuffer::setPalette(const Palette& palette) {
+  palette_ = palette;
+  ++generation_;
+}
+
+}  // namespace zoret::platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zoret::platform {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 350;
+inline constexpr int kAttributeCount = 16;
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+using Palette = std::array<Rgb, kAttributeCount>;
+
+// The colour of one of the 64 EGA colour values: bits 0-2 give blue, green and red at 0xAA,
+// bits 3-5 add 0x55 to blue, green and red.
+Rgb egaColour(int egaValue);
+
+// The 640x350 screen: one attribute (0..15) per pixel, and the palette that gives each attribute
+// its colour. Every drawing operation clips to the screen. The generation counter rises with
+// every change, so a window knows when a new frame is worth presenting.
+class Framebuffer {
+ public:
+  Framebuffer();
+
+  int pixel(int x, int y) const;  // 0 outside the screen
+  void setPixel(int x, int y, int attribute);
+  // A Bresenham line, both ends included.
+  void drawLine(int x1, int y1, int x2, int y2, int attribute);
+  // The outline of the rectangle with these corners, in any order; one or two pixels wide or
+  // high, it covers the whole rectangle.
+  void drawBox(int x1, int y1, int x2, int y2, int attribute);
+  // The whole rectangle with these corners, in any order, edges included.
+  void fillBox(int x1, int y1, int x2, int y2, int attribute);
+  void clear(int attribute);
+  // Moves the pixel rows firstRow+lines..lastRow up by `lines`, filling the freed rows.
+  void scrollUp(int firstRow, int lastRow, int lines, int fillAttribute);
+
+  const Palette& palette() const { return palette_; }
+  void setPalette(const Palette& palette);
+
+  std::span<const std::uint8_t> pixels() const { return pixels_; }
+  std::uint64_t generation() const { return generation_; }
+
+ private:
+  void plot(int x, int y, int attribute);
+
+  std::vector<std::uint8_t> pixels_;
+  Palette palette_{};
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace zoret::platform

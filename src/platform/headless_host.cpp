@@ -1,0 +1,58 @@
+#include "platform/headless_host.h"
+
+namespace zoret::platform {
+
+std::vector<Key> keysFromScript(std::string_view script) {
+  std::vector<Key> keys;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    const char c = script[i];
+    if (c == '\n' || c == '\r') {
+      keys.emplace_back("\r");
+    } else if (c == '\0' && i + 1 < script.size()) {
+      keys.push_back(Key{'\0', script[i + 1]});
+      ++i;
+    } else {
+      keys.emplace_back(1, c);
+    }
+  }
+  return keys;
+}
+
+HeadlessHost::HeadlessHost(std::vector<Key> keys, double clockSeconds)
+    : keys_(keys.begin(), keys.end()), clockSeconds_(clockSeconds) {}
+
+void HeadlessHost::addKeys(const std::vector<Key>& keys) {
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+std::optional<Key> HeadlessHost::takeKey() {
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void HeadlessHost::beginWait(WaitKind kind) {
+  if (observer_) {
+    observer_(kind);
+  }
+}
+
+bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) {
+  if (!keys_.empty()) {
+    return true;
+  }
+  if (kind == WaitKind::Pause && timeout) {
+    elapsed_ += *timeout;
+    return false;
+  }
+  throw ProgramEnd{kExitScriptUsedUp};
+}
+
+double HeadlessHost::secondsSinceMidnight() {
+  return clockSeconds_ + static_cast<double>(elapsed_.count()) / 1000.0;
+}
+
+}  // namespace zoret::platform

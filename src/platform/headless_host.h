@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace zoret::platform {
+
+// The keys of a script: each byte is one key press, LF and CR are both Enter, and a NUL byte
+// together with the byte after it is one special key (NUL and its scan code).
+std::vector<Key> keysFromScript(std::string_view script);
+
+// Status with which a scripted run ends when the game needs a key the script does not have.
+inline constexpr int kExitScriptUsedUp = 3;
+
+// The host of a run without a window: every key of the script is waiting from the start, as if
+// typed ahead, and the clock is virtual, so pauses and blink phases take no real time.
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(std::vector<Key> keys = {}, double clockSeconds = 0.0);
+
+  // Called at the start of every wait, before anything else; the frame recorder uses it.
+  void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
+  void addKeys(const std::vector<Key>& keys);
+  std::size_t keysLeft() const { return keys_.size(); }
+  // Virtual time passed in pauses and blink phases.
+  std::chrono::milliseconds elapsed() const { return elapsed_; }
+
+  std::optional<Key> takeKey() override;
+  bool keyWaiting() override { return !keys_.empty(); }
+  void beginWait(WaitKind kind) override;
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  double secondsSinceMidnight() override;
+
+ private:
+  std::deque<Key> keys_;
+  double clockSeconds_;
+  std::chrono::milliseconds elapsed_{0};
+  std::function<void(WaitKind)> observer_;
+};
+
+}  // namespace zoret::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace zoret::platform {
+
+// What the game is waiting for; a host that records frames records one at the start of each.
+enum class WaitKind { Pause, Key, Blink, Line };
+
+// Keys reach the game as text: the character typed, "\r" for Enter, "\b" for Backspace, "\x1b"
+// for Escape, and a NUL followed by the PC scan code for other special keys.
+using Key = std::string;
+
+// Thrown by a host when the program has to end at once: the window was closed, or a scripted
+// run needs a key that its script does not have. main() catches it.
+struct ProgramEnd {
+  int exitStatus = 0;
+};
+
+// The machine as the game sees it: a queue of keys and a clock. The SDL window and the headless
+// runner implement it; the game never talks to anything else outside itself.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The next waiting key, taken from the queue, or nothing at once when none is waiting.
+  virtual std::optional<Key> takeKey() = 0;
+  // Whether a key is waiting, without taking it.
+  virtual bool keyWaiting() = 0;
+  // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input).
+  virtual void beginWait(WaitKind kind) = 0;
+  // Sleeps until a key is waiting or `timeout` has passed (without a timeout, until a key);
+  // the key is not taken. Returns whether a key is waiting. The screen is brought up to date
+  // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
+  // and the timeout only paces something like a blinking marker.
+  virtual bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) = 0;
+  // Seconds since midnight, for seeding the random numbers from the clock.
+  virtual double secondsSinceMidnight() = 0;
+};
+
+}  // namespace zoret::platform

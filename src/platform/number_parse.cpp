@@ -1,0 +1,97 @@
+#include "platform/number_parse.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace zoret::platform {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// Whether the whole text is sign? (digits [. digits?] | . digits) (e sign? digits)?
+bool wellFormed(std::string_view text) {
+  std::size_t i = 0;
+  const auto skipDigits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(text[i])) {
+      ++i;
+    }
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    ++i;
+  }
+  std::size_t mantissaDigits = skipDigits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissaDigits += skipDigits();
+  }
+  if (mantissaDigits == 0) {
+    return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      ++i;
+    }
+    if (skipDigits() == 0) {
+      return false;
+    }
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+std::optional<float> parseNumber(std::string_view text) {
+  text = trimBlanks(text);
+  if (text.empty()) {
+    return 0.0f;
+  }
+  if (!wellFormed(text)) {
+    return std::nullopt;
+  }
+  const std::string copy(text);
+  const double value = std::strtod(copy.c_str(), nullptr);
+  return static_cast<float>(value);
+}
+
+std::optional<std::vector<float>> parseNumbers(std::string_view text, int count) {
+  std::vector<float> values;
+  if (trimBlanks(text).empty()) {
+    values.assign(static_cast<std::size_t>(count), 0.0f);
+    return values;
+  }
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const auto value = parseNumber(text.substr(0, comma));
+    if (!value) {
+      return std::nullopt;
+    }
+    values.push_back(*value);
+    if (comma == std::string_view::npos) {
+      break;
+    }
+    text.remove_prefix(comma + 1);
+  }
+  if (values.size() != static_cast<std::size_t>(count)) {
+    return std::nullopt;
+  }
+  return values;
+}
+
+}  // namespace zoret::platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zoret::platform {
+
+// A typed number: blanks, an optional sign, digits with an optional decimal point (at least one
+// digit on either side of it), an optional exponent (E or e, an optional sign and digits), then
+// blanks. An empty or all-blank text reads as 0. Anything else cannot be read.
+std::optional<float> parseNumber(std::string_view text);
+
+// Exactly `count` numbers separated by commas; an empty line reads as all zeros, an empty item as
+// 0. A wrong count of items, or an item that cannot be read, gives nothing.
+std::optional<std::vector<float>> parseNumbers(std::string_view text, int count);
+
+}  // namespace zoret::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/framebuffer.h"
+
+namespace zoret::platform {
+
+inline constexpr int kTextRows = 43;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kCellSize = 8;
+
+enum class LineBreak { No, Yes };
+
+// The 80x43 grid of opaque 8x8 text cells over the framebuffer: a character's pixels in the
+// text attribute, the rest of its cell in attribute 0. Rows and columns count from 1. Text that
+// passes column 80 goes on at column 1 of the next row; a line that passes row 43 moves the text
+// rows up by one.
+class TextScreen {
+ public:
+  explicit TextScreen(Framebuffer& framebuffer) : framebuffer_(framebuffer) {}
+
+  // Every pixel to attribute 0, cursor home.
+  void clearScreen();
+  // Either coordinate may be left out to keep it; values are kept inside the grid.
+  void moveCursor(std::optional<int> row, std::optional<int> column);
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
+  // Right to that column of the current row, or of the next row when already past it.
+  void tabTo(int column);
+  void setTextColor(int attribute) { attribute_ = attribute; }
+  int textColor() const { return attribute_; }
+  void printText(std::string_view text, LineBreak lineBreak = LineBreak::No);
+  void printNumber(float value, LineBreak lineBreak = LineBreak::No);
+  // Ends the current line: the cursor goes to column 1 of the next row.
+  void newLine();
+  // Moves the cursor one cell back (to the end of the row above from column 1) and blanks that
+  // cell; used by line editing.
+  void eraseBack();
+
+  Framebuffer& framebuffer() { return framebuffer_; }
+
+ private:
+  void putChar(char c);
+
+  Framebuffer& framebuffer_;
+  int row_ = 1;
+  int column_ = 1;
+  int attribute_ = 1;
+};
+
+}  // namespace zoret::platform

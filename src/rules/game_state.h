@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "rules/card.h"
+
+namespace zoret {
+
+inline constexpr int kMaxPlayers = 4;
+inline constexpr int kColourCount = 6;
+inline constexpr int kRankCount = 5;
+inline constexpr int kColumnCount = 4;
+inline constexpr int kHandSlots = 14;
+inline constexpr int kColumnCapacity = 10;
+inline constexpr int kPileCapacity = 24;
+inline constexpr int kPackCapacity = 48;
+inline constexpr int kExchangeEntries = 10;
+
+// A table indexed from 1 like the game counts: entry 0 is there but unused unless a field says so.
+template <typename T, int Last>
+using Table = std::array<T, Last + 1>;
+
+// Everything the game knows, in one object: the constant tables, the cards in hands, layout, deck
+// and discard pile, the settings, the turn flags and the exchange in progress. All indices count
+// from 1. A replay starts a new game in the same object.
+struct GameState {
+  // --- Constant tables, filled once at program start.
+  Table<char, kColourCount> colourLetter{};
+  Table<std::string, kRankCount> rankName{};
+  Table<int, kRankCount + 1> rankValue{};
+  Table<int, kColumnCount> layoutColumnX{};
+  Table<int, 6> layoutRowY{};
+  Table<Table<int, 6>, kColumnCount> slotX{};
+  Table<Table<int, 6>, kColumnCount> slotY{};
+  std::string colourAttrString;
+  std::string rankInitials;
+
+  // --- The pack while the deal runs.
+  Table<CardCode, kPackCapacity> pack{};
+  Table<int, kPackCapacity> packValue{};
+
+  // --- Players; player 1 is the human.
+  Table<int, kMaxPlayers> playerColourNumber{};
+  Table<std::string, kMaxPlayers> playerColour{};
+  Table<std::string, kMaxPlayers> playerClass{};
+  Table<Table<CardCode, kHandSlots>, kMaxPlayers> hand{};
+  Table<int, kMaxPlayers> handCount{};
+  Table<int, kMaxPlayers> zoretsHeld{};
+
+  // --- Layout: column c holds rank c + 1; position layoutHeight[c] is the exposed card.
+  // layoutHeight[0] counts down the zorets won, layoutHeight[5] always reads 6.
+  Table<Table<CardCode, kColumnCapacity>, kColumnCount> layout{};
+  std::array<int, 6> layoutHeight{};
+
+  // --- Deck (deck[1] is drawn next) and discard pile.
+  Table<CardCode, kPileCapacity> deck{};
+  int deckCount = 0;
+  CardCode deckTopCard;
+  Table<CardCode, kPileCapacity> discards{};
+  int discardCount = 0;
+
+  // --- Settings and shared fields.
+  int playerCount = 3;
+  int targetZorets = 4;
+  float fixedSeed = 0;
+  int currentPlayer = 1;
+  std::string reply;
+  int shownHandPlayer = 1;
+  std::string pickUpPhrase;
+  bool layoutFullRedraw = true;
+
+  // --- Turn flags, cleared at every turn start.
+  int exchangedThisTurn = 0;
+  int jokerUsed = 0;
+  int bonusTakenThisTurn = 0;
+
+  // --- The exchange in progress.
+  Table<float, kExchangeEntries> offeredSlot{};
+  Table<CardCode, kExchangeEntries> offeredCard{};
+  Table<std::string, kExchangeEntries> offeredKind{};
+  Table<int, kExchangeEntries> offeredValue{};
+  Table<std::string, kExchangeEntries> offeredColour{};
+  std::string exchangeKind;
+  int exchangeLevelValue = 0;
+  int selectedCount = 0;
+  int targetColumn = 0;
+  int returnCount = 0;
+
+  // --- A computer player's memory within one action; cleared after every exchange.
+  Table<int, 6> columnFlag{};
+  int bonusPairFound = 0;
+  int jokerWanted = 0;
+  int moveFound = 0;
+
+  // Program start: the colours, ranks, values and layout positions.
+  void fillConstantTables();
+  // The new-game point: full layout heights, empty deck and discard pile, no fixed seed.
+  // zoretsHeld is left alone (it is cleared before a replay).
+  void resetForNewGame();
+
+  // Cards in the deck, on the discard pile and commons in all hands: always 6 x playerCount.
+  int commonsInPlay() const;
+};
+
+}  // namespace zoret

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/headless_host.h"
+#include "rules/game.h"
+
+namespace zoret::testing {
+
+// A game on a headless console, with the constant tables filled, for tests that drive the game
+// directly. Keys can be queued as a script ("\n" is Enter).
+struct TestGame {
+  explicit TestGame(std::string_view script = "")
+      : host(platform::keysFromScript(script)), console(screen, host), game(console) {
+    game.state.fillConstantTables();
+  }
+
+  void type(std::string_view script) { host.addKeys(platform::keysFromScript(script)); }
+  int pixel(int x, int y) const { return screen.pixel(x, y); }
+
+  platform::Framebuffer screen;
+  platform::HeadlessHost host;
+  platform::Console console;
+  Game game;
+};
+
+}  // namespace zoret::testing
