@@ -1,0 +1,108 @@
+#include "platform/framebuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace zoret::platform {
+namespace {
+
+int countSet(const Framebuffer& screen) {
+  int set = 0;
+  for (auto p : screen.pixels()) {
+    set += p != 0;
+  }
+  return set;
+}
+
+bool sameScreens(const Framebuffer& a, const Framebuffer& b) {
+  return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
+}
+
+TEST(Framebuffer, PointLineSetsOnePixel) {
+  Framebuffer screen;
+  screen.drawLine(5, 5, 5, 5, 7);
+  EXPECT_EQ(countSet(screen), 1);
+  EXPECT_EQ(screen.pixel(5, 5), 7);
+}
+
+TEST(Framebuffer, BoxesOneOrTwoPixelsWideEqualFills) {
+  // Several number glyphs rely on a thin outline covering its whole rectangle.
+  for (auto [w, h] : {std::pair{2, 7}, std::pair{1, 5}, std::pair{7, 2}, std::pair{2, 2}}) {
+    Framebuffer boxed;
+    Framebuffer filled;
+    boxed.drawBox(10 + w - 1, 20 + h - 1, 10, 20, 3);  // corners in reverse order
+    filled.fillBox(10, 20, 10 + w - 1, 20 + h - 1, 3);
+    EXPECT_TRUE(sameScreens(boxed, filled)) << w << "x" << h;
+    EXPECT_EQ(countSet(boxed), w * h);
+  }
+}
+
+TEST(Framebuffer, WideBoxIsAnOutline) {
+  Framebuffer screen;
+  screen.drawBox(0, 0, 3, 3, 1);
+  EXPECT_EQ(countSet(screen), 12);
+  EXPECT_EQ(screen.pixel(1, 1), 0);
+}
+
+TEST(Framebuffer, FillAcceptsCornersInAnyOrder) {
+  Framebuffer a;
+  Framebuffer b;
+  a.fillBox(30, 10, 20, 40, 5);
+  b.fillBox(20, 40, 30, 10, 5);
+  EXPECT_TRUE(sameScreens(a, b));
+  EXPECT_EQ(countSet(a), 11 * 31);
+}
+
+TEST(Framebuffer, DrawingClipsToTheScreen) {
+  Framebuffer screen;
+  screen.drawLine(630, 100, 700, 100, 4);
+  screen.fillBox(-10, 340, 5, 400, 6);
+  screen.drawBox(600, -5, 660, 5, 2);
+  screen.setPixel(-1, -1, 9);
+  screen.setPixel(640, 0, 9);
+  EXPECT_EQ(screen.pixel(639, 100), 4);
+  EXPECT_EQ(screen.pixel(629, 100), 0);
+  EXPECT_EQ(screen.pixel(0, 349), 6);
+  EXPECT_EQ(screen.pixel(5, 340), 6);
+  EXPECT_EQ(screen.pixel(600, 5), 2);
+  // The line's 10 pixels, the fill's 6 x 10, and of the box only its bottom edge at y = 5
+  // (x = 600..639) and its left edge above it (y = 0..4).
+  EXPECT_EQ(countSet(screen), 10 + 60 + 40 + 5);
+}
+
+TEST(Framebuffer, LinesStepOncePerPixelAlongTheLongerAxis) {
+  using Line = std::tuple<int, int, int, int>;
+  for (auto [x1, y1, x2, y2] : {Line{0, 0, 9, 3}, Line{9, 3, 0, 0}, Line{5, 0, 1, 12},
+                                Line{0, 0, 7, 7}, Line{3, 8, 10, 1}}) {
+    Framebuffer screen;
+    screen.drawLine(x1, y1, x2, y2, 1);
+    const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1;
+    EXPECT_EQ(countSet(screen), steps);
+    EXPECT_EQ(screen.pixel(x1, y1), 1);
+    EXPECT_EQ(screen.pixel(x2, y2), 1);
+  }
+}
+
+TEST(Framebuffer, EgaColoursMixTwoIntensities) {
+  // The game's own palette entries: dark grey, white, pink, blue and olive.
+  EXPECT_EQ(egaColour(56), (Rgb{0x55, 0x55, 0x55}));
+  EXPECT_EQ(egaColour(63), (Rgb{0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(egaColour(39), (Rgb{0xFF, 0xAA, 0xAA}));
+  EXPECT_EQ(egaColour(25), (Rgb{0x00, 0x55, 0xFF}));
+  EXPECT_EQ(egaColour(14), (Rgb{0xAA, 0xAA, 0x55}));
+  EXPECT_EQ(egaColour(0), (Rgb{0, 0, 0}));
+}
+
+TEST(Framebuffer, EveryChangeMovesTheGeneration) {
+  Framebuffer screen;
+  auto before = screen.generation();
+  screen.fillBox(0, 0, 1, 1, 2);
+  EXPECT_GT(screen.generation(), before);
+  before = screen.generation();
+  screen.setPalette(Palette{});
+  EXPECT_GT(screen.generation(), before);
+}
+
+}  // namespace
+}  // namespace zoret::platform
