@@ -1,10 +1,47 @@
 #pragma once
 
+#include <span>
+
 namespace zoret {
 struct Game;
 }
 
+namespace zoret::platform {
+class Framebuffer;
+}
+
 namespace zoret::display {
+
+// One stroke of a drawn shape, its corners as offsets from the shape's origin: a line, an
+// outlined box, a filled box, or a single pixel at (x1, y1).
+enum class StrokeKind { Line, Box, Fill, Pixel };
+struct Stroke {
+  StrokeKind kind;
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+};
+
+// Shorthands for writing stroke tables: `using namespace display::strokes;`.
+namespace strokes {
+constexpr Stroke line(int x1, int y1, int x2, int y2) {
+  return {StrokeKind::Line, x1, y1, x2, y2};
+}
+constexpr Stroke box(int x1, int y1, int x2, int y2) {
+  return {StrokeKind::Box, x1, y1, x2, y2};
+}
+constexpr Stroke fill(int x1, int y1, int x2, int y2) {
+  return {StrokeKind::Fill, x1, y1, x2, y2};
+}
+constexpr Stroke pixel(int x, int y) {
+  return {StrokeKind::Pixel, x, y, x, y};
+}
+}  // namespace strokes
+
+// Draws the strokes in order, from the origin (x, y), all in one attribute.
+void drawStrokes(platform::Framebuffer& screen, int x, int y, std::span<const Stroke> strokes,
+                 int attribute);
 
 // The stroke-drawn numbers 1 to 12 at (drawX, drawY) in drawColor, drawn over whatever lies
 // beneath. Any other n draws nothing. The drawing values are left as they were.

@@ -1,0 +1,222 @@
+#include "display/cards.h"
+
+#include <array>
+
+#include "display/glyphs.h"
+#include "rules/card.h"
+#include "rules/game.h"
+
+namespace zoret::display {
+
+namespace {
+
+using namespace strokes;
+
+// Rank symbols are black whatever the disc's colour.
+constexpr int kSymbolAttribute = 2;
+constexpr int kBackEdgeAttribute = 1;
+constexpr int kBackFillAttribute = 11;
+constexpr int kHoldingsPaneAttribute = 12;
+
+// Small disc: x+1..x+16 by y+1..y+11.
+constexpr std::array kSmallDisc{line(8, 1, 9, 1),    line(8, 11, 9, 11), line(5, 2, 12, 2),
+                                line(5, 10, 12, 10), line(3, 3, 14, 3),  line(3, 9, 14, 9),
+                                line(2, 4, 15, 4),   line(2, 8, 15, 8),  fill(1, 5, 16, 7)};
+// The bar runs two pixels past the disc's right edge.
+constexpr std::array kSmallBiBar{line(1, 6, 18, 6)};
+// From the moved origin: a stem hanging from the top that splits into two legs.
+constexpr std::array kSmallTriSymbol{box(9, 1, 10, 4),   line(8, 5, 11, 5), line(6, 6, 7, 6),
+                                     line(12, 6, 13, 6), line(4, 7, 5, 7),  line(14, 7, 15, 7)};
+// From the moved origin: the stem that crosses the bar.
+constexpr std::array kSmallQuadStem{box(9, 0, 10, 10)};
+// From the moved origin: a stem, two arms one pixel past the disc, and two legs.
+constexpr std::array kSmallFiveSymbol{box(9, 1, 10, 4),   line(1, 4, 5, 4),  line(14, 4, 18, 4),
+                                      line(4, 5, 15, 5),  line(7, 6, 12, 6), line(6, 7, 8, 7),
+                                      line(11, 7, 13, 7), line(5, 8, 7, 8),  line(12, 8, 14, 8)};
+
+// Large disc: x+1..x+32 by y+2..y+21.
+constexpr std::array kLargeDisc{line(12, 2, 21, 2),  line(12, 21, 21, 21), line(9, 3, 24, 3),
+                                line(9, 20, 24, 20), line(7, 4, 26, 4),    line(7, 19, 26, 19),
+                                line(5, 5, 28, 5),   line(5, 18, 28, 18),  line(4, 6, 29, 6),
+                                line(4, 17, 29, 17), line(3, 7, 30, 7),    line(3, 16, 30, 16),
+                                box(2, 8, 31, 9),    box(2, 14, 31, 15),   fill(1, 10, 32, 13)};
+constexpr std::array kLargeBiBar{box(1, 11, 32, 12)};
+// A stem three pixels wide reaching one pixel above and below the disc.
+constexpr std::array kLargeQuadStem{fill(15, 1, 17, 22)};
+constexpr std::array kLargeTriStem{box(16, 2, 17, 11)};
+constexpr std::array kLargeFiveSymbol{
+    box(16, 2, 17, 10),   line(16, 12, 9, 19), line(15, 12, 8, 19), line(17, 12, 24, 19),
+    line(18, 12, 25, 19), line(2, 9, 6, 9),    line(27, 9, 31, 9),  line(5, 10, 11, 10),
+    line(22, 10, 28, 10), line(10, 11, 23, 11)};
+// The emblem's second colour, one line per row: the right half of the disc behind an S-shaped
+// boundary that bulges left above the middle and right below it.
+constexpr std::array kZoretCurve{
+    line(18, 2, 21, 2),   line(15, 3, 24, 3),   line(13, 4, 26, 4),   line(12, 5, 28, 5),
+    line(12, 6, 29, 6),   line(11, 7, 30, 7),   line(11, 8, 31, 8),   line(12, 9, 31, 9),
+    line(12, 10, 32, 10), line(15, 11, 32, 11), line(19, 12, 32, 12), line(22, 13, 32, 13),
+    line(22, 14, 31, 14), line(23, 15, 31, 15), line(23, 16, 30, 16), line(22, 17, 29, 17),
+    line(22, 18, 28, 18), line(21, 19, 26, 19), line(19, 20, 24, 20), line(16, 21, 21, 21)};
+
+void drawAtOrigin(Game& game, std::span<const Stroke> shape, int attribute) {
+  drawStrokes(game.screen(), game.draw.drawX, game.draw.drawY, shape, attribute);
+}
+
+// Deliberate: the small TR, QA and VI symbols are drawn from an origin one pixel left and one
+// down, and the origin is not put back; the hand pane and the action panes place the numbers
+// under these cards by that moved origin.
+void moveSymbolOrigin(Game& game) {
+  game.draw.drawX -= 1;
+  game.draw.drawY += 1;
+}
+
+}  // namespace
+
+void drawSmallCard(Game& game) {
+  game.draw.drawColor = cardAttribute(game.draw.drawCardCode);
+  switch (game.draw.drawCardValue) {
+    case 1:
+      drawSmallDisc(game);
+      break;
+    case 3:
+      drawSmallBi(game);
+      break;
+    case 7:
+      drawSmallTri(game);
+      break;
+    case 16:
+      drawSmallQuad(game);
+      break;
+    case 36:
+      drawSmallFive(game);
+      break;
+    default:
+      // A zoret (80) has no small picture.
+      break;
+  }
+}
+
+void drawSmallDisc(Game& game) {
+  drawAtOrigin(game, kSmallDisc, game.draw.drawColor);
+}
+
+void drawSmallBi(Game& game) {
+  drawSmallDisc(game);
+  drawAtOrigin(game, kSmallBiBar, kSymbolAttribute);
+}
+
+void drawSmallTri(Game& game) {
+  drawSmallDisc(game);
+  moveSymbolOrigin(game);
+  drawAtOrigin(game, kSmallTriSymbol, kSymbolAttribute);
+}
+
+void drawSmallQuad(Game& game) {
+  drawSmallBi(game);
+  moveSymbolOrigin(game);
+  drawAtOrigin(game, kSmallQuadStem, kSymbolAttribute);
+}
+
+void drawSmallFive(Game& game) {
+  drawSmallDisc(game);
+  moveSymbolOrigin(game);
+  drawAtOrigin(game, kSmallFiveSymbol, kSymbolAttribute);
+}
+
+void drawLargeDisc(Game& game) {
+  drawAtOrigin(game, kLargeDisc, game.draw.drawColor);
+}
+
+void drawLargeBi(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kLargeBiBar, kSymbolAttribute);
+}
+
+void drawLargeTri(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kLargeTriStem, kSymbolAttribute);
+  // The legs step two pixels outwards per row and end at row 18, two pixels outside the disc.
+  platform::Framebuffer& screen = game.screen();
+  const int x = game.draw.drawX;
+  const int y = game.draw.drawY;
+  int a = 17;
+  int b = 14;
+  for (int k = 12; k <= 18; ++k) {
+    a -= 2;
+    b += 2;
+    screen.drawLine(x + a, y + k, x + a + 2, y + k, kSymbolAttribute);
+    screen.drawLine(x + b, y + k, x + b + 2, y + k, kSymbolAttribute);
+  }
+}
+
+void drawLargeQuad(Game& game) {
+  drawLargeBi(game);
+  drawAtOrigin(game, kLargeQuadStem, kSymbolAttribute);
+}
+
+void drawLargeFive(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kLargeFiveSymbol, kSymbolAttribute);
+}
+
+void drawLargeCardOfColumn(Game& game, int column) {
+  switch (column) {
+    case 1:
+      drawLargeBi(game);
+      break;
+    case 2:
+      drawLargeTri(game);
+      break;
+    case 3:
+      drawLargeQuad(game);
+      break;
+    case 4:
+      drawLargeFive(game);
+      break;
+    default:
+      break;
+  }
+}
+
+void drawZoretEmblem(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kZoretCurve, game.draw.drawColor2);
+}
+
+void drawCardBack(Game& game, int x, int y) {
+  platform::Framebuffer& screen = game.screen();
+  screen.drawBox(x, y, x + 12, y + 11, kBackEdgeAttribute);
+  // The corners take the pane's colour so that they look cut.
+  screen.setPixel(x, y, kHoldingsPaneAttribute);
+  screen.setPixel(x + 12, y, kHoldingsPaneAttribute);
+  screen.setPixel(x, y + 11, kHoldingsPaneAttribute);
+  screen.setPixel(x + 12, y + 11, kHoldingsPaneAttribute);
+  screen.fillBox(x + 1, y + 1, x + 11, y + 10, kBackFillAttribute);
+}
+
+namespace {
+
+// The backs of a pile overlap, each six pixels right of the one before; the last lies on top and
+// the origin is left at it.
+void drawPileBacks(Game& game, int count, int y) {
+  for (int k = 1; k <= count; ++k) {
+    game.draw.drawX = 476 + 6 * k;
+    game.draw.drawY = y;
+    drawCardBack(game, game.draw.drawX, game.draw.drawY);
+  }
+}
+
+}  // namespace
+
+void drawDeckPile(Game& game) {
+  // Deliberate: the strip ends at x = 630 while a full deck's last back reaches 632, so those two
+  // columns keep whatever the fullest deck left there.
+  game.screen().fillBox(476, 268, 630, 280, kHoldingsPaneAttribute);
+  drawPileBacks(game, game.state.deckCount, 268);
+}
+
+void drawDiscardPile(Game& game) {
+  // The pile only grows between flips, and a flip clears its strip, so it is drawn over itself.
+  drawPileBacks(game, game.state.discardCount, 300);
+}
+
+}  // namespace zoret::display

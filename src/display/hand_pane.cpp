@@ -1,0 +1,45 @@
+#include "display/hand_pane.h"
+
+#include <algorithm>
+
+#include "display/cards.h"
+#include "display/glyphs.h"
+#include "rules/card.h"
+#include "rules/game.h"
+
+namespace zoret::display {
+
+namespace {
+
+constexpr int kHandPaneAttribute = 11;
+constexpr int kSlotNumberAttribute = 1;
+// The pane has room for twelve cards; slots 13 and 14 are still named by their numbers.
+constexpr int kShownSlots = 12;
+
+}  // namespace
+
+void redrawHandPane(Game& game) {
+  GameState& state = game.state;
+  DrawValues& d = game.draw;
+  game.screen().fillBox(6, 8, 350, 53, kHandPaneAttribute);
+  const int p = state.shownHandPlayer;
+  if (p < 1 || p > kMaxPlayers) {
+    return;
+  }
+  const int shown = std::min(state.handCount[p], kShownSlots);
+  for (int i = 1; i <= shown; ++i) {
+    d.drawX = 29 * i - 19;
+    d.drawY = 12;
+    d.drawCardCode = state.hand[p][i];
+    d.drawCardValue = cardValue(d.drawCardCode);
+    drawSmallCard(game);
+    // The number goes six pixels right of where the card left the origin, so it sits one pixel
+    // further left under a TR, QA or VI.
+    d.drawColor = kSlotNumberAttribute;
+    d.drawX += 6;
+    d.drawY = 30;
+    drawNumberGlyph(game, i);
+  }
+}
+
+}  // namespace zoret::display

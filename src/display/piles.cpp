@@ -1,0 +1,84 @@
+#include "display/piles.h"
+
+#include "display/cards.h"
+#include "display/glyphs.h"
+#include "rules/card.h"
+#include "rules/game.h"
+
+namespace zoret::display {
+
+namespace {
+
+constexpr int kEmptySlotAttribute = 2;
+constexpr int kValueLabelAttribute = 14;
+constexpr int kCaptionAttribute = 1;
+
+void drawWholeLayout(Game& game) {
+  GameState& state = game.state;
+  DrawValues& d = game.draw;
+  // Row by row from the top, so position 1 of every column is drawn first.
+  for (int r = 1; r <= 6; ++r) {
+    for (int c = 1; c <= kColumnCount; ++c) {
+      d.drawX = state.slotX[c][r];
+      d.drawY = state.slotY[c][r];
+      const CardCode& card = state.layout[c][r];
+      if (card.empty()) {
+        // An empty slot is a black disc on the black pane.
+        d.drawColor = kEmptySlotAttribute;
+        drawLargeDisc(game);
+      } else {
+        d.drawColor = cardAttribute(card);
+        drawLargeCardOfColumn(game, c);
+      }
+    }
+  }
+}
+
+// 3, 7, 16 and 36 under the four columns, and 80, the price of a zoret, to their right.
+void drawValueLabels(Game& game) {
+  const GameState& state = game.state;
+  DrawValues& d = game.draw;
+  d.drawColor = kValueLabelAttribute;
+  d.drawY = state.slotY[1][6] + 35;
+  d.drawX = state.slotX[1][6] + 14;
+  drawNumberGlyph(game, 3);
+  d.drawX = state.slotX[2][6] + 14;
+  drawNumberGlyph(game, 7);
+  d.drawX = state.slotX[3][6] + 10;
+  drawNumberGlyph(game, 1);
+  d.drawX += 8;
+  drawNumberGlyph(game, 6);
+  d.drawX = state.slotX[4][6] + 9;
+  drawNumberGlyph(game, 3);
+  d.drawX += 10;
+  drawNumberGlyph(game, 6);
+  d.drawX += 37;
+  drawNumberGlyph(game, 8);
+  d.drawX += 7;
+  drawZeroGlyph(game);
+}
+
+// "ZORETS" down the right edge of the layout pane, one letter per row.
+void drawCaption(Game& game) {
+  platform::TextScreen& text = game.text();
+  constexpr std::string_view kCaption = "ZORETS";
+  text.setTextColor(kCaptionAttribute);
+  for (int i = 1; i <= static_cast<int>(kCaption.size()); ++i) {
+    text.moveCursor(19 + i, 78);
+    text.printText(kCaption.substr(static_cast<std::size_t>(i - 1), 1), platform::LineBreak::Yes);
+  }
+}
+
+}  // namespace
+
+void refreshPiles(Game& game) {
+  drawDiscardPile(game);
+  if (game.state.layoutFullRedraw) {
+    drawWholeLayout(game);
+    game.state.layoutFullRedraw = false;
+    drawValueLabels(game);
+    drawCaption(game);
+  }
+}
+
+}  // namespace zoret::display
