@@ -1,17 +1,18 @@
-#include "display/palette.h"
-#include "flow/program.h"
-#include "platform/headless_host.h"
-#include "rules/game.h"
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  zoret::platform::Framebuffer screen;
-  zoret::platform::HeadlessHost host;
-  zoret::platform::Console console(screen, host);
-  zoret::Game game(console);
+#include "app/run.h"
+#include "platform/window_host.h"
+
+int main(int argc, char** argv) {
   try {
-    zoret::flow::runProgram(game);
-  } catch (const zoret::platform::ProgramEnd& end) {
-    return end.exitStatus;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return zoret::app::zoretMain(args, zoret::platform::openWindowHost,
+                                 {std::cin, std::cout, std::cerr});
+  } catch (const std::exception& failure) {
+    std::cerr << "zoret: " << failure.what() << "\n";
+    return zoret::app::kExitFailure;
   }
-  return 0;
 }

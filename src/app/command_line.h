@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zoret::app {
+
+enum class Request { Play, Help, Version };
+enum class Display { Window, Headless };
+
+// What the command line asks for. The key script, the key file and the clock are for headless
+// runs only; the screenshot and the text dump are taken at exit in either display.
+struct Options {
+  Request request = Request::Play;
+  Display display = Display::Window;
+  std::optional<std::string> keysFile;    // "-" is standard input
+  std::optional<std::string> keysScript;  // --keys-text, its escapes already decoded
+  std::optional<std::string> screenshotFile;
+  bool dumpText = false;
+  std::optional<std::string> framesDirectory;
+  std::optional<double> clockSeconds;  // seconds since midnight at start
+
+  friend bool operator==(const Options&, const Options&) = default;
+};
+
+// Why a command line cannot be used, in one line without the program's name.
+struct CommandLineError {
+  std::string message;
+};
+
+using CommandLine = std::variant<Options, CommandLineError>;
+
+// Reads the arguments after the program's name, from left to right. The first --help or
+// --version ends the reading: what follows it is not looked at, and the options before it need
+// not fit together.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The key script that --keys-text gives: \n \r \b \e \t \\ and \xHH (two hex digits) stand for
+// their bytes; any other backslash is an error, described in `error`.
+std::optional<std::string> decodeKeysText(std::string_view text, std::string& error);
+
+// The text that --help prints: the usage, the options and the keys of the game.
+std::string helpText();
+
+}  // namespace zoret::app

@@ -1,0 +1,208 @@
+#include "app/run.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include "app/version.h"
+#include "display/palette.h"
+#include "flow/program.h"
+#include "platform/console.h"
+#include "platform/frame_recorder.h"
+#include "platform/headless_host.h"
+#include "platform/png_writer.h"
+#include "platform/text_readback.h"
+#include "rules/game.h"
+
+namespace zoret::app {
+
+namespace {
+
+// Thrown out of the game when a frame cannot be written; the run stops with a message.
+struct FrameNotWritten {
+  std::string message;
+};
+
+// The real local time as seconds since midnight, for a headless run without --clock.
+double localSecondsSinceMidnight() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t whole = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&whole, &local);
+  const double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
+  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  return seconds + (fraction >= 0.0 && fraction < 1.0 ? fraction : 0.0);
+}
+
+// The key script of a headless run: the key file's bytes, standard input's, or --keys-text's.
+std::optional<std::string> readKeyScript(const Options& options, Streams streams) {
+  if (options.keysScript) {
+    return *options.keysScript;
+  }
+  if (!options.keysFile) {
+    return std::string();
+  }
+  if (*options.keysFile == "-") {
+    std::string script{std::istreambuf_iterator<char>(streams.in), {}};
+    if (streams.in.bad()) {
+      streams.err << "zoret: cannot read the keys from standard input\n";
+      return std::nullopt;
+    }
+    return script;
+  }
+  const std::filesystem::path file = *options.keysFile;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    streams.err << "zoret: cannot read the key file " << file.string() << ": it is a folder\n";
+    return std::nullopt;
+  }
+  std::ifstream stream(file, std::ios::binary);
+  std::string script;
+  if (stream) {
+    script.assign(std::istreambuf_iterator<char>(stream), {});
+  }
+  if (!stream.is_open() || stream.bad()) {
+    streams.err << "zoret: cannot read the key file " << file.string() << ": "
+                << std::strerror(errno) << "\n";
+    return std::nullopt;
+  }
+  return script;
+}
+
+// A screenshot into a folder that does not exist is refused before the game starts, so a long
+// game is not played for nothing.
+bool screenshotPlaceExists(const Options& options, Streams streams) {
+  if (!options.screenshotFile) {
+    return true;
+  }
+  const std::filesystem::path folder = std::filesystem::path(*options.screenshotFile).parent_path();
+  std::error_code ignored;
+  if (folder.empty() || std::filesystem::is_directory(folder, ignored)) {
+    return true;
+  }
+  streams.err << "zoret: cannot write the screenshot " << *options.screenshotFile
+              << ": there is no folder " << folder.string() << "\n";
+  return false;
+}
+
+int playGame(platform::Console& console) {
+  Game game(console);
+  try {
+    flow::runProgram(game);
+  } catch (const platform::ProgramEnd& end) {
+    return end.exitStatus;
+  }
+  return kExitDone;
+}
+
+// What is taken from the screen at exit. A screenshot that cannot be written turns a good end
+// into status 2; an end that already had its own status keeps it.
+int finishRun(const Options& options, const platform::Framebuffer& screen, int status,
+              Streams streams) {
+  if (options.screenshotFile) {
+    std::string error;
+    if (!platform::writePng(screen, *options.screenshotFile, error)) {
+      streams.err << "zoret: " << error << "\n";
+      if (status == kExitDone) {
+        status = kExitBadInput;
+      }
+    }
+  }
+  if (options.dumpText) {
+    streams.out << platform::readTextDump(screen) << std::flush;
+  }
+  return status;
+}
+
+int runHeadless(const Options& options, Streams streams) {
+  const std::optional<std::string> script = readKeyScript(options, streams);
+  if (!script || !screenshotPlaceExists(options, streams)) {
+    return kExitBadInput;
+  }
+  platform::Framebuffer screen;
+  display::setGamePalette(screen);
+  std::optional<platform::FrameRecorder> recorder;
+  if (options.framesDirectory) {
+    std::string error;
+    recorder.emplace(screen, *options.framesDirectory);
+    if (!recorder->prepare(error)) {
+      streams.err << "zoret: " << error << "\n";
+      return kExitBadInput;
+    }
+  }
+  platform::HeadlessHost host(platform::keysFromScript(*script),
+                              options.clockSeconds.value_or(localSecondsSinceMidnight()));
+  if (recorder) {
+    host.setWaitObserver([&recorder](platform::WaitKind kind) {
+      std::string error;
+      if (!recorder->record(kind, error)) {
+        throw FrameNotWritten{error};
+      }
+    });
+  }
+  platform::Console console(screen, host);
+  int status = kExitDone;
+  try {
+    status = playGame(console);
+  } catch (const FrameNotWritten& failure) {
+    streams.err << "zoret: " << failure.message << "\n";
+    status = kExitBadInput;
+  }
+  return finishRun(options, screen, status, streams);
+}
+
+int runInWindow(const Options& options, const WindowOpener& openWindow, Streams streams) {
+  if (!screenshotPlaceExists(options, streams)) {
+    return kExitBadInput;
+  }
+  platform::Framebuffer screen;
+  display::setGamePalette(screen);
+  std::string reason;
+  std::unique_ptr<platform::Host> host = openWindow(screen, reason);
+  if (!host) {
+    streams.err << "zoret: no display: " << reason << "; use --headless to play without a window\n";
+    return kExitFailure;
+  }
+  platform::Console console(screen, *host);
+  const int status = playGame(console);
+  host.reset();
+  return finishRun(options, screen, status, streams);
+}
+
+}  // namespace
+
+int runZoret(const Options& options, const WindowOpener& openWindow, Streams streams) {
+  switch (options.request) {
+    case Request::Help:
+      streams.out << helpText();
+      return kExitDone;
+    case Request::Version:
+      streams.out << "zoret " << version() << "\n";
+      return kExitDone;
+    case Request::Play:
+      break;
+  }
+  if (options.display == Display::Headless) {
+    return runHeadless(options, streams);
+  }
+  return runInWindow(options, openWindow, streams);
+}
+
+int zoretMain(const std::vector<std::string>& args, const WindowOpener& openWindow,
+              Streams streams) {
+  const CommandLine commandLine = parseCommandLine(args);
+  if (const auto* error = std::get_if<CommandLineError>(&commandLine)) {
+    streams.err << "zoret: " << error->message << "\n";
+    return kExitBadInput;
+  }
+  return runZoret(std::get<Options>(commandLine), openWindow, streams);
+}
+
+}  // namespace zoret::app

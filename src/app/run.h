@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
+
+namespace zoret::app {
+
+// The program's exit statuses; a headless run whose keys are used up ends with
+// platform::kExitScriptUsedUp (3).
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailure = 1;   // no display for the window, or an unexpected failure
+inline constexpr int kExitBadInput = 2;  // a bad command line, or a file not read or written
+
+// Opens the game's window over the screen, or gives nullptr and a one-line reason. The program
+// passes platform::openWindowHost; keeping it a parameter keeps this library free of the window
+// backend.
+using WindowOpener =
+    std::function<std::unique_ptr<platform::Host>(const platform::Framebuffer&, std::string&)>;
+
+// The streams of a run: keys for "--keys -", the help, version and text dump, and the messages.
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Plays the game as the options say and returns the exit status. The window is opened only
+// without --headless. The screenshot and the text dump are taken at exit whatever the status.
+int runZoret(const Options& options, const WindowOpener& openWindow, Streams streams);
+
+// The whole program from its arguments (without the program's name): reads the command line,
+// answers --help and --version, reports a bad command line, or plays.
+int zoretMain(const std::vector<std::string>& args, const WindowOpener& openWindow,
+              Streams streams);
+
+}  // namespace zoret::app

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace zoret::app {
+namespace {
+
+Options headless() {
+  Options options;
+  options.display = Display::Headless;
+  return options;
+}
+
+void printArgs(const std::vector<std::string>& args, std::ostream* os) {
+  *os << "{";
+  for (const std::string& arg : args) {
+    *os << " '" << arg << "'";
+  }
+  *os << " }";
+}
+
+struct GoodCase {
+  std::vector<std::string> args;
+  Options expected;
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os) {
+  printArgs(c.args, os);
+}
+
+class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodCommandLine, GivesTheOptions) {
+  const CommandLine parsed = parseCommandLine(GetParam().args);
+  const auto* error = std::get_if<CommandLineError>(&parsed);
+  ASSERT_EQ(error, nullptr) << error->message;
+  EXPECT_EQ(std::get<Options>(parsed), GetParam().expected);
+}
+
+GoodCase everything() {
+  Options options = headless();
+  options.keysFile = "keys.txt";
+  options.screenshotFile = "shot.png";
+  options.dumpText = true;
+  options.framesDirectory = "frames";
+  options.clockSeconds = 3600.5;
+  return {{"--headless", "--keys", "keys.txt", "--screenshot", "shot.png", "--dump-text",
+           "--frames", "frames", "--clock", "3600.5"},
+          options};
+}
+
+GoodCase keysFrom(std::vector<std::string> args, std::optional<std::string> file,
+                  std::optional<std::string> script) {
+  Options options = headless();
+  options.keysFile = std::move(file);
+  options.keysScript = std::move(script);
+  return {std::move(args), options};
+}
+
+GoodCase clockAt(std::string text, double seconds) {
+  Options options = headless();
+  options.clockSeconds = seconds;
+  return {{"--headless", "--clock", std::move(text)}, options};
+}
+
+GoodCase windowWithOutputs() {
+  Options options;
+  options.screenshotFile = "shot.png";
+  options.dumpText = true;
+  return {{"--dump-text", "--screenshot", "shot.png"}, options};
+}
+
+GoodCase request(std::vector<std::string> args, Request kind) {
+  Options options;
+  options.request = kind;
+  return {std::move(args), options};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodCommandLine,
+    ::testing::Values(GoodCase{{}, Options{}}, GoodCase{{"--headless"}, headless()}, everything(),
+                      keysFrom({"--keys", "-", "--headless"}, "-", std::nullopt),
+                      keysFrom({"--headless", "--keys-text", R"(5\n3\ny\n42\n\n)"}, std::nullopt,
+                               "5\n3\ny\n42\n\n"),
+                      // A key script may begin like an option: it is typed as it stands.
+                      keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"),
+                      clockAt("0", 0.0), clockAt("86399.99", 86399.99), clockAt("1e3", 1000.0),
+                      windowWithOutputs(), request({"--help"}, Request::Help),
+                      request({"--version", "--help"}, Request::Version),
+                      // Whatever follows --help is not looked at.
+                      request({"--frames", "out", "--help", "--bogus"}, Request::Help)));
+
+struct BadCase {
+  std::vector<std::string> args;
+  std::string messagePart;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  printArgs(c.args, os);
+}
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, GivesOneLineSayingWhy) {
+  const CommandLine parsed = parseCommandLine(GetParam().args);
+  const auto* error = std::get_if<CommandLineError>(&parsed);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(error->message.find(GetParam().messagePart), std::string::npos) << error->message;
+  EXPECT_EQ(error->message.find('\n'), std::string::npos) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLine,
+    ::testing::Values(
+        BadCase{{"--bogus"}, "unknown option '--bogus'"},
+        BadCase{{"--bogus", "--help"}, "unknown option"},
+        BadCase{{"--keys=a.txt"}, "unknown option"}, BadCase{{"game"}, "unexpected argument"},
+        BadCase{{"--headless", "--keys"}, "--keys needs an argument"},
+        BadCase{{"--screenshot"}, "--screenshot needs an argument"},
+        BadCase{{"--screenshot", "--dump-text"}, "needs a file name, not '--dump-text'"},
+        BadCase{{"--headless", "--frames", ""}, "needs a file name"},
+        BadCase{{"--headless", "--keys", "a", "--keys-text", "b"}, "cannot be used together"},
+        BadCase{{"--headless", "--keys", "a", "--keys", "b"}, "--keys is given twice"},
+        BadCase{{"--keys", "a"}, "--keys works only with --headless"},
+        BadCase{{"--keys-text", "a"}, "--keys-text works only with --headless"},
+        BadCase{{"--frames", "out"}, "--frames works only with --headless"},
+        BadCase{{"--clock", "5"}, "--clock works only with --headless"},
+        BadCase{{"--headless", "--clock", "86400"}, "not '86400'"},
+        BadCase{{"--headless", "--clock", "-1"}, "not '-1'"},
+        BadCase{{"--headless", "--clock", "noon"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "12x"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", " 5"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", ""}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "nan"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "inf"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--keys-text", R"(a\q)"}, R"(unknown escape \q)"},
+        BadCase{{"--headless", "--keys-text", R"(\x4)"}, "two hex digits"}));
+
+struct EscapeCase {
+  std::string text;
+  std::string script;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << "'" << c.text << "'";
+}
+
+class KeysTextEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(KeysTextEscape, StandsForItsByte) {
+  std::string error;
+  const std::optional<std::string> script = decodeKeysText(GetParam().text, error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(*script, GetParam().script);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Table, KeysTextEscape,
+                         ::testing::Values(EscapeCase{"ab", "ab"}, EscapeCase{R"(\n)", "\n"},
+                                           EscapeCase{R"(\r)", "\r"}, EscapeCase{R"(\b)", "\b"},
+                                           EscapeCase{R"(\e)", "\x1b"}, EscapeCase{R"(\t)", "\t"},
+                                           EscapeCase{R"(\\)", "\\"}, EscapeCase{R"(\x41)", "A"},
+                                           EscapeCase{R"(\xfF)", "\xff"},
+                                           EscapeCase{R"(\x414)", "A4"},
+                                           EscapeCase{R"(\x00\x3b)", "\0;"s},
+                                           EscapeCase{R"(\\n)", "\\n"}));
+
+class BadKeysText : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BadKeysText, IsRefused) {
+  std::string error;
+  EXPECT_FALSE(decodeKeysText(GetParam(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadKeysText,
+                         ::testing::Values(R"(\q)", R"(\N)", R"(\)", R"(ab\)", R"(\x)", R"(\x4)",
+                                           R"(\x4g)", R"(\xg1)", R"(\u0041)"));
+
+}  // namespace
+}  // namespace zoret::app

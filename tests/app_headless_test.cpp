@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/version.h"
+#include "support/run_zoret.h"
+
+namespace zoret::testing {
+namespace {
+
+bool isPng(const std::filesystem::path& file) {
+  return readFile(file).starts_with("\x89PNG\r\n\x1a\n");
+}
+
+// A message of the program: one line that starts with its name.
+void expectOneMessageLine(const std::string& err) {
+  EXPECT_TRUE(err.starts_with("zoret: ")) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(err.ends_with("\n")) << err;
+}
+
+TEST(Headless, HelpAndVersion) {
+  const RunResult help = runZoret({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: zoret [--headless]")) << help.out;
+  EXPECT_NE(help.out.find("--keys-text"), std::string::npos);
+  EXPECT_NE(help.out.find("Action:"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const RunResult version = runZoret({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, std::string("zoret ") + app::version() + "\n");
+}
+
+TEST(Headless, BadCommandLineEndsWithStatus2AndOneLine) {
+  const RunResult run = runZoret({"--headless", "--bogus"});
+  EXPECT_EQ(run.exitStatus, 2);
+  expectOneMessageLine(run.err);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Headless, UnreadableKeyFileEndsWithStatus2AndDoesNothingElse) {
+  const ScratchDir scratch;
+  const RunResult run = runZoret({"--headless", "--keys", (scratch / "missing.keys").string(),
+                                  "--screenshot", (scratch / "shot.png").string(), "--dump-text"});
+  EXPECT_EQ(run.exitStatus, 2);
+  expectOneMessageLine(run.err);
+  EXPECT_NE(run.err.find("missing.keys"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(scratch / "shot.png"));
+}
+
+TEST(Headless, UsedUpScriptEndsWithStatus3AndStillTakesTheScreenshot) {
+  const ScratchDir scratch;
+  const RunResult run = runZoret(
+      {"--headless", "--keys", "-", "--screenshot", (scratch / "shot.png").string(), "--dump-text"},
+      "");
+  EXPECT_EQ(run.exitStatus, 3) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(isPng(scratch / "shot.png"));
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 43);
+}
+
+TEST(Headless, FramesAreWrittenIntoANewFolder) {
+  const ScratchDir scratch;
+  const std::filesystem::path frames = scratch / "frames";
+  const RunResult run = runZoret({"--headless", "--frames", frames.string()});
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(isPng(frames / "00001-pause.png"));
+  const std::string text = readFile(frames / "00001-pause.txt");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 43);
+}
+
+TEST(Headless, FramesFolderThatCannotBeMadeEndsWithStatus2) {
+  const ScratchDir scratch;
+  // A file stands where the folder should go.
+  std::ofstream(scratch / "taken") << "x";
+  const RunResult run = runZoret({"--headless", "--frames", (scratch / "taken").string()});
+  EXPECT_EQ(run.exitStatus, 2);
+  expectOneMessageLine(run.err);
+}
+
+}  // namespace
+}  // namespace zoret::testing

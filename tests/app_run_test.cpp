@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/run.h"
+#include "support/run_zoret.h"
+
+namespace zoret::app {
+namespace {
+
+// A window that is closed as soon as the game waits for anything.
+class ClosedWindow : public platform::Host {
+ public:
+  std::optional<platform::Key> takeKey() override { return std::nullopt; }
+  bool keyWaiting() override { return false; }
+  void beginWait(platform::WaitKind) override {}
+  bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
+    throw platform::ProgramEnd{0};
+  }
+  double secondsSinceMidnight() override { return 0.0; }
+};
+
+struct InProcessRun {
+  int status = -1;
+  int windowsOpened = 0;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program in this process with a window opener that gives `window` (nullptr: no display).
+InProcessRun runInProcess(const std::vector<std::string>& args,
+                          std::unique_ptr<platform::Host> window) {
+  InProcessRun result;
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const WindowOpener opener = [&](const platform::Framebuffer&, std::string& reason) {
+    ++result.windowsOpened;
+    reason = "no video device";
+    return std::move(window);
+  };
+  result.status = zoretMain(args, opener, {in, out, err});
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+TEST(Run, WithoutADisplaySaysSoOnOneLineAndEndsWithStatus1) {
+  const InProcessRun result = runInProcess({}, nullptr);
+  EXPECT_EQ(result.status, kExitFailure);
+  EXPECT_EQ(result.windowsOpened, 1);
+  EXPECT_TRUE(result.err.starts_with("zoret: no display: no video device")) << result.err;
+  EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+TEST(Run, HeadlessNeverOpensTheWindow) {
+  const InProcessRun result = runInProcess({"--headless", "--clock", "0"}, nullptr);
+  EXPECT_EQ(result.windowsOpened, 0);
+  EXPECT_EQ(result.err.find("no display"), std::string::npos) << result.err;
+}
+
+TEST(Run, ClosingTheWindowStillTakesTheScreenshotAndTheText) {
+  const testing::ScratchDir scratch;
+  const InProcessRun result =
+      runInProcess({"--screenshot", (scratch / "shot.png").string(), "--dump-text"},
+                   std::make_unique<ClosedWindow>());
+  EXPECT_EQ(result.status, kExitDone) << result.err;
+  EXPECT_TRUE(testing::readFile(scratch / "shot.png").starts_with("\x89PNG"));
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 43);
+}
+
+}  // namespace
+}  // namespace zoret::app
