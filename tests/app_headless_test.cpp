@@ -64,6 +64,23 @@ TEST(Headless, UsedUpScriptEndsWithStatus3AndStillTakesTheScreenshot) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 43);
 }
 
+TEST(Headless, KeysFromAFileStandardInputOrTheCommandLineAreTheSame) {
+  const ScratchDir scratch;
+  std::ofstream(scratch / "three.keys") << "3\r";
+  const RunResult file = runZoret(
+      {"--headless", "--clock", "0", "--dump-text", "--keys", (scratch / "three.keys").string()});
+  const RunResult input =
+      runZoret({"--headless", "--clock", "0", "--dump-text", "--keys", "-"}, "3\n");
+  const RunResult typed =
+      runZoret({"--headless", "--clock", "0", "--dump-text", "--keys-text", R"(\x33\n)"});
+  const RunResult none = runZoret({"--headless", "--clock", "0", "--dump-text"});
+  EXPECT_EQ(file.exitStatus, 3) << file.err;
+  EXPECT_EQ(file.out, input.out);
+  EXPECT_EQ(file.out, typed.out);
+  // The typed answer shows on the screen.
+  EXPECT_NE(file.out, none.out);
+}
+
 TEST(Headless, FramesAreWrittenIntoANewFolder) {
   const ScratchDir scratch;
   const std::filesystem::path frames = scratch / "frames";
