@@ -1,11 +1,94 @@
 #include "flow/program.h"
 
+#include <array>
+#include <string_view>
+
+#include "display/palette.h"
+#include "display/title_picture.h"
+#include "flow/new_game.h"
+#include "flow/turn_cycle.h"
+#include "rules/action_input.h"
 #include "rules/game.h"
 
 namespace zoret::flow {
 
-void runProgram(Game& game) {
+namespace {
+
+using platform::LineBreak;
+
+// The credits panel beside the title picture: six lines of 24 characters, blank first and last.
+constexpr std::array<std::string_view, 6> kCredits{
+    "                        ",  //
+    "  ZORET  -  a card game ",  //
+    "  of trades and leaps,  ",  //
+    "  designed and written  ",  //
+    "  by the Zoret makers   ",  //
+    "                        ",
+};
+static_assert([] {
+  for (std::string_view line : kCredits) {
+    if (line.size() != 24) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+// Once per run: the screen and palette, the title with its credits, the constant tables.
+void startProgram(Game& game) {
+  platform::TextScreen& text = game.text();
+  text.clearScreen();
+  display::setGamePalette(game.screen());
+  display::drawTitlePicture(game);
+  game.screen().fillBox(380, 240, 596, 303, 2);
+  text.moveCursor(32, 50);
+  text.setTextColor(6);
+  for (std::string_view line : kCredits) {
+    text.moveCursor(std::nullopt, 50);
+    text.printText(line, LineBreak::Yes);
+  }
   game.console.pauseSeconds(3);
+  text.setTextColor(1);
+  game.state.layoutFullRedraw = true;
+  game.state.fillConstantTables();
+}
+
+Step runStep(Game& game, Step step) {
+  switch (step) {
+    case Step::NewGame:
+      return newGame(game);
+    case Step::StartTurn:
+      return startTurn(game);
+    case Step::ShowTurnBanner:
+      return showTurnBanner(game);
+    case Step::ActionPrompt:
+      return rules::actionPrompt(game);
+    case Step::FinishExchange:
+      return finishExchange(game);
+    case Step::ResumeTurn:
+      return resumeTurn(game);
+    case Step::EndTurn:
+      return endTurn(game);
+    case Step::AbandonGame:
+      return abandonGame(game);
+    case Step::EndOfGame:
+      return endOfGame(game);
+    case Step::EndProgram:
+      break;
+  }
+  return Step::EndProgram;
+}
+
+}  // namespace
+
+void runProgram(Game& game) {
+  startProgram(game);
+  // One loop over the steps of play: each step returns the next, so games of any length and any
+  // number of replays run at the same stack depth.
+  Step step = Step::NewGame;
+  while (step != Step::EndProgram) {
+    step = runStep(game, step);
+  }
 }
 
 }  // namespace zoret::flow

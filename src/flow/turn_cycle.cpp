@@ -1,0 +1,164 @@
+#include "flow/turn_cycle.h"
+
+#include <string>
+
+#include "display/hand_pane.h"
+#include "display/play_pane.h"
+#include "flow/waits.h"
+#include "players/computer_turn.h"
+#include "rules/game.h"
+
+namespace zoret::flow {
+
+namespace {
+
+using platform::LineBreak;
+
+constexpr int kHuman = 1;
+
+bool humanPlays(const GameState& state) {
+  return state.currentPlayer == kHuman;
+}
+
+// Column `column` of the row the cursor is on.
+void toColumn(Game& game, int column) {
+  game.text().moveCursor(std::nullopt, column);
+}
+
+}  // namespace
+
+Step startTurn(Game& game) {
+  GameState& state = game.state;
+  state.shownHandPlayer = kHuman;
+  display::redrawHandPane(game);
+  state.pickUpPhrase = humanPlays(state) ? "You pick up" : "  I pick up";
+  for (int c = 1; c <= kColumnCount; ++c) {
+    state.columnFlag[c] = 0;
+  }
+  state.exchangedThisTurn = 0;
+  state.jokerUsed = 0;
+  state.bonusTakenThisTurn = 0;
+  state.bonusPairFound = 0;
+  state.selectedCount = 0;
+  state.jokerWanted = 0;
+  game.text().setTextColor(1);
+  return Step::ShowTurnBanner;
+}
+
+Step showTurnBanner(Game& game) {
+  const GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  text.moveCursor(10, 2);
+  if (humanPlays(state)) {
+    text.printText("Your Turn", LineBreak::Yes);
+    game.console.pauseSeconds(1);
+    return Step::ActionPrompt;
+  }
+  text.printText("Player");
+  text.printNumber(static_cast<float>(state.currentPlayer));
+  text.printText(" (");
+  text.printText(std::to_string(state.handCount[state.currentPlayer]));
+  text.printText(" Cards)", LineBreak::Yes);
+  return players::playComputerAction(game);
+}
+
+Step finishExchange(Game& game) {
+  GameState& state = game.state;
+  if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {
+    return gameWon(game);
+  }
+  // The exchange is over; the turn flags exchangedThisTurn and bonusTakenThisTurn stay.
+  state.jokerUsed = 0;
+  for (int i = 1; i <= 6; ++i) {
+    state.offeredCard[i].clear();
+    state.offeredValue[i] = 0;
+    state.columnFlag[i] = 0;
+  }
+  state.returnCount = 0;
+  state.moveFound = 0;
+  state.bonusPairFound = 0;
+  state.exchangeLevelValue = 0;
+  state.jokerWanted = 0;
+  if (!humanPlays(state)) {
+    state.reply = "y";
+    return Step::ResumeTurn;
+  }
+  platform::TextScreen& text = game.text();
+  text.moveCursor(25, 18);
+  text.printText("Going on?");
+  waitKey(game);
+  text.printText(" " + state.reply, LineBreak::Yes);
+  game.console.pauseSeconds(1);
+  return Step::ResumeTurn;
+}
+
+Step resumeTurn(Game& game) {
+  display::clearPlayBody(game);
+  game.console.pauseSeconds(1);
+  return game.state.reply == "n" ? Step::EndTurn : Step::ShowTurnBanner;
+}
+
+Step endTurn(Game& game) {
+  GameState& state = game.state;
+  state.currentPlayer = state.currentPlayer % state.playerCount + 1;
+  const std::string whose = humanPlays(state)
+                                ? std::string("    Your")
+                                : "Player " + std::to_string(state.currentPlayer) + "'s";
+  game.text().moveCursor(27, 14);
+  game.text().printText(whose + " turn");
+  game.console.pauseSeconds(1);
+  display::clearPlayPane(game);
+  return Step::StartTurn;
+}
+
+Step gameWon(Game& game) {
+  const GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  toColumn(game, 9);
+  if (humanPlays(state)) {
+    text.printText("The game is yours!", LineBreak::Yes);
+    return Step::EndOfGame;
+  }
+  // This completes the computer player's "I've got another Zoret!" line above.
+  text.printText(" and have won the game!", LineBreak::Yes);
+  game.console.pauseSeconds(2);
+  display::clearPlayPane(game);
+  toColumn(game, 7);
+  const bool humanWasClose = state.zoretsHeld[kHuman] == state.targetZorets - 1;
+  text.printText(humanWasClose ? "Better luck next time." : "That was a thrashing!",
+                 LineBreak::Yes);
+  return Step::EndOfGame;
+}
+
+Step abandonGame(Game& game) {
+  display::clearPlayPane(game);
+  toColumn(game, 10);
+  game.text().printText("OK, game is abandoned", LineBreak::Yes);
+  return Step::EndOfGame;
+}
+
+Step endOfGame(Game& game) {
+  GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  if (state.fixedSeed != 0) {
+    text.printText("", LineBreak::Yes);
+    toColumn(game, 3);
+    text.printText("You chose a fixed random seed.  In case", LineBreak::Yes);
+    toColumn(game, 3);
+    text.printText("you want a replay, the number was");
+    text.printNumber(state.fixedSeed, LineBreak::Yes);
+  }
+  display::waitKeyBlinking(game);
+  toColumn(game, 3);
+  text.printText("If you want another game, press <y>", LineBreak::Yes);
+  display::waitKeyBlinking(game);
+  if (state.reply != "y") {
+    return Step::EndProgram;
+  }
+  for (int p = 1; p <= state.playerCount; ++p) {
+    state.zoretsHeld[p] = 0;
+  }
+  return Step::NewGame;
+}
+
+}  // namespace zoret::flow

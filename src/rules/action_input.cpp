@@ -1,0 +1,70 @@
+#include "rules/action_input.h"
+
+#include <cmath>
+
+#include "flow/waits.h"
+#include "rules/draw_flip_pass.h"
+#include "rules/game.h"
+
+namespace zoret::rules {
+
+Step actionPrompt(Game& game) {
+  GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  while (true) {
+    text.moveCursor(12, 13);
+    text.printText("Action:");
+    flow::waitKey(game);
+    const std::string& code = state.reply;
+    if (code == "q") {
+      text.printText(code, platform::LineBreak::Yes);
+      return Step::AbandonGame;
+    }
+    if (code == "t" || code == "b" || (code == "l" && state.exchangedThisTurn == 1)) {
+      // Trading, buying and leaping are not in the game yet: until they are, their codes are
+      // ignored like any key that is no code.
+      continue;
+    }
+    if (code == "d") {
+      return draw(game);
+    }
+    if (code == "f") {
+      return flip(game);
+    }
+    if (code == "p") {
+      return pass(game);
+    }
+  }
+}
+
+int slotNumber(const GameState& state, float number) {
+  if (!std::isfinite(number)) {
+    return 0;
+  }
+  // Half-way numbers go to the even neighbour, whatever the floating-point rounding mode.
+  double whole = std::floor(static_cast<double>(number));
+  const double fraction = static_cast<double>(number) - whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) {
+    whole += 1;
+  }
+  const int count = state.handCount[state.currentPlayer];
+  if (whole < 1 || whole > count || whole > kHandSlots) {
+    return 0;
+  }
+  return static_cast<int>(whole);
+}
+
+CardCode slotCard(const GameState& state, float number) {
+  const int slot = slotNumber(state, number);
+  return slot == 0 ? CardCode{} : state.hand[state.currentPlayer][slot];
+}
+
+Step cancelAction(Game& game) {
+  if (game.state.exchangedThisTurn == 1) {
+    return Step::FinishExchange;
+  }
+  game.state.reply = "y";
+  return Step::ResumeTurn;
+}
+
+}  // namespace zoret::rules

@@ -1,0 +1,150 @@
+#include "rules/draw_flip_pass.h"
+
+#include <algorithm>
+
+#include "display/cards.h"
+#include "display/hand_pane.h"
+#include "display/piles.h"
+#include "flow/waits.h"
+#include "rules/game.h"
+
+namespace zoret::rules {
+
+namespace {
+
+using platform::LineBreak;
+
+constexpr int kHuman = 1;
+
+bool humanPlays(const GameState& state) {
+  return state.currentPlayer == kHuman;
+}
+
+// Prints the refusal at `column` of the current row, then "Try again" after it.
+Step refuse(Game& game, int column, std::string_view message) {
+  game.text().moveCursor(std::nullopt, column);
+  game.text().printText(message);
+  flow::tryAgain(game);
+  return Step::ActionPrompt;
+}
+
+void announce(Game& game, int row, int column, std::string_view name) {
+  game.text().moveCursor(row, column);
+  game.text().printText(name, LineBreak::Yes);
+}
+
+// The drawn card goes to the end of the hand and leaves the deck.
+Step takeDeckTopCard(Game& game) {
+  GameState& state = game.state;
+  const int p = state.currentPlayer;
+  // Mended: a hand never grows past its 14 slots; a player who somehow holds 14 keeps the card
+  // on the deck and the turn simply ends.
+  if (state.handCount[p] < kHandSlots) {
+    ++state.handCount[p];
+    state.hand[p][state.handCount[p]] = state.deckTopCard;
+    popDeck(game);
+  }
+  if (humanPlays(state)) {
+    state.shownHandPlayer = kHuman;
+    display::redrawHandPane(game);
+  }
+  display::refreshPiles(game);
+  game.console.pauseSeconds(2);
+  return Step::EndTurn;
+}
+
+// The discard pile turns over into the deck, oldest discard first.
+Step turnDiscardsOver(Game& game) {
+  GameState& state = game.state;
+  state.deckCount = std::min(state.discardCount, kPileCapacity);
+  for (int i = 1; i <= state.deckCount; ++i) {
+    state.deck[i] = state.discards[i];
+    state.discards[i].clear();
+  }
+  state.discardCount = 0;
+  state.deckTopCard = state.deck[1];
+  game.screen().fillBox(476, 300, 630, 312, 12);
+  display::drawDeckPile(game);
+  if (humanPlays(state)) {
+    game.text().newLine();
+    game.text().moveCursor(std::nullopt, 12);
+    game.text().printText("OK, discard pack flipped", LineBreak::Yes);
+    game.console.pauseSeconds(2);
+  }
+  display::refreshPiles(game);
+  return Step::EndTurn;
+}
+
+}  // namespace
+
+Step draw(Game& game) {
+  GameState& state = game.state;
+  announce(game, 12, 21, "Drawing");
+  if (state.deckCount <= 0) {
+    return refuse(game, 13, "No cards.  ");
+  }
+  if (state.exchangedThisTurn == 1) {
+    game.text().newLine();
+    return refuse(game, 12, "You can't. ");
+  }
+  if (state.handCount[kHuman] > 11) {
+    game.text().newLine();
+    return refuse(game, 5, "Sorry, your hand's full up. ");
+  }
+  game.text().moveCursor(20, 14);
+  game.text().printText(state.pickUpPhrase);
+  game.text().printText(" a", LineBreak::Yes);
+  game.draw.drawX = 225;
+  game.draw.drawY = 149;
+  game.draw.drawColor = cardAttribute(state.deckTopCard);
+  display::drawSmallDisc(game);
+  return takeDeckTopCard(game);
+}
+
+Step flip(Game& game) {
+  const GameState& state = game.state;
+  announce(game, 12, 21, "Flipping");
+  if (state.discardCount <= 0) {
+    return refuse(game, 13, "No cards.  ");
+  }
+  if (state.deckCount > 0 || state.exchangedThisTurn == 1) {
+    return refuse(game, 12, "You can't.  ");
+  }
+  return turnDiscardsOver(game);
+}
+
+Step pass(Game& game) {
+  const GameState& state = game.state;
+  announce(game, 12, 21, "Passing");
+  if (state.discardCount > 0 || state.deckCount > 0) {
+    return refuse(game, 12, "You can't.  ");
+  }
+  return Step::EndTurn;
+}
+
+Step computerDraw(Game& game) {
+  announce(game, 18, 19, "Drawing");
+  return takeDeckTopCard(game);
+}
+
+Step computerFlip(Game& game) {
+  announce(game, 18, 19, "Flipping");
+  return turnDiscardsOver(game);
+}
+
+void popDeck(Game& game) {
+  GameState& state = game.state;
+  for (int i = 1; i < state.deckCount; ++i) {
+    state.deck[i] = state.deck[i + 1];
+  }
+  // Deliberate: after the last card is drawn deckTopCard keeps a copy of it; nothing reads it
+  // while the deck is empty.
+  state.deckTopCard = state.deck[1];
+  if (state.deckCount == 0) {
+    return;
+  }
+  --state.deckCount;
+  display::drawDeckPile(game);
+}
+
+}  // namespace zoret::rules

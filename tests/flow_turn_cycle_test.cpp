@@ -1,0 +1,217 @@
+#include "flow/turn_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/program_script.h"
+
+namespace zoret::testing {
+namespace {
+
+using platform::WaitKind;
+
+// The set-up answers for a game of `players` with the fixed seed `seed`, keeping the norm.
+std::string setUp(int players, int seed) {
+  return std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n";
+}
+
+struct Play {
+  int run(std::string_view script) {
+    recordWaits(test, waits);
+    test.type(script);
+    return runScript(test);
+  }
+  const GameState& state() const { return test.game.state; }
+
+  TestGame test;
+  std::vector<WaitSnapshot> waits;
+};
+
+TEST(TurnCycle, TurnsGoRoundAndComputerTurnsEndAtOnce) {
+  for (int players : {3, 4}) {
+    SCOPED_TRACE(players);
+    Play play;
+    // The human starts and passes twice (both piles are empty at the start).
+    const int seed = seedWhoseStarterIs(players, 1);
+    EXPECT_EQ(play.run(setUp(players, seed) + " pp"), platform::kExitScriptUsedUp);
+    std::vector<std::pair<std::string, std::string>> expected;
+    std::string banner = " Your Turn";
+    for (int round = 0; round < 2; ++round) {
+      for (int next = 2; next <= players + 1; ++next) {
+        const std::string line =
+            next <= players ? "Player " + std::to_string(next) + "'s turn" : "    Your turn";
+        expected.emplace_back(banner, atColumn(14, line));
+        banner = next <= players ? " Player " + std::to_string(next) + "  (6 Cards)" : " Your Turn";
+      }
+    }
+    // Each passing of the turn stands on row 27 during its pause, under the banner on row 10.
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const WaitSnapshot& pause : waitsOfKind(play.waits, WaitKind::Pause)) {
+      if (!pause.rows[26].empty()) {
+        seen.emplace_back(pause.rows[9], pause.rows[26]);
+      }
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(play.state().currentPlayer, 1);
+  }
+}
+
+TEST(TurnCycle, ComputerBannerCountsItsCards) {
+  for (int cards : {9, 11}) {
+    TestGame test;
+    GameState& state = test.game.state;
+    state.currentPlayer = 3;
+    state.handCount[3] = cards;
+    for (int s = 1; s <= cards; ++s) {
+      state.hand[3][s] = makeCardCode('B', "CO", 1);
+    }
+    flow::showTurnBanner(test.game);
+    const std::string count = std::to_string(cards);
+    EXPECT_EQ(platform::readTextRows(test.screen)[9], " Player 3  (" + count + " Cards)");
+  }
+}
+
+TEST(TurnCycle, OnlyLowerCaseNEndsTheTurnAtGoingOn) {
+  const std::pair<const char*, Step> cases[] = {
+      {"n", Step::EndTurn},
+      {"N", Step::ShowTurnBanner},
+      {"y", Step::ShowTurnBanner},
+      {"\n", Step::ShowTurnBanner},
+  };
+  for (auto [key, after] : cases) {
+    SCOPED_TRACE(key);
+    TestGame test(key);
+    GameState& state = test.game.state;
+    state.currentPlayer = 1;
+    state.exchangedThisTurn = 1;
+    state.offeredCard[2] = "RB 3h";
+    state.offeredValue[2] = 3;
+    state.exchangeLevelValue = 3;
+    EXPECT_EQ(flow::finishExchange(test.game), Step::ResumeTurn);
+    EXPECT_EQ(state.reply, key == std::string("\n") ? "\r" : key);
+    if (std::string(key) != "\n") {
+      EXPECT_EQ(platform::readTextRows(test.screen)[24],
+                atColumn(18, std::string("Going on? ") + key));
+    }
+    // The exchange is cleared, the turn's flag stays.
+    EXPECT_EQ(state.offeredCard[2], "");
+    EXPECT_EQ(state.offeredValue[2], 0);
+    EXPECT_EQ(state.exchangeLevelValue, 0);
+    EXPECT_EQ(state.exchangedThisTurn, 1);
+    EXPECT_EQ(flow::resumeTurn(test.game), after);
+    EXPECT_EQ(platform::readTextRows(test.screen)[24], "");
+  }
+}
+
+TEST(TurnCycle, ComputerGoesOnAfterAnExchangeWithoutBeingAsked) {
+  TestGame test;
+  GameState& state = test.game.state;
+  state.currentPlayer = 2;
+  state.reply = "n";
+  EXPECT_EQ(flow::finishExchange(test.game), Step::ResumeTurn);
+  EXPECT_EQ(state.reply, "y");
+  EXPECT_EQ(platform::readTextRows(test.screen)[24], "");
+  EXPECT_EQ(flow::resumeTurn(test.game), Step::ShowTurnBanner);
+}
+
+struct WinCase {
+  int winner;
+  int humanZorets;
+  int row;
+  std::string text;
+};
+
+TEST(TurnCycle, TheWinningZoretEndsTheGame) {
+  const WinCase cases[] = {
+      {1, 3, 20, atColumn(9, "The game is yours!")},
+      {2, 2, 21, atColumn(7, "Better luck next time.")},
+      {4, 1, 21, atColumn(7, "That was a thrashing!")},
+  };
+  for (const WinCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    TestGame test;
+    std::vector<WaitSnapshot> waits;
+    recordWaits(test, waits);
+    GameState& state = test.game.state;
+    state.playerCount = 4;
+    state.targetZorets = 3;
+    state.currentPlayer = c.winner;
+    state.zoretsHeld[1] = c.humanZorets;
+    state.zoretsHeld[c.winner] = 3;
+    test.game.text().moveCursor(20, 1);
+    EXPECT_EQ(flow::finishExchange(test.game), Step::EndOfGame);
+    const auto rows = platform::readTextRows(test.screen);
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row - 1)], c.text);
+    if (c.winner != 1) {
+      // The computer's zoret line is completed, then the pane is cleared for the verdict.
+      ASSERT_EQ(waits.size(), 1u);
+      EXPECT_EQ(waits[0].rows[19], atColumn(9, " and have won the game!"));
+      EXPECT_EQ(rows[19], "");
+    }
+  }
+}
+
+TEST(TurnCycle, AbandonedGameShowsTheSeedOnlyWhenFixed) {
+  struct Case {
+    std::string seedAnswer;
+    std::vector<std::string> endRows;  // rows 13 on, at the offer of another game
+  };
+  const Case cases[] = {
+      {"n\n",
+       {atColumn(10, "OK, game is abandoned"), atColumn(3, "If you want another game, press <y>")}},
+      {"y\n42\n",
+       {atColumn(10, "OK, game is abandoned"), "",
+        atColumn(3, "You chose a fixed random seed.  In case"),
+        atColumn(3, "you want a replay, the number was 42"),
+        atColumn(3, "If you want another game, press <y>")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seedAnswer);
+    Play play;
+    // "q" at the human's prompt, a key at the first blinking wait, "Y" declines another game.
+    EXPECT_EQ(play.run("3\n" + c.seedAnswer + "\n qzY"), 0);
+    const auto blinks = waitsOfKind(play.waits, WaitKind::Blink);
+    ASSERT_EQ(blinks.size(), 3u);  // the deal's, then the two of the end
+    const auto& atOffer = blinks[2].rows;
+    EXPECT_EQ(atOffer[11], "");  // the pane was cleared, "Action:q" with it
+    for (std::size_t i = 0; i < c.endRows.size(); ++i) {
+      EXPECT_EQ(atOffer[12 + i], c.endRows[i]) << i;
+    }
+    // The offer comes only after the first key.
+    EXPECT_EQ(blinks[1].rows[12 + c.endRows.size() - 1], "");
+  }
+}
+
+TEST(TurnCycle, AnotherGameAsksEverythingAgainWithScoresCleared) {
+  Play play;
+  for (int p = 1; p <= 4; ++p) {
+    play.test.game.state.zoretsHeld[p] = p - 1;
+  }
+  EXPECT_EQ(play.run("4\nn\n\n q y3\n"), platform::kExitScriptUsedUp);
+  const auto lines = waitsOfKind(play.waits, WaitKind::Line);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[3].rows[6], atColumn(20, "How many players (3/4)?"));
+  EXPECT_EQ(lines[4].rows[8], atColumn(20, "Do you want a fixed random seed (y/n)?"));
+  EXPECT_EQ(play.state().playerCount, 3);
+  for (int p = 1; p <= 4; ++p) {
+    EXPECT_EQ(play.state().zoretsHeld[p], 0) << p;
+  }
+}
+
+TEST(TurnCycle, EBeforeAComputerTurnEndsTheProgramAtOnce) {
+  Play play;
+  const int seed = seedWhoseStarterIs(3, 2);
+  // "e" at the deal's key wait; player 2 starts.
+  EXPECT_EQ(play.run(setUp(3, seed) + "e"), 0);
+  const auto rows = platform::readTextRows(play.test.screen);
+  EXPECT_EQ(rows[9], " Player 2  (6 Cards)");
+  EXPECT_EQ(rows[26], "");
+  EXPECT_EQ(play.waits.back().kind, WaitKind::Blink);
+  EXPECT_EQ(play.state().currentPlayer, 2);
+}
+
+}  // namespace
+}  // namespace zoret::testing
