@@ -13,6 +13,7 @@ namespace {
 using platform::WaitKind;
 
 struct DialogRun {
+  explicit DialogRun(double clockSeconds = 0.0) : test("", clockSeconds) {}
   // Runs the program on `script`; it stops at the deal's key wait when the script ends there.
   int run(std::string_view script) {
     recordWaits(test, waits);
@@ -97,6 +98,7 @@ struct SeedCase {
 };
 
 TEST(Dialog, OnlyLowerCaseYAsksForTheSeedFromOneTo9999) {
+  constexpr double kClock = 45678;
   const SeedCase cases[] = {
       {"n\n", 0, 0},
       {"Y\n", 0, 0},
@@ -106,7 +108,7 @@ TEST(Dialog, OnlyLowerCaseYAsksForTheSeedFromOneTo9999) {
   };
   for (const SeedCase& c : cases) {
     SCOPED_TRACE(c.answers);
-    DialogRun dialog;
+    DialogRun dialog(kClock);
     EXPECT_EQ(dialog.run(std::string("3\n") + c.answers + "\n"), platform::kExitScriptUsedUp);
     EXPECT_EQ(dialog.state().fixedSeed, c.fixedSeed);
     const auto lines = dialog.lineWaits();
@@ -115,9 +117,9 @@ TEST(Dialog, OnlyLowerCaseYAsksForTheSeedFromOneTo9999) {
       EXPECT_EQ(lines[2 + i].rows[9].rfind(atColumn(20, "Enter a number between 1 & 9999?"), 0),
                 0u);
     }
-    // A fixed seed is used negated; otherwise the clock (0 seconds here) seeds the numbers.
+    // A fixed seed is used negated; otherwise the clock seeds the numbers.
     Random expected;
-    expected.seed(c.fixedSeed != 0 ? -c.fixedSeed : 0.0f);
+    expected.seed(c.fixedSeed != 0 ? -c.fixedSeed : static_cast<float>(kClock));
     EXPECT_EQ(dialog.state().currentPlayer, expected.upTo(3));
   }
 }

@@ -19,6 +19,7 @@ std::string setUp(int players, int seed) {
 }
 
 struct Play {
+  explicit Play(double clockSeconds = 0.0) : test("", clockSeconds) {}
   int run(std::string_view script) {
     recordWaits(test, waits);
     test.type(script);
@@ -68,7 +69,9 @@ TEST(TurnCycle, ComputerBannerCountsItsCards) {
     for (int s = 1; s <= cards; ++s) {
       state.hand[3][s] = makeCardCode('B', "CO", 1);
     }
-    flow::showTurnBanner(test.game);
+    // "e" was the last key: the computer player's action stops before any choice.
+    state.reply = "e";
+    EXPECT_EQ(flow::showTurnBanner(test.game), Step::EndProgram);
     const std::string count = std::to_string(cards);
     EXPECT_EQ(platform::readTextRows(test.screen)[9], " Player 3  (" + count + " Cards)");
   }
@@ -162,17 +165,20 @@ TEST(TurnCycle, AbandonedGameShowsTheSeedOnlyWhenFixed) {
   const Case cases[] = {
       {"n\n",
        {atColumn(10, "OK, game is abandoned"), atColumn(3, "If you want another game, press <y>")}},
-      {"y\n42\n",
+      {"y\n" + std::to_string(seedWhoseStarterIs(3, 1)) + "\n",
        {atColumn(10, "OK, game is abandoned"), "",
         atColumn(3, "You chose a fixed random seed.  In case"),
-        atColumn(3, "you want a replay, the number was 42"),
+        atColumn(3,
+                 "you want a replay, the number was " + std::to_string(seedWhoseStarterIs(3, 1))),
         atColumn(3, "If you want another game, press <y>")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seedAnswer);
-    Play play;
-    // "q" at the human's prompt, a key at the first blinking wait, "Y" declines another game.
+    // The human starts, so "q" comes at the first prompt of the game.
+    Play play(clockWhoseStarterIs(3, 1));
+    // A key at the deal, "q", a key at the first blinking wait, "Y" declines another game.
     EXPECT_EQ(play.run("3\n" + c.seedAnswer + "\n qzY"), 0);
+    EXPECT_EQ(play.state().currentPlayer, 1);
     const auto blinks = waitsOfKind(play.waits, WaitKind::Blink);
     ASSERT_EQ(blinks.size(), 3u);  // the deal's, then the two of the end
     const auto& atOffer = blinks[2].rows;
@@ -186,7 +192,7 @@ TEST(TurnCycle, AbandonedGameShowsTheSeedOnlyWhenFixed) {
 }
 
 TEST(TurnCycle, AnotherGameAsksEverythingAgainWithScoresCleared) {
-  Play play;
+  Play play(clockWhoseStarterIs(4, 1));
   for (int p = 1; p <= 4; ++p) {
     play.test.game.state.zoretsHeld[p] = p - 1;
   }

@@ -65,4 +65,17 @@ inline int seedWhoseStarterIs(int players, int starter) {
   return 0;
 }
 
+// Whole seconds since midnight that, read by the clock when the seed is not fixed, let
+// `starter` begin a game of `players` players.
+inline double clockWhoseStarterIs(int players, int starter) {
+  for (int seconds = 0; seconds < 86400; ++seconds) {
+    Random random;
+    random.seed(static_cast<float>(seconds));
+    if (random.upTo(players) == starter) {
+      return seconds;
+    }
+  }
+  return -1;
+}
+
 }  // namespace zoret::testing

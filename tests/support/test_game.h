@@ -9,10 +9,11 @@
 namespace zoret::testing {
 
 // A game on a headless console, with the constant tables filled, for tests that drive the game
-// directly. Keys can be queued as a script ("\n" is Enter).
+// directly. Keys can be queued as a script ("\n" is Enter); the clock reads `clockSeconds` since
+// midnight at the start.
 struct TestGame {
-  explicit TestGame(std::string_view script = "")
-      : host(platform::keysFromScript(script)), console(screen, host), game(console) {
+  explicit TestGame(std::string_view script = "", double clockSeconds = 0.0)
+      : host(platform::keysFromScript(script), clockSeconds), console(screen, host), game(console) {
     game.state.fillConstantTables();
   }
 
