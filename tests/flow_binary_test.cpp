@@ -28,5 +28,25 @@ TEST(FlowBinary, AbandonedGameOffersTheSeedForAReplay) {
   EXPECT_NE(run.out.find("ZORET TARGET - 4"), std::string::npos) << run.out;
 }
 
+// The screen after the deal, as a screenshot of the real program for the given set-up answers.
+std::string dealtScreen(const ScratchDir& scratch, const std::string& name,
+                        const std::string& answers) {
+  const auto shot = scratch / name;
+  const RunResult run =
+      runZoret({"--headless", "--keys-text", answers, "--screenshot", shot.string()});
+  EXPECT_EQ(run.exitStatus, 3) << run.err;  // the script ends at the key wait after the deal
+  return readFile(shot);
+}
+
+TEST(FlowBinary, SameSeedAndAnswersGiveTheSameScreenAndAnotherSeedAnotherDeal) {
+  const ScratchDir scratch;
+  const std::string first = dealtScreen(scratch, "a.png", "4\\ny\\n1234\\n\\n");
+  const std::string again = dealtScreen(scratch, "b.png", "4\\ny\\n1234\\n\\n");
+  const std::string other = dealtScreen(scratch, "c.png", "4\\ny\\n1235\\n\\n");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+}
+
 }  // namespace
 }  // namespace zoret::testing
