@@ -1,0 +1,39 @@
+#pragma once
+
+namespace zoret::platform {
+
+// The window's smallest size, in the desktop's points: the 640x350 screen at its 4:3 shape.
+inline constexpr int kWindowMinWidth = 640;
+inline constexpr int kWindowMinHeight = 480;
+
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// How the 640x350 screen reaches a window's drawable area. The screen is shown at the 4:3 shape
+// of an EGA monitor, each pixel 1.3714 times taller than wide. To stay sharp without shimmer it
+// is first enlarged by whole numbers with nearest-neighbour sampling (`preScaleX`, `preScaleY`,
+// at least as large as the picture, so the linear filter only ever shrinks it a little), then
+// filtered linearly into `picture`, the largest 4:3 rectangle centred in the area; the rest of
+// the area stays black.
+struct ScreenFit {
+  int preScaleX = 1;
+  int preScaleY = 1;
+  ScreenRect picture;
+  friend bool operator==(const ScreenFit&, const ScreenFit&) = default;
+};
+
+// The fit for a drawable area of outputWidth x outputHeight pixels. The enlarged screen never
+// exceeds the largest texture the renderer can hold (a limit of 0 means none).
+ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth = 0,
+                    int maxTextureHeight = 0);
+
+// The whole multiple of 640x480 the window opens at: the largest that fits the desktop's usable
+// area with room for a title bar, at least 1.
+int startWindowScale(int usableWidth, int usableHeight);
+
+}  // namespace zoret::platform

@@ -1,0 +1,66 @@
+#include "platform/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace zoret::platform {
+namespace {
+
+struct FitCase {
+  int outputWidth;
+  int outputHeight;
+  ScreenFit expected;
+  friend void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.outputWidth << "x" << c.outputHeight;
+  }
+};
+
+class WindowFitTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(WindowFitTest, FitsTheScreenAtFourByThreeBetweenBars) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(fitScreen(c.outputWidth, c.outputHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputSizes, WindowFitTest,
+    testing::Values(
+        // The smallest window: 640 wide needs no enlargement, 480 high needs 350 doubled.
+        FitCase{640, 480, {1, 2, {0, 0, 640, 480}}},
+        // Twice that: exact in width, 960 lines from 1050.
+        FitCase{1280, 960, {2, 3, {0, 0, 1280, 960}}},
+        // A wide desktop: bars left and right.
+        FitCase{1920, 1080, {3, 4, {240, 0, 1440, 1080}}},
+        FitCase{3840, 2160, {5, 7, {480, 0, 2880, 2160}}},
+        // A tall window: bars above and below.
+        FitCase{800, 1000, {2, 2, {0, 200, 800, 600}}},
+        // Sizes that do not divide by 3 or 4 round to the nearest pixel and stay centred.
+        FitCase{1001, 700, {2, 2, {34, 0, 933, 700}}},
+        FitCase{1001, 1000, {2, 3, {0, 124, 1001, 751}}},
+        // Nothing to draw on still gives a usable, if tiny, picture.
+        FitCase{0, 0, {1, 1, {0, 0, 1, 1}}}),
+    [](const testing::TestParamInfo<FitCase>& param) {
+      return std::to_string(param.param.outputWidth) + "x" +
+             std::to_string(param.param.outputHeight);
+    });
+
+TEST(WindowFit, EnlargementStaysWithinTheLargestTexture) {
+  const ScreenFit fit = fitScreen(3840, 2160, 2048, 2048);
+  EXPECT_EQ(fit.preScaleX, 3);
+  EXPECT_EQ(fit.preScaleY, 5);
+  EXPECT_EQ(fit.picture, (ScreenRect{480, 0, 2880, 2160}));
+  EXPECT_EQ(fitScreen(640, 480, 512, 256).preScaleX, 1);
+}
+
+TEST(WindowFit, OpensAtTheLargestMultipleThatFitsTheDesktop) {
+  EXPECT_EQ(startWindowScale(1280, 1024), 2);
+  EXPECT_EQ(startWindowScale(1280, 960), 1);  // no room left for the title bar
+  EXPECT_EQ(startWindowScale(3840, 2160), 4);
+  EXPECT_EQ(startWindowScale(800, 600), 1);
+  EXPECT_EQ(startWindowScale(320, 200), 1);
+}
+
+}  // namespace
+}  // namespace zoret::platform
