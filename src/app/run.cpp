@@ -167,7 +167,8 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
   std::string reason;
   std::unique_ptr<platform::Host> host = openWindow(screen, reason);
   if (!host) {
-    streams.err << "zoret: no display: " << reason << "; use --headless to play without a window\n";
+    streams.err << "zoret: no display for the game window: " << reason
+                << "; use --headless to play without a window\n";
     return kExitFailure;
   }
   platform::Console console(screen, *host);

@@ -87,8 +87,15 @@ class SdlHost : public Host {
 bool SdlHost::open(std::string& error) {
   // A card game that waits for the player should not keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // With no display named at all, SDL is not even started: its display libraries would only
+  // print their own complaints before falling back to an invisible screen.
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("DISPLAY") == nullptr &&
+      SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = "no display for the game window (" + sdlReason() + ")";
+    error = sdlReason();
     SDL_Quit();
     return false;
   }
@@ -97,7 +104,7 @@ bool SdlHost::open(std::string& error) {
   // only wanted when asked for by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-    error = "no display for the game window (none found through DISPLAY or WAYLAND_DISPLAY)";
+    error = "none found through DISPLAY or WAYLAND_DISPLAY";
     return false;
   }
 
