@@ -14,12 +14,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kHuman = 1;
-
-bool humanPlays(const GameState& state) {
-  return state.currentPlayer == kHuman;
-}
-
 // Column `column` of the row the cursor is on.
 void toColumn(Game& game, int column) {
   game.text().moveCursor(std::nullopt, column);
@@ -31,7 +25,7 @@ Step startTurn(Game& game) {
   GameState& state = game.state;
   state.shownHandPlayer = kHuman;
   display::redrawHandPane(game);
-  state.pickUpPhrase = humanPlays(state) ? "You pick up" : "  I pick up";
+  state.pickUpPhrase = state.humanPlays() ? "You pick up" : "  I pick up";
   for (int c = 1; c <= kColumnCount; ++c) {
     state.columnFlag[c] = 0;
   }
@@ -49,7 +43,7 @@ Step showTurnBanner(Game& game) {
   const GameState& state = game.state;
   platform::TextScreen& text = game.text();
   text.moveCursor(10, 2);
-  if (humanPlays(state)) {
+  if (state.humanPlays()) {
     text.printText("Your Turn", LineBreak::Yes);
     game.console.pauseSeconds(1);
     return Step::ActionPrompt;
@@ -79,7 +73,7 @@ Step finishExchange(Game& game) {
   state.bonusPairFound = 0;
   state.exchangeLevelValue = 0;
   state.jokerWanted = 0;
-  if (!humanPlays(state)) {
+  if (!state.humanPlays()) {
     state.reply = "y";
     return Step::ResumeTurn;
   }
@@ -101,7 +95,7 @@ Step resumeTurn(Game& game) {
 Step endTurn(Game& game) {
   GameState& state = game.state;
   state.currentPlayer = state.currentPlayer % state.playerCount + 1;
-  const std::string whose = humanPlays(state)
+  const std::string whose = state.humanPlays()
                                 ? std::string("    Your")
                                 : "Player " + std::to_string(state.currentPlayer) + "'s";
   game.text().moveCursor(27, 14);
@@ -115,7 +109,7 @@ Step gameWon(Game& game) {
   const GameState& state = game.state;
   platform::TextScreen& text = game.text();
   toColumn(game, 9);
-  if (humanPlays(state)) {
+  if (state.humanPlays()) {
     text.printText("The game is yours!", LineBreak::Yes);
     return Step::EndOfGame;
   }

@@ -14,12 +14,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kHuman = 1;
-
-bool humanPlays(const GameState& state) {
-  return state.currentPlayer == kHuman;
-}
-
 // Prints the refusal at `column` of the current row, then "Try again" after it.
 Step refuse(Game& game, int column, std::string_view message) {
   game.text().moveCursor(std::nullopt, column);
@@ -44,7 +38,7 @@ Step takeDeckTopCard(Game& game) {
     state.hand[p][state.handCount[p]] = state.deckTopCard;
     popDeck(game);
   }
-  if (humanPlays(state)) {
+  if (state.humanPlays()) {
     state.shownHandPlayer = kHuman;
     display::redrawHandPane(game);
   }
@@ -65,7 +59,7 @@ Step turnDiscardsOver(Game& game) {
   state.deckTopCard = state.deck[1];
   game.screen().fillBox(476, 300, 630, 312, 12);
   display::drawDeckPile(game);
-  if (humanPlays(state)) {
+  if (state.humanPlays()) {
     game.text().newLine();
     game.text().moveCursor(std::nullopt, 12);
     game.text().printText("OK, discard pack flipped", LineBreak::Yes);

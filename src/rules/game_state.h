@@ -16,6 +16,8 @@ inline constexpr int kColumnCapacity = 10;
 inline constexpr int kPileCapacity = 24;
 inline constexpr int kPackCapacity = 48;
 inline constexpr int kExchangeEntries = 10;
+// Player 1 is the human; the others are computer players.
+inline constexpr int kHuman = 1;
 
 // A table indexed from 1 like the game counts: entry 0 is there but unused unless a field says so.
 template <typename T, int Last>
@@ -98,6 +100,8 @@ struct GameState {
   // The new-game point: full layout heights, empty deck and discard pile, no fixed seed.
   // zoretsHeld is left alone (it is cleared before a replay).
   void resetForNewGame();
+
+  bool humanPlays() const { return currentPlayer == kHuman; }
 
   // Cards in the deck, on the discard pile and commons in all hands: always 6 x playerCount.
   int commonsInPlay() const;
