@@ -110,16 +110,12 @@ TEST(LargeCards, DiscRows) {
   TestGame t;
   placeOrigin(t, 4);
   drawLargeDisc(t.game);
-  const auto rows = rowsOf(t, 34, 23, 4);
-  EXPECT_EQ(rows[1], "");
-  EXPECT_EQ(rows[2], "12-21");
-  EXPECT_EQ(rows[7], "3-30");
-  EXPECT_EQ(rows[9], "2-31");
-  EXPECT_EQ(rows[10], "1-32");
-  EXPECT_EQ(rows[13], "1-32");
-  EXPECT_EQ(rows[14], "2-31");
-  EXPECT_EQ(rows[21], "12-21");
-  EXPECT_EQ(rows[22], "");
+  const std::vector<std::string> disc{"",     "",     "12-21", "9-24",  "7-26", "5-28",
+                                      "4-29", "3-30", "2-31",  "2-31",  "1-32", "1-32",
+                                      "1-32", "1-32", "2-31",  "2-31",  "3-30", "4-29",
+                                      "5-28", "7-26", "9-24",  "12-21", ""};
+  EXPECT_EQ(rowsOf(t, 34, 23, 4), disc);
+  EXPECT_EQ(countDrawn(t.screen), countPixels(t.screen, 4));
 }
 
 struct LargeCase {
