@@ -52,7 +52,8 @@ TEST(Run, WithoutADisplaySaysSoOnOneLineAndEndsWithStatus1) {
   const InProcessRun result = runInProcess({}, nullptr);
   EXPECT_EQ(result.status, kExitFailure);
   EXPECT_EQ(result.windowsOpened, 1);
-  EXPECT_TRUE(result.err.starts_with("zoret: no display for the game window: no video device")) << result.err;
+  EXPECT_TRUE(result.err.starts_with("zoret: no display for the game window: no video device"))
+      << result.err;
   EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
   EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
