@@ -17,7 +17,8 @@ TEST(NumberParse, WhatCanBeRead) {
     ASSERT_TRUE(parsed.has_value()) << '"' << text << '"';
     EXPECT_EQ(*parsed, value) << text;
   }
-  for (const char* text : {"x", "3x", "3 4", "--1", ".", "1e", "e5", "+", "1.2.3", "0x10", "4,"}) {
+  for (const char* text : {"x", "3x", "3 4", "--1", ".", "1e", "e5", "+", "1.2.3", "0x10", "4,",
+                           "1e39", "-1e39", "1e999"}) {
     EXPECT_FALSE(parseNumber(text).has_value()) << '"' << text << '"';
   }
 }

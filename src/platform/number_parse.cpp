@@ -1,7 +1,9 @@
 #include "platform/number_parse.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace zoret::platform {
@@ -67,6 +69,11 @@ std::optional<float> parseNumber(std::string_view text) {
   }
   const std::string copy(text);
   const double value = std::strtod(copy.c_str(), nullptr);
+  // Mended: a number too large for single precision (1e39) is no number the game can hold, so
+  // the line is asked for again instead of turning into an infinity.
+  if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    return std::nullopt;
+  }
   return static_cast<float>(value);
 }
 

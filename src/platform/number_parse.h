@@ -8,7 +8,8 @@ namespace zoret::platform {
 
 // A typed number: blanks, an optional sign, digits with an optional decimal point (at least one
 // digit on either side of it), an optional exponent (E or e, an optional sign and digits), then
-// blanks. An empty or all-blank text reads as 0. Anything else cannot be read.
+// blanks. An empty or all-blank text reads as 0. Anything else, and a number beyond single
+// precision, cannot be read.
 std::optional<float> parseNumber(std::string_view text);
 
 // Exactly `count` numbers separated by commas; an empty line reads as all zeros, an empty item as
