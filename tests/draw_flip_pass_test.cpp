@@ -207,5 +207,36 @@ TEST(DrawFlipPass, ComputerDrawsAndFlipsWithoutTheHumansLines) {
   EXPECT_EQ(rows[18], "");
 }
 
+TEST(DrawFlipPass, ComputerDrawAndFlipNeverMakeOrLoseACard) {
+  struct Case {
+    const char* what;
+    Step (*action)(Game&);
+    const char* deck;
+    const char* discards;
+  };
+  const Case cases[] = {
+      {"draw from an empty deck", rules::computerDraw, "", "RT"},
+      {"flip onto a deck that holds a card", rules::computerFlip, "B", "RT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Turn turn(c.deck, c.discards, 6, 2);
+    GameState& state = turn.state;
+    if (state.deckCount == 0) {
+      state.deck[1] = common('G');  // the copy of the last card drawn
+      state.deckTopCard = state.deck[1];
+    }
+    const GameState before = state;
+    EXPECT_EQ(c.action(turn.test.game), Step::EndTurn);
+    EXPECT_EQ(state.commonsInPlay(), 18);
+    EXPECT_EQ(state.hand, before.hand);
+    EXPECT_EQ(state.handCount, before.handCount);
+    EXPECT_EQ(state.deckCount, before.deckCount);
+    EXPECT_EQ(state.deck, before.deck);
+    EXPECT_EQ(state.discardCount, before.discardCount);
+    EXPECT_EQ(state.discards, before.discards);
+  }
+}
+
 }  // namespace
 }  // namespace zoret::testing

@@ -32,8 +32,9 @@ Step takeDeckTopCard(Game& game) {
   GameState& state = game.state;
   const int p = state.currentPlayer;
   // Mended: a hand never grows past its 14 slots; a player who somehow holds 14 keeps the card
-  // on the deck and the turn simply ends.
-  if (state.handCount[p] < kHandSlots) {
+  // on the deck and the turn simply ends. Nor is a card taken from an empty deck, where
+  // deckTopCard still copies the last card drawn and taking it would make a second one.
+  if (state.deckCount > 0 && state.handCount[p] < kHandSlots) {
     ++state.handCount[p];
     state.hand[p][state.handCount[p]] = state.deckTopCard;
     popDeck(game);
@@ -50,13 +51,17 @@ Step takeDeckTopCard(Game& game) {
 // The discard pile turns over into the deck, oldest discard first.
 Step turnDiscardsOver(Game& game) {
   GameState& state = game.state;
-  state.deckCount = std::min(state.discardCount, kPileCapacity);
-  for (int i = 1; i <= state.deckCount; ++i) {
-    state.deck[i] = state.discards[i];
-    state.discards[i].clear();
+  // Mended: the pile turns over only onto an empty deck; a deck that still held cards would
+  // lose them under the discards.
+  if (state.deckCount == 0) {
+    state.deckCount = std::min(state.discardCount, kPileCapacity);
+    for (int i = 1; i <= state.deckCount; ++i) {
+      state.deck[i] = state.discards[i];
+      state.discards[i].clear();
+    }
+    state.discardCount = 0;
+    state.deckTopCard = state.deck[1];
   }
-  state.discardCount = 0;
-  state.deckTopCard = state.deck[1];
   game.screen().fillBox(476, 300, 630, 312, 12);
   display::drawDeckPile(game);
   if (state.humanPlays()) {

@@ -21,7 +21,8 @@ Step flip(Game& game);
 Step pass(Game& game);
 
 // A computer player's draw and flip: announced on row 18, past the human's refusals, and without
-// the human's pick-up line or flip message.
+// the human's pick-up line or flip message. A draw from an empty deck takes nothing and a flip
+// onto a deck that still holds cards moves nothing, so no card is ever made or lost.
 Step computerDraw(Game& game);
 Step computerFlip(Game& game);
 
