@@ -61,10 +61,12 @@ TEST(TurnCycle, TurnsGoRoundAndComputerTurnsEndAtOnce) {
 }
 
 TEST(TurnCycle, ComputerBannerCountsItsCards) {
-  for (int cards : {9, 11}) {
-    TestGame test;
-    GameState& state = test.game.state;
-    state.currentPlayer = 3;
+  // One turn in which the hand shrinks, the banner printed again over the last one each time.
+  TestGame test;
+  GameState& state = test.game.state;
+  state.currentPlayer = 3;
+  for (int cards : {11, 10, 9}) {
+    SCOPED_TRACE(cards);
     state.handCount[3] = cards;
     for (int s = 1; s <= cards; ++s) {
       state.hand[3][s] = makeCardCode('B', "CO", 1);
@@ -75,6 +77,8 @@ TEST(TurnCycle, ComputerBannerCountsItsCards) {
     const std::string count = std::to_string(cards);
     EXPECT_EQ(platform::readTextRows(test.screen)[9], " Player 3  (" + count + " Cards)");
   }
+  // The cell after the shorter banner is the PLAY pane's again.
+  EXPECT_EQ(test.pixel(8 * 20, 72), 10);
 }
 
 TEST(TurnCycle, OnlyLowerCaseNEndsTheTurnAtGoingOn) {

@@ -52,7 +52,13 @@ Step showTurnBanner(Game& game) {
   text.printNumber(static_cast<float>(state.currentPlayer));
   text.printText(" (");
   text.printText(std::to_string(state.handCount[state.currentPlayer]));
-  text.printText(" Cards)", LineBreak::Yes);
+  text.printText(" Cards)");
+  // Mended: the banner is printed again over the last one when the player goes on, and a hand
+  // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
+  // the PLAY pane's colour, so no stray bracket is left behind.
+  const int after = text.cursorColumn();
+  game.screen().fillBox(8 * (after - 1), 72, 8 * after - 1, 79, 10);
+  text.newLine();
   return players::playComputerAction(game);
 }
 
