@@ -27,6 +27,12 @@ struct DialogRun {
   std::vector<WaitSnapshot> waits;
 };
 
+// The last line of a script of answers, without its Enter.
+std::string lastAnswer(std::string_view answers) {
+  answers.remove_suffix(1);
+  return std::string(answers.substr(answers.rfind('\n') + 1));
+}
+
 bool onlyRow(const WaitSnapshot& snapshot, std::size_t row, const std::string& text) {
   for (std::size_t r = 0; r < snapshot.rows.size(); ++r) {
     if (snapshot.rows[r] != (r == row ? text : "")) {
@@ -105,6 +111,7 @@ TEST(Dialog, OnlyLowerCaseYAsksForTheSeedFromOneTo9999) {
       {"y\n0\n1\n", 1, 2},
       {"y\n42\n", 42, 1},
       {"y\n10000\n9999\n", 9999, 2},
+      {"y\n10000\n5\n", 5, 2},
   };
   for (const SeedCase& c : cases) {
     SCOPED_TRACE(c.answers);
@@ -116,6 +123,11 @@ TEST(Dialog, OnlyLowerCaseYAsksForTheSeedFromOneTo9999) {
     for (int i = 0; i < c.numberQuestions; ++i) {
       EXPECT_EQ(lines[2 + i].rows[9].rfind(atColumn(20, "Enter a number between 1 & 9999?"), 0),
                 0u);
+    }
+    // Only the accepted answer stands after the question, none of a refused one.
+    if (c.numberQuestions > 0) {
+      EXPECT_EQ(waitsOfKind(dialog.waits, WaitKind::Pause).back().rows[9],
+                atColumn(20, "Enter a number between 1 & 9999? " + lastAnswer(c.answers)));
     }
     // A fixed seed is used negated; otherwise the clock seeds the numbers.
     Random expected;
@@ -145,7 +157,7 @@ struct TargetCase {
 TEST(Dialog, TargetKeepsTheNormOrTakesOneToFive) {
   const TargetCase cases[] = {
       {3, "\n", 4, 1},     {4, "\n", 3, 1},           {4, "0\n", 3, 1},
-      {3, "6\n2\n", 2, 2}, {3, "2.5\n-1\n5\n", 5, 3},
+      {3, "6\n2\n", 2, 2}, {3, "2.5\n-1\n5\n", 5, 3}, {4, "10\n2\n", 2, 2},
   };
   for (const TargetCase& c : cases) {
     SCOPED_TRACE(c.answers);
@@ -158,6 +170,9 @@ TEST(Dialog, TargetKeepsTheNormOrTakesOneToFive) {
     EXPECT_EQ(question.rows[11], atColumn(20, "Target no. of zorets"));
     EXPECT_EQ(question.rows[12], atColumn(20, "(just press return if you don't"));
     EXPECT_EQ(question.rows[13].rfind(atColumn(23, "want to change the norm)?"), 0u), 0u);
+    const std::string answered = atColumn(23, "want to change the norm)? " + lastAnswer(c.answers));
+    EXPECT_EQ(waitsOfKind(dialog.waits, WaitKind::Pause).back().rows[13],
+              answered.substr(0, answered.find_last_not_of(' ') + 1));
   }
 }
 

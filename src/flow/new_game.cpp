@@ -11,6 +11,14 @@ namespace {
 
 using platform::LineBreak;
 
+// Mended: a question that is asked again stands where it stood, over the answer it refused, and
+// a shorter new answer would be read together with what is left of the old one (5 typed over
+// 10000 reads 50000). So the rest of the question's row is wiped before it is asked.
+void wipeRowFrom(Game& game, int row, int column) {
+  game.screen().fillBox(8 * (column - 1), 8 * (row - 1), platform::kScreenWidth - 1, 8 * row - 1,
+                        0);
+}
+
 void askPlayerCount(Game& game) {
   platform::TextScreen& text = game.text();
   float answer = 0;
@@ -34,6 +42,7 @@ void askSeed(Game& game) {
   }
   float seed = 0;
   do {
+    wipeRowFrom(game, 10, 20);
     game.text().moveCursor(10, 20);
     seed = game.console.inputNumber("Enter a number between 1 & 9999");
   } while (seed < 1 || seed > 9999);
@@ -53,6 +62,7 @@ void askTarget(Game& game) {
     text.tabTo(20);
     text.printText("(just press return if you don't", LineBreak::Yes);
     text.tabTo(23);
+    wipeRowFrom(game, text.cursorRow(), 23);
     text.printText("want to change the norm)");
     const float answer = game.console.inputNumber("");
     if (answer == 0) {
