@@ -179,10 +179,15 @@ TEST(DrawFlipPass, FlipErasesTheDiscardsPicture) {
 }
 
 TEST(DrawFlipPass, PassWithBothPilesEmptyEndsTheTurnAtOnce) {
-  Turn turn("", "");
-  EXPECT_EQ(rules::pass(turn.test.game), Step::EndTurn);
-  EXPECT_TRUE(turn.waits.empty());
-  EXPECT_EQ(platform::readTextRows(turn.test.screen)[11], atColumn(21, "Passing"));
+  // Also after an exchange this turn, when drawing and flipping are refused.
+  for (int exchanged : {0, 1}) {
+    SCOPED_TRACE(exchanged);
+    Turn turn("", "");
+    turn.state.exchangedThisTurn = exchanged;
+    EXPECT_EQ(rules::pass(turn.test.game), Step::EndTurn);
+    EXPECT_TRUE(turn.waits.empty());
+    EXPECT_EQ(platform::readTextRows(turn.test.screen)[11], atColumn(21, "Passing"));
+  }
 }
 
 TEST(DrawFlipPass, ComputerDrawsAndFlipsWithoutTheHumansLines) {
