@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/frame_recorder.h"
 #include "platform/headless_host.h"
+#include "platform/local_clock.h"
 #include "platform/png_writer.h"
 #include "platform/text_readback.h"
 #include "rules/game.h"
@@ -28,18 +28,6 @@ namespace {
 struct FrameNotWritten {
   std::string message;
 };
-
-// The real local time as seconds since midnight, for a headless run without --clock.
-double localSecondsSinceMidnight() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t whole = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&whole, &local);
-  const double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
-  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  return seconds + (fraction >= 0.0 && fraction < 1.0 ? fraction : 0.0);
-}
 
 // The key script of a headless run: the key file's bytes, standard input's, or --keys-text's.
 std::optional<std::string> readKeyScript(const Options& options, Streams streams) {
@@ -138,7 +126,7 @@ int runHeadless(const Options& options, Streams streams) {
     }
   }
   platform::HeadlessHost host(platform::keysFromScript(*script),
-                              options.clockSeconds.value_or(localSecondsSinceMidnight()));
+                              options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
 
+#include "platform/local_clock.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/window_fit.h"
@@ -269,13 +269,7 @@ bool SdlHost::waitForKey(WaitKind, std::optional<std::chrono::milliseconds> time
 }
 
 double SdlHost::secondsSinceMidnight() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         std::chrono::duration<double>(fraction).count();
+  return localSecondsSinceMidnight();
 }
 
 }  // namespace
