@@ -3,6 +3,7 @@
 #include <array>
 
 #include "display/glyphs.h"
+#include "display/palette.h"
 #include "rules/card.h"
 #include "rules/game.h"
 
@@ -16,7 +17,6 @@ using namespace strokes;
 constexpr int kSymbolAttribute = 2;
 constexpr int kBackEdgeAttribute = 1;
 constexpr int kBackFillAttribute = 11;
-constexpr int kHoldingsPaneAttribute = 12;
 
 // Small disc: x+1..x+16 by y+1..y+11.
 constexpr std::array kSmallDisc{line(8, 1, 9, 1),    line(8, 11, 9, 11), line(5, 2, 12, 2),
@@ -212,6 +212,10 @@ void drawDeckPile(Game& game) {
   // columns keep whatever the fullest deck left there.
   game.screen().fillBox(476, 268, 630, 280, kHoldingsPaneAttribute);
   drawPileBacks(game, game.state.deckCount, 268);
+}
+
+void eraseDiscardPile(Game& game) {
+  game.screen().fillBox(476, 300, 630, 312, kHoldingsPaneAttribute);
 }
 
 void drawDiscardPile(Game& game) {

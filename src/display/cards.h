@@ -33,6 +33,8 @@ void drawZoretEmblem(Game& game);
 void drawCardBack(Game& game, int x, int y);
 // The DECK pile from deckCount, cleared first.
 void drawDeckPile(Game& game);
+// The DISCARDS strip back to the pane's colour, when the pile is flipped into the deck.
+void eraseDiscardPile(Game& game);
 // The DISCARDS pile from discardCount, drawn over what is there.
 void drawDiscardPile(Game& game);
 

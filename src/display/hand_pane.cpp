@@ -4,6 +4,7 @@
 
 #include "display/cards.h"
 #include "display/glyphs.h"
+#include "display/palette.h"
 #include "rules/card.h"
 #include "rules/game.h"
 
@@ -11,7 +12,6 @@ namespace zoret::display {
 
 namespace {
 
-constexpr int kHandPaneAttribute = 11;
 constexpr int kSlotNumberAttribute = 1;
 // The pane has room for twelve cards; slots 13 and 14 are still named by their numbers.
 constexpr int kShownSlots = 12;

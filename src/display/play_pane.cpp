@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "display/palette.h"
 #include "rules/game.h"
 
 namespace zoret::display {
@@ -10,7 +11,6 @@ namespace {
 
 // One phase of the blinking marker: on for this long, then off for as long.
 constexpr std::chrono::milliseconds kBlinkPhase{300};
-constexpr int kPlayPaneAttribute = 10;
 constexpr int kMarkerAttribute = 1;
 
 void fillMarker(Game& game, int attribute) {

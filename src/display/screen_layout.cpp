@@ -5,6 +5,7 @@
 
 #include "display/cards.h"
 #include "display/glyphs.h"
+#include "display/palette.h"
 #include "rules/game.h"
 
 namespace zoret::display {
@@ -27,15 +28,15 @@ void printAt(Game& game, int row, int column, std::string_view text, LineBreak l
 
 void drawPanes(Game& game) {
   platform::TextScreen& text = game.text();
-  drawPane(game, 356, 8, 632, 228, 2);
+  drawPane(game, 356, 8, 632, 228, kLayoutPaneAttribute);
   text.setTextColor(kTitleAttribute);
   printAt(game, 1, 59, "LAYOUT", LineBreak::Yes);
-  drawPane(game, 6, 8, 350, 53, 11);
+  drawPane(game, 6, 8, 350, 53, kHandPaneAttribute);
   text.setTextColor(kTitleAttribute);
   printAt(game, 1, 19, "YOUR CARDS", LineBreak::Yes);
-  drawPane(game, 6, 240, 632, 345, 12);
+  drawPane(game, 6, 240, 632, 345, kHoldingsPaneAttribute);
   printAt(game, 30, 20, "PLAYERS' HOLDINGS", LineBreak::Yes);
-  drawPane(game, 6, 64, 350, 228, 10);
+  drawPane(game, 6, 64, 350, 228, kPlayPaneAttribute);
   printAt(game, 8, 22, "PLAY", LineBreak::Yes);
 }
 

@@ -11,14 +11,6 @@ namespace {
 
 using platform::LineBreak;
 
-// Mended: a question that is asked again stands where it stood, over the answer it refused, and
-// a shorter new answer would be read together with what is left of the old one (5 typed over
-// 10000 reads 50000). So the rest of the question's row is wiped before it is asked.
-void wipeRowFrom(Game& game, int row, int column) {
-  game.screen().fillBox(8 * (column - 1), 8 * (row - 1), platform::kScreenWidth - 1, 8 * row - 1,
-                        0);
-}
-
 void askPlayerCount(Game& game) {
   platform::TextScreen& text = game.text();
   float answer = 0;
@@ -42,8 +34,11 @@ void askSeed(Game& game) {
   }
   float seed = 0;
   do {
-    wipeRowFrom(game, 10, 20);
     game.text().moveCursor(10, 20);
+    // Mended: a question asked again stands over the answer it refused, and a shorter new
+    // answer would read together with what is left of the old one (5 typed over 10000 reads
+    // 50000), so the rest of its row is blanked first.
+    game.text().eraseToEndOfRow();
     seed = game.console.inputNumber("Enter a number between 1 & 9999");
   } while (seed < 1 || seed > 9999);
   state.fixedSeed = seed;
@@ -62,7 +57,7 @@ void askTarget(Game& game) {
     text.tabTo(20);
     text.printText("(just press return if you don't", LineBreak::Yes);
     text.tabTo(23);
-    wipeRowFrom(game, text.cursorRow(), 23);
+    text.eraseToEndOfRow();  // Mended: as for the seed, no refused answer is left to read
     text.printText("want to change the norm)");
     const float answer = game.console.inputNumber("");
     if (answer == 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/hand_pane.h"
+#include "display/palette.h"
 #include "display/play_pane.h"
 #include "flow/waits.h"
 #include "players/computer_turn.h"
@@ -56,8 +57,10 @@ Step showTurnBanner(Game& game) {
   // Mended: the banner is printed again over the last one when the player goes on, and a hand
   // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
   // the PLAY pane's colour, so no stray bracket is left behind.
-  const int after = text.cursorColumn();
-  game.screen().fillBox(8 * (after - 1), 72, 8 * after - 1, 79, 10);
+  const int left = platform::kCellSize * (text.cursorColumn() - 1);
+  const int top = platform::kCellSize * (text.cursorRow() - 1);
+  game.screen().fillBox(left, top, left + platform::kCellSize - 1, top + platform::kCellSize - 1,
+                        display::kPlayPaneAttribute);
   text.newLine();
   return players::playComputerAction(game);
 }

@@ -52,6 +52,11 @@ void TextScreen::newLine() {
   framebuffer_.scrollUp(0, kTextRows * kCellSize - 1, kCellSize, 0);
 }
 
+void TextScreen::eraseToEndOfRow() {
+  framebuffer_.fillBox((column_ - 1) * kCellSize, (row_ - 1) * kCellSize,
+                       kTextColumns * kCellSize - 1, row_ * kCellSize - 1, 0);
+}
+
 void TextScreen::eraseBack() {
   if (column_ > 1) {
     --column_;

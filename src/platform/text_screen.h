@@ -35,6 +35,8 @@ class TextScreen {
   void printNumber(float value, LineBreak lineBreak = LineBreak::No);
   // Ends the current line: the cursor goes to column 1 of the next row.
   void newLine();
+  // Blanks the cells from the cursor to the end of its row; the cursor stays.
+  void eraseToEndOfRow();
   // Moves the cursor one cell back (to the end of the row above from column 1) and blanks that
   // cell; used by line editing.
   void eraseBack();

@@ -62,7 +62,7 @@ Step turnDiscardsOver(Game& game) {
     state.discardCount = 0;
     state.deckTopCard = state.deck[1];
   }
-  game.screen().fillBox(476, 300, 630, 312, 12);
+  display::eraseDiscardPile(game);
   display::drawDeckPile(game);
   if (state.humanPlays()) {
     game.text().newLine();
