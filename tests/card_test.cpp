@@ -1,8 +1,8 @@
-#include "rules/card.h"
+#include "game/card.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace zoret {
 namespace {

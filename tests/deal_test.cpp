@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/card.h"
+#include "game/card.h"
 #include "support/test_game.h"
 
 namespace zoret::rules {

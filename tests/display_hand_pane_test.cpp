@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/glyphs.h"
-#include "rules/card.h"
+#include "game/card.h"
 #include "support/pixel_rows.h"
 #include "support/test_game.h"
 

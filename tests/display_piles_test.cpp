@@ -5,8 +5,8 @@
 #include <array>
 
 #include "display/glyphs.h"
+#include "game/card.h"
 #include "platform/text_readback.h"
-#include "rules/card.h"
 #include "support/pixel_rows.h"
 #include "support/test_game.h"
 

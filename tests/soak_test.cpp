@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rules/random.h"
+#include "game/random.h"
 #include "support/program_script.h"
 
 namespace zoret::testing {

@@ -12,13 +12,13 @@
 #include "app/version.h"
 #include "display/palette.h"
 #include "flow/program.h"
+#include "game/game.h"
 #include "platform/console.h"
 #include "platform/frame_recorder.h"
 #include "platform/headless_host.h"
 #include "platform/local_clock.h"
 #include "platform/png_writer.h"
 #include "platform/text_readback.h"
-#include "rules/game.h"
 
 namespace zoret::app {
 

@@ -4,8 +4,8 @@
 
 #include "display/glyphs.h"
 #include "display/palette.h"
-#include "rules/card.h"
-#include "rules/game.h"
+#include "game/card.h"
+#include "game/game.h"
 
 namespace zoret::display {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/game.h"
+#include "game/game.h"
 
 namespace zoret::display {
 

@@ -5,15 +5,15 @@
 #include "display/cards.h"
 #include "display/glyphs.h"
 #include "display/palette.h"
-#include "rules/card.h"
-#include "rules/game.h"
+#include "game/card.h"
+#include "game/game.h"
 
 namespace zoret::display {
 
 namespace {
 
 constexpr int kSlotNumberAttribute = 1;
-// The pane has room for twelve cards; slots 13 and 14 are still named by their numbers.
+// The pane has room for twelve cards; the slots from 13 on are still named by their numbers.
 constexpr int kShownSlots = 12;
 
 }  // namespace

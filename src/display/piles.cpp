@@ -2,8 +2,8 @@
 
 #include "display/cards.h"
 #include "display/glyphs.h"
-#include "rules/card.h"
-#include "rules/game.h"
+#include "game/card.h"
+#include "game/game.h"
 
 namespace zoret::display {
 

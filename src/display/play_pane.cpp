@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "display/palette.h"
-#include "rules/game.h"
+#include "game/game.h"
 
 namespace zoret::display {
 
@@ -40,6 +40,16 @@ void clearPlayPane(Game& game) {
 
 void clearPlayBody(Game& game) {
   game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
+}
+
+void waitKey(Game& game) {
+  game.state.reply = game.console.waitKey();
+}
+
+void tryAgain(Game& game) {
+  game.text().printText("Try again", platform::LineBreak::Yes);
+  game.console.pauseSeconds(2);
+  clearPlayBody(game);
 }
 
 }  // namespace zoret::display

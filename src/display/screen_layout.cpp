@@ -6,7 +6,7 @@
 #include "display/cards.h"
 #include "display/glyphs.h"
 #include "display/palette.h"
-#include "rules/game.h"
+#include "game/game.h"
 
 namespace zoret::display {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "display/glyphs.h"
-#include "rules/game.h"
+#include "game/game.h"
 
 namespace zoret::display {
 

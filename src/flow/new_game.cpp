@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/game.h"
 #include "rules/deal.h"
-#include "rules/game.h"
 
 namespace zoret::flow {
 

@@ -7,8 +7,8 @@
 #include "display/title_picture.h"
 #include "flow/new_game.h"
 #include "flow/turn_cycle.h"
+#include "game/game.h"
 #include "rules/action_input.h"
-#include "rules/game.h"
 
 namespace zoret::flow {
 

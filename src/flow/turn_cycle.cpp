@@ -5,9 +5,8 @@
 #include "display/hand_pane.h"
 #include "display/palette.h"
 #include "display/play_pane.h"
-#include "flow/waits.h"
+#include "game/game.h"
 #include "players/computer_turn.h"
-#include "rules/game.h"
 
 namespace zoret::flow {
 
@@ -89,7 +88,7 @@ Step finishExchange(Game& game) {
   platform::TextScreen& text = game.text();
   text.moveCursor(25, 18);
   text.printText("Going on?");
-  waitKey(game);
+  display::waitKey(game);
   text.printText(" " + state.reply, LineBreak::Yes);
   game.console.pauseSeconds(1);
   return Step::ResumeTurn;

@@ -1,6 +1,6 @@
 #include "players/computer_turn.h"
 
-#include "rules/game.h"
+#include "game/game.h"
 
 namespace zoret::players {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "flow/waits.h"
+#include "display/play_pane.h"
+#include "game/game.h"
 #include "rules/draw_flip_pass.h"
-#include "rules/game.h"
 
 namespace zoret::rules {
 
@@ -14,7 +14,7 @@ Step actionPrompt(Game& game) {
   while (true) {
     text.moveCursor(12, 13);
     text.printText("Action:");
-    flow::waitKey(game);
+    display::waitKey(game);
     const std::string& code = state.reply;
     if (code == "q") {
       text.printText(code, platform::LineBreak::Yes);

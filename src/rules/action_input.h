@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/card.h"
+#include "game/card.h"
 #include "rules/step.h"
 
 namespace zoret {

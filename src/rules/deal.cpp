@@ -5,8 +5,8 @@
 #include "display/piles.h"
 #include "display/play_pane.h"
 #include "display/screen_layout.h"
-#include "rules/card.h"
-#include "rules/game.h"
+#include "game/card.h"
+#include "game/game.h"
 
 namespace zoret::rules {
 

@@ -5,8 +5,8 @@
 #include "display/cards.h"
 #include "display/hand_pane.h"
 #include "display/piles.h"
-#include "flow/waits.h"
-#include "rules/game.h"
+#include "display/play_pane.h"
+#include "game/game.h"
 
 namespace zoret::rules {
 
@@ -18,7 +18,7 @@ using platform::LineBreak;
 Step refuse(Game& game, int column, std::string_view message) {
   game.text().moveCursor(std::nullopt, column);
   game.text().printText(message);
-  flow::tryAgain(game);
+  display::tryAgain(game);
   return Step::ActionPrompt;
 }
 
@@ -31,8 +31,8 @@ void announce(Game& game, int row, int column, std::string_view name) {
 Step takeDeckTopCard(Game& game) {
   GameState& state = game.state;
   const int p = state.currentPlayer;
-  // Mended: a hand never grows past its 14 slots; a player who somehow holds 14 keeps the card
-  // on the deck and the turn simply ends. Nor is a card taken from an empty deck, where
+  // Mended: a hand never grows past its room; a player who somehow fills it keeps the card on
+  // the deck and the turn simply ends. Nor is a card taken from an empty deck, where
   // deckTopCard still copies the last card drawn and taking it would make a second one.
   if (state.deckCount > 0 && state.handCount[p] < kHandSlots) {
     ++state.handCount[p];

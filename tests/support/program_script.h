@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "flow/program.h"
+#include "game/random.h"
 #include "platform/text_readback.h"
-#include "rules/random.h"
 #include "support/test_game.h"
 
 namespace zoret::testing {

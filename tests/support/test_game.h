@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "game/game.h"
 #include "platform/console.h"
 #include "platform/headless_host.h"
-#include "rules/game.h"
 
 namespace zoret::testing {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zoret::display {
+namespace zoret {
 
 // The values every card shape and number glyph reads: the origin (top-left corner of the shape's
 // box), the disc's attribute, the attribute of the zoret emblem's curved half, and the card that
@@ -16,4 +16,4 @@ struct DrawValues {
   int drawCardValue = 0;
 };
 
-}  // namespace zoret::display
+}  // namespace zoret

@@ -1,4 +1,4 @@
-#include "rules/card.h"
+#include "game/card.h"
 
 namespace zoret {
 

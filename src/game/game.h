@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display/draw_values.h"
+#include "game/draw_values.h"
+#include "game/game_state.h"
+#include "game/random.h"
 #include "platform/console.h"
-#include "rules/game_state.h"
-#include "rules/random.h"
 
 namespace zoret {
 
@@ -14,7 +14,7 @@ struct Game {
 
   platform::Console& console;
   GameState state;
-  display::DrawValues draw;
+  DrawValues draw;
   Random random;
 
   platform::Framebuffer& screen() { return console.screen(); }

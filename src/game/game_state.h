@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "rules/card.h"
+#include "game/card.h"
 
 namespace zoret {
 
@@ -11,10 +11,13 @@ inline constexpr int kMaxPlayers = 4;
 inline constexpr int kColourCount = 6;
 inline constexpr int kRankCount = 5;
 inline constexpr int kColumnCount = 4;
-inline constexpr int kHandSlots = 14;
 inline constexpr int kColumnCapacity = 10;
 inline constexpr int kPileCapacity = 24;
 inline constexpr int kPackCapacity = 48;
+// Mended: a hand holds every card the rules give it. A bonus can bring a hand past 14 cards (13
+// cards, then two QAs traded with their bonus, make 15), so a hand has room for the whole pack.
+// The YOUR CARDS pane still shows the first 12; every slot can be named by its number.
+inline constexpr int kHandSlots = kPackCapacity;
 inline constexpr int kExchangeEntries = 10;
 // Player 1 is the human; the others are computer players.
 inline constexpr int kHuman = 1;
@@ -87,13 +90,37 @@ struct GameState {
   int exchangeLevelValue = 0;
   int selectedCount = 0;
   int targetColumn = 0;
+  // A purchase or a leap: the number of cards given at "With how many cards", the sum of the
+  // values read so far, and the value of the rank bought (80 for a zoret).
+  int cardCount = 0;
+  int offeredTotal = 0;
+  int purchasePrice = 0;
+  // A trade's bonus: due after the test, and what was picked up (entry 0 the deck's common,
+  // entries 1 to 3 the cards of those columns), "" for nothing.
+  int bonusDue = 0;
+  Table<std::string, 3> bonusPicked{};
+  // Spent ranked cards going back under their columns.
+  int returnValue = 0;
   int returnCount = 0;
+  Table<int, kExchangeEntries> returnOrder{};
+  Table<int, kExchangeEntries> orderMark{};
+  int orderedValue = 0;
 
   // --- A computer player's memory within one action; cleared after every exchange.
   Table<int, 6> columnFlag{};
   int bonusPairFound = 0;
   int jokerWanted = 0;
   int moveFound = 0;
+
+  // --- A computer player's analysis of its own hand, made afresh at every action.
+  Table<int, kHandSlots> handValue{};
+  Table<char, kHandSlots> handColour{};
+  Table<char, kHandSlots> handClass{};
+  Table<int, kRankCount> pairFound{};
+  Table<std::array<int, 3>, kRankCount> pairSlot{};
+  Table<std::string, kRankCount> loneClass{};
+  Table<int, kRankCount> ownColourHeld{};
+  int commonsTaken = 0;
 
   // Program start: the colours, ranks, values and layout positions.
   void fillConstantTables();

@@ -1,4 +1,4 @@
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace zoret {
 
