@@ -16,7 +16,7 @@ class ClosedWindow : public platform::Host {
  public:
   std::optional<platform::Key> takeKey() override { return std::nullopt; }
   bool keyWaiting() override { return false; }
-  void beginWait(platform::WaitKind) override {}
+  void beginWait(platform::WaitKind, platform::Question) override {}
   bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
     throw platform::ProgramEnd{0};
   }

@@ -211,6 +211,28 @@ TEST(TurnCycle, AnotherGameAsksEverythingAgainWithScoresCleared) {
   }
 }
 
+TEST(TurnCycle, EveryWaitSaysWhichQuestionItAsks) {
+  using platform::Question;
+  Play play;
+  const int seed = seedWhoseStarterIs(3, 1);
+  // A refused seed, a key at the deal, a key that is no code, a draw, the next "Action:" after
+  // the computer turns, "q", a key, and "n" declines another game.
+  EXPECT_EQ(play.run("3\ny\n0\n" + std::to_string(seed) + "\n\n xdq n"), 0);
+  std::vector<Question> asked;
+  for (const WaitSnapshot& wait : play.waits) {
+    if (wait.kind == WaitKind::Pause) {
+      EXPECT_EQ(wait.question, Question::None);
+    } else {
+      asked.push_back(wait.question);
+    }
+  }
+  const std::vector<Question> expected{
+      Question::PlayerCount, Question::FixedSeed, Question::SeedNumber, Question::SeedNumber,
+      Question::Target,      Question::AnyKey,    Question::Action,     Question::Action,
+      Question::Action,      Question::AnyKey,    Question::AnotherGame};
+  EXPECT_EQ(asked, expected);
+}
+
 TEST(TurnCycle, EBeforeAComputerTurnEndsTheProgramAtOnce) {
   Play play;
   const int seed = seedWhoseStarterIs(3, 2);

@@ -19,9 +19,9 @@ void fillMarker(Game& game, int attribute) {
 
 }  // namespace
 
-void waitKeyBlinking(Game& game) {
+void waitKeyBlinking(Game& game, platform::Question question) {
   platform::Host& host = game.console.host();
-  host.beginWait(platform::WaitKind::Blink);
+  host.beginWait(platform::WaitKind::Blink, question);
   while (true) {
     if (auto key = host.takeKey()) {
       game.state.reply = *key;
@@ -42,8 +42,8 @@ void clearPlayBody(Game& game) {
   game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
 }
 
-void waitKey(Game& game) {
-  game.state.reply = game.console.waitKey();
+void waitKey(Game& game, platform::Question question) {
+  game.state.reply = game.console.waitKey(question);
 }
 
 void tryAgain(Game& game) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host.h"
+
 namespace zoret {
 struct Game;
 }
@@ -8,8 +10,8 @@ namespace zoret::display {
 
 // Waits for a key while a white marker blinks near the lower right corner of the PLAY pane; the
 // key lands in reply. A key already waiting returns at once and no marker is drawn; the marker
-// is always left erased.
-void waitKeyBlinking(Game& game);
+// is always left erased. `question` tells the host what the key answers.
+void waitKeyBlinking(Game& game, platform::Question question = platform::Question::AnyKey);
 // Refills the PLAY pane inside its six-pixel rim.
 void clearPlayPane(Game& game);
 // Refills the PLAY pane below the turn header on text row 10.
@@ -18,7 +20,8 @@ void clearPlayBody(Game& game);
 // The two small waits every action shares.
 
 // Waits for one key, any key (Enter included), and leaves it in reply. No echo, no marker.
-void waitKey(Game& game);
+// `question` tells the host what the key answers.
+void waitKey(Game& game, platform::Question question = platform::Question::AnyKey);
 // After a refusal printed on the current row: "Try again" on the same row, a 2-second pause (a
 // key ends it early) and the PLAY pane wiped below the turn header.
 void tryAgain(Game& game);

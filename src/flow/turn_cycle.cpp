@@ -88,7 +88,7 @@ Step finishExchange(Game& game) {
   platform::TextScreen& text = game.text();
   text.moveCursor(25, 18);
   text.printText("Going on?");
-  display::waitKey(game);
+  display::waitKey(game, platform::Question::GoingOn);
   text.printText(" " + state.reply, LineBreak::Yes);
   game.console.pauseSeconds(1);
   return Step::ResumeTurn;
@@ -150,10 +150,10 @@ Step endOfGame(Game& game) {
     text.printText("you want a replay, the number was");
     text.printNumber(state.fixedSeed, LineBreak::Yes);
   }
-  display::waitKeyBlinking(game);
+  display::waitKeyBlinking(game, platform::Question::AnyKey);
   toColumn(game, 3);
   text.printText("If you want another game, press <y>", LineBreak::Yes);
-  display::waitKeyBlinking(game);
+  display::waitKeyBlinking(game, platform::Question::AnotherGame);
   if (state.reply != "y") {
     return Step::EndProgram;
   }

@@ -26,8 +26,8 @@ Key Console::pollKey() {
   return host_.takeKey().value_or("");
 }
 
-Key Console::waitKey() {
-  host_.beginWait(WaitKind::Key);
+Key Console::waitKey(Question question) {
+  host_.beginWait(WaitKind::Key, question);
   while (true) {
     if (auto key = host_.takeKey()) {
       return *key;
@@ -37,7 +37,7 @@ Key Console::waitKey() {
 }
 
 void Console::pauseSeconds(int seconds) {
-  host_.beginWait(WaitKind::Pause);
+  host_.beginWait(WaitKind::Pause, Question::None);
   if (seconds <= 0 || host_.keyWaiting()) {
     return;
   }
@@ -47,8 +47,8 @@ void Console::pauseSeconds(int seconds) {
 // Line editing: printable characters are echoed in the text colour, Backspace takes back the
 // last one, Enter ends the line. Escape, Tab, function and cursor keys are ignored. Blanks
 // around the typed text are removed.
-std::string Console::readLine() {
-  host_.beginWait(WaitKind::Line);
+std::string Console::readLine(Question question) {
+  host_.beginWait(WaitKind::Line, question);
   std::string line;
   while (true) {
     const auto key = host_.takeKey();
@@ -78,28 +78,28 @@ void Console::redoFromStart() {
   text_.printText("Redo from start", LineBreak::Yes);
 }
 
-std::string Console::inputText(std::string_view prompt) {
+std::string Console::inputText(std::string_view prompt, Question question) {
   text_.printText(prompt);
   text_.printText("? ");
-  return readLine();
+  return readLine(question);
 }
 
-float Console::inputNumber(std::string_view prompt) {
+float Console::inputNumber(std::string_view prompt, Question question) {
   while (true) {
     text_.printText(prompt);
     text_.printText("? ");
-    if (const auto value = parseNumber(readLine())) {
+    if (const auto value = parseNumber(readLine(question))) {
       return *value;
     }
     redoFromStart();
   }
 }
 
-std::vector<float> Console::inputNumbers(std::string_view prompt, int n) {
+std::vector<float> Console::inputNumbers(std::string_view prompt, int n, Question question) {
   while (true) {
     text_.printText(prompt);
     text_.printText("? ");
-    if (auto values = parseNumbers(readLine(), n)) {
+    if (auto values = parseNumbers(readLine(question), n)) {
       return *values;
     }
     redoFromStart();

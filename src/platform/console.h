@@ -23,21 +23,23 @@ class Console {
 
   // The next waiting key, or "" at once when none is waiting.
   Key pollKey();
-  // Waits for one key and takes it. No echo.
-  Key waitKey();
+  // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
+  Key waitKey(Question question = Question::AnyKey);
   // Waits `seconds`, or less when a key is pressed; the key stays waiting.
   void pauseSeconds(int seconds);
 
   // The line input: prints the prompt, then "? ", reads one line with echo ended by Enter and
   // moves the cursor to the start of the next line. A line that cannot be read as the number or
   // numbers asked for is answered with "Redo from start" on its own line and the prompt again.
-  std::string inputText(std::string_view prompt);
-  float inputNumber(std::string_view prompt);
+  // `question` tells the host what the line answers.
+  std::string inputText(std::string_view prompt, Question question = Question::Unnamed);
+  float inputNumber(std::string_view prompt, Question question = Question::Unnamed);
   // n numbers separated by commas on one line.
-  std::vector<float> inputNumbers(std::string_view prompt, int n);
+  std::vector<float> inputNumbers(std::string_view prompt, int n,
+                                  Question question = Question::Unnamed);
 
  private:
-  std::string readLine();
+  std::string readLine(Question question);
   void redoFromStart();
 
   Framebuffer& framebuffer_;

@@ -34,7 +34,8 @@ std::optional<Key> HeadlessHost::takeKey() {
   return key;
 }
 
-void HeadlessHost::beginWait(WaitKind kind) {
+void HeadlessHost::beginWait(WaitKind kind, Question question) {
+  question_ = question;
   if (observer_) {
     observer_(kind);
   }

@@ -25,6 +25,8 @@ class HeadlessHost : public Host {
 
   // Called at the start of every wait, before anything else; the frame recorder uses it.
   void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
+  // The question of the wait begun last; an observer reads it to know what is asked.
+  Question question() const { return question_; }
   void addKeys(const std::vector<Key>& keys);
   std::size_t keysLeft() const { return keys_.size(); }
   // Virtual time passed in pauses and blink phases.
@@ -32,7 +34,7 @@ class HeadlessHost : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override { return !keys_.empty(); }
-  void beginWait(WaitKind kind) override;
+  void beginWait(WaitKind kind, Question question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   double secondsSinceMidnight() override;
 
@@ -40,6 +42,7 @@ class HeadlessHost : public Host {
   std::deque<Key> keys_;
   double clockSeconds_;
   std::chrono::milliseconds elapsed_{0};
+  Question question_ = Question::None;
   std::function<void(WaitKind)> observer_;
 };
 

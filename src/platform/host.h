@@ -9,6 +9,26 @@ namespace zoret::platform {
 // What the game is waiting for; a host that records frames records one at the start of each.
 enum class WaitKind { Pause, Key, Blink, Line };
 
+// Which question a wait asks, so that a host (the autoplayer, a test) can answer it without
+// reading the screen. A pause asks nothing.
+enum class Question {
+  None,         // a pause
+  AnyKey,       // any key goes on: the blinking waits, "See my hand above"
+  PlayerCount,  // "How many players (3/4)"
+  FixedSeed,    // "Do you want a fixed random seed (y/n)"
+  SeedNumber,   // "Enter a number between 1 & 9999"
+  Target,       // the target number of zorets
+  Action,       // "Action:"
+  TradeCards,   // "Which 2 cards"
+  CardCount,    // "With how many cards" of a purchase or a leap
+  CardNumber,   // one "- Card no." of a purchase or a leap
+  GoingOn,      // "Going on?"
+  Bonus,        // "Taking bonus?"
+  Order,        // "- # ": which spent card goes back under its column next
+  AnotherGame,  // "If you want another game, press <y>"
+  Unnamed,      // a line input or key wait that names no question
+};
+
 // Keys reach the game as text: the character typed, "\r" for Enter, "\b" for Backspace, "\x1b"
 // for Escape, and a NUL followed by the PC scan code for other special keys.
 using Key = std::string;
@@ -29,8 +49,9 @@ class Host {
   virtual std::optional<Key> takeKey() = 0;
   // Whether a key is waiting, without taking it.
   virtual bool keyWaiting() = 0;
-  // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input).
-  virtual void beginWait(WaitKind kind) = 0;
+  // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input)
+  // that asks `question`.
+  virtual void beginWait(WaitKind kind, Question question) = 0;
   // Sleeps until a key is waiting or `timeout` has passed (without a timeout, until a key);
   // the key is not taken. Returns whether a key is waiting. The screen is brought up to date
   // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,

@@ -14,7 +14,7 @@ Step actionPrompt(Game& game) {
   while (true) {
     text.moveCursor(12, 13);
     text.printText("Action:");
-    display::waitKey(game);
+    display::waitKey(game, platform::Question::Action);
     const std::string& code = state.reply;
     if (code == "q") {
       text.printText(code, platform::LineBreak::Yes);

@@ -16,13 +16,14 @@ namespace zoret::testing {
 struct WaitSnapshot {
   platform::WaitKind kind;
   std::array<std::string, platform::kTextRows> rows;
+  platform::Question question = platform::Question::None;
 };
 
 // Records the text on screen at the start of every wait, so that what stood there during a pause
 // can be checked after the run.
 inline void recordWaits(TestGame& test, std::vector<WaitSnapshot>& snapshots) {
   test.host.setWaitObserver([&test, &snapshots](platform::WaitKind kind) {
-    snapshots.push_back({kind, platform::readTextRows(test.screen)});
+    snapshots.push_back({kind, platform::readTextRows(test.screen), test.host.question()});
   });
 }
 

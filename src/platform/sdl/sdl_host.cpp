@@ -62,7 +62,7 @@ class SdlHost : public Host {
   bool keyWaiting() override;
   // Frames of the waits are recorded only by the headless runner; the window shows the screen
   // as it is.
-  void beginWait(WaitKind) override {}
+  void beginWait(WaitKind, Question) override {}
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   double secondsSinceMidnight() override;
 
