@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A key script may begin like an option: it is typed as it stands.
                       keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"),
                       clockAt("0", 0.0), clockAt("86399.99", 86399.99), clockAt("1e3", 1000.0),
-                      windowWithOutputs(), request({"--help"}, Request::Help),
+                      clockAt(".5", 0.5), clockAt("5.", 5.0), windowWithOutputs(),
+                      request({"--help"}, Request::Help),
                       request({"--version", "--help"}, Request::Version),
                       // Whatever follows --help is not looked at.
                       request({"--frames", "out", "--help", "--bogus"}, Request::Help)));
@@ -137,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--clock", ""}, "--clock needs seconds"},
         BadCase{{"--headless", "--clock", "nan"}, "--clock needs seconds"},
         BadCase{{"--headless", "--clock", "inf"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "+5"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "0x10"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "1e-400"}, "--clock needs seconds"},
         BadCase{{"--headless", "--keys-text", R"(a\q)"}, R"(unknown escape \q)"},
         BadCase{{"--headless", "--keys-text", R"(\x4)"}, "two hex digits"}));
 

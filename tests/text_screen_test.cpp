@@ -98,8 +98,18 @@ TEST(TextScreen, ClearScreenHomesTheCursor) {
 
 TEST(NumberFormat, SignDigitsAndTrailingBlank) {
   const std::pair<float, const char*> cases[] = {
-      {12, " 12 "},     {4, " 4 "},      {0, " 0 "},         {-3, "-3 "},
-      {9999, " 9999 "}, {1.5f, " 1.5 "}, {-0.25f, "-0.25 "}, {1.0f / 3.0f, " 0.3333333 "},
+      {12, " 12 "},
+      {4, " 4 "},
+      {0, " 0 "},
+      {-3, "-3 "},
+      {9999, " 9999 "},
+      {1.5f, " 1.5 "},
+      {-0.25f, "-0.25 "},
+      {1.0f / 3.0f, " 0.3333333 "},
+      {1e7f, " 1e+07 "},
+      {12345678.0f, " 1.234568e+07 "},
+      {0.0001f, " 0.0001 "},
+      {1e-5f, " 1e-05 "},
   };
   for (auto [value, expected] : cases) {
     EXPECT_EQ(formatNumber(value), expected) << value;

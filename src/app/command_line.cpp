@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include <charconv>
+#include "platform/number_parse.h"
 
 namespace zoret::app {
 
@@ -12,11 +12,8 @@ constexpr double kSecondsPerDay = 86400.0;
 enum class Argument { File, KeyFile, Text };
 
 std::optional<double> parseClock(const std::string& text) {
-  double seconds = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, seconds);
-  // Written this way round so that a NaN is refused too.
-  if (failure != std::errc() || stop != end || !(seconds >= 0.0 && seconds < kSecondsPerDay)) {
+  const std::optional<double> seconds = platform::parseDecimal(text);
+  if (!seconds || !(*seconds >= 0.0 && *seconds < kSecondsPerDay)) {
     return std::nullopt;
   }
   return seconds;

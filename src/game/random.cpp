@@ -1,7 +1,7 @@
 #include "game/random.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace zoret {
 
@@ -20,7 +20,11 @@ void Random::seed(float value) {
   if (value == 0.0f) {
     value = 0.0f;  // -0 and +0 seed alike
   }
-  state_ = splitmix64(std::bit_cast<std::uint32_t>(value));
+  // The seed's bit pattern, copied rather than cast so that every compiler reads it alike.
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  state_ = splitmix64(bits);
   if (state_ == 0) {
     state_ = 0x9E3779B97F4A7C15ull;  // xorshift never leaves the all-zero state
   }

@@ -1,7 +1,7 @@
 #include "platform/number_format.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace zoret::platform {
 
@@ -9,14 +9,16 @@ std::string formatNumber(float value) {
   std::string text = std::signbit(value) && value != 0.0f ? "-" : " ";
   const float magnitude = std::fabs(value);
   char digits[32];
-  std::to_chars_result result{};
+  int length = 0;
+  // The program never changes the C locale, so the decimal point is always a full stop.
   if (magnitude == std::floor(magnitude) && magnitude < 1e7f) {
-    result = std::to_chars(std::begin(digits), std::end(digits), static_cast<long>(magnitude));
+    length = std::snprintf(digits, sizeof digits, "%ld", static_cast<long>(magnitude));
   } else {
-    result = std::to_chars(std::begin(digits), std::end(digits), magnitude,
-                           std::chars_format::general, 7);
+    length = std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(magnitude));
   }
-  text.append(digits, result.ptr);
+  if (length > 0) {
+    text.append(digits, static_cast<std::size_t>(length));
+  }
   text += ' ';
   return text;
 }

@@ -1,6 +1,7 @@
 #include "platform/number_parse.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -24,8 +25,10 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
+enum class PlusSign { Allowed, Refused };
+
 // Whether the whole text is sign? (digits [. digits?] | . digits) (e sign? digits)?
-bool wellFormed(std::string_view text) {
+bool wellFormed(std::string_view text, PlusSign plus) {
   std::size_t i = 0;
   const auto skipDigits = [&] {
     const std::size_t start = i;
@@ -34,7 +37,7 @@ bool wellFormed(std::string_view text) {
     }
     return i - start;
   };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+  if (i < text.size() && ((plus == PlusSign::Allowed && text[i] == '+') || text[i] == '-')) {
     ++i;
   }
   std::size_t mantissaDigits = skipDigits();
@@ -64,7 +67,7 @@ std::optional<float> parseNumber(std::string_view text) {
   if (text.empty()) {
     return 0.0f;
   }
-  if (!wellFormed(text)) {
+  if (!wellFormed(text, PlusSign::Allowed)) {
     return std::nullopt;
   }
   const std::string copy(text);
@@ -75,6 +78,21 @@ std::optional<float> parseNumber(std::string_view text) {
     return std::nullopt;
   }
   return static_cast<float>(value);
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+  if (!wellFormed(text, PlusSign::Refused)) {
+    return std::nullopt;
+  }
+  const std::string copy(text);
+  errno = 0;
+  const double value = std::strtod(copy.c_str(), nullptr);
+  // A tiny number that still has a value of its own is kept; one that vanishes to 0 or
+  // overflows is not the number typed.
+  if (errno == ERANGE && (value == 0.0 || std::isinf(value))) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 std::optional<std::vector<float>> parseNumbers(std::string_view text, int count) {

@@ -12,6 +12,11 @@ namespace zoret::platform {
 // precision, cannot be read.
 std::optional<float> parseNumber(std::string_view text);
 
+// A number that is the whole text, as a command line gives it: an optional minus sign, digits
+// with an optional decimal point, an optional exponent, and no blanks. A text of another form, or
+// a number too large or too small for double precision to hold, cannot be read.
+std::optional<double> parseDecimal(std::string_view text);
+
 // Exactly `count` numbers separated by commas; an empty line reads as all zeros, an empty item as
 // 0. A wrong count of items, or an item that cannot be read, gives nothing.
 std::optional<std::vector<float>> parseNumbers(std::string_view text, int count);
