@@ -42,6 +42,14 @@ void clearPlayBody(Game& game) {
   game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
 }
 
+PlayPaneClip::PlayPaneClip(Game& game) : game_(game) {
+  game_.screen().setClip(6, 64, 350, 228);
+}
+
+PlayPaneClip::~PlayPaneClip() {
+  game_.screen().clearClip();
+}
+
 void waitKey(Game& game, platform::Question question) {
   game.state.reply = game.console.waitKey(question);
 }

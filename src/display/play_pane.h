@@ -17,6 +17,20 @@ void clearPlayPane(Game& game);
 // Refills the PLAY pane below the turn header on text row 10.
 void clearPlayBody(Game& game);
 
+// While one lives, drawing reaches only the PLAY pane, (6, 64)-(350, 228). Card pictures that an
+// action shows in a row can run past the pane's right edge, where no clearing of the pane would
+// ever erase them again.
+class PlayPaneClip {
+ public:
+  explicit PlayPaneClip(Game& game);
+  ~PlayPaneClip();
+  PlayPaneClip(const PlayPaneClip&) = delete;
+  PlayPaneClip& operator=(const PlayPaneClip&) = delete;
+
+ private:
+  Game& game_;
+};
+
 // The two small waits every action shares.
 
 // Waits for one key, any key (Enter included), and leaves it in reply. No echo, no marker.

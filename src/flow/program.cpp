@@ -81,13 +81,16 @@ Step runStep(Game& game, Step step) {
 
 }  // namespace
 
-void runProgram(Game& game) {
+void runProgram(Game& game, const StepObserver& afterStep) {
   startProgram(game);
   // One loop over the steps of play: each step returns the next, so games of any length and any
   // number of replays run at the same stack depth.
   Step step = Step::NewGame;
   while (step != Step::EndProgram) {
     step = runStep(game, step);
+    if (afterStep) {
+      afterStep(game, step);
+    }
   }
 }
 

@@ -40,8 +40,23 @@ int Framebuffer::pixel(int x, int y) const {
   return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
 }
 
+bool Framebuffer::inClip(int x, int y) const {
+  return x >= clipLeft_ && x <= clipRight_ && y >= clipTop_ && y <= clipBottom_;
+}
+
+void Framebuffer::setClip(int x1, int y1, int x2, int y2) {
+  clipLeft_ = std::max(std::min(x1, x2), 0);
+  clipRight_ = std::min(std::max(x1, x2), kScreenWidth - 1);
+  clipTop_ = std::max(std::min(y1, y2), 0);
+  clipBottom_ = std::min(std::max(y1, y2), kScreenHeight - 1);
+}
+
+void Framebuffer::clearClip() {
+  setClip(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+}
+
 void Framebuffer::plot(int x, int y, int attribute) {
-  if (onScreen(x, y)) {
+  if (onScreen(x, y) && inClip(x, y)) {
     pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = clampAttribute(attribute);
   }
 }
@@ -104,10 +119,10 @@ void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
 }
 
 void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
-  const int left = std::max(std::min(x1, x2), 0);
-  const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
-  const int top = std::max(std::min(y1, y2), 0);
-  const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+  const int left = std::max(std::min(x1, x2), clipLeft_);
+  const int right = std::min(std::max(x1, x2), clipRight_);
+  const int top = std::max(std::min(y1, y2), clipTop_);
+  const int bottom = std::min(std::max(y1, y2), clipBottom_);
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
       pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = clampAttribute(attribute);

@@ -41,6 +41,10 @@ class Framebuffer {
   // The whole rectangle with these corners, in any order, edges included.
   void fillBox(int x1, int y1, int x2, int y2, int attribute);
   void clear(int attribute);
+  // Until clearClip, drawing (clear and scrollUp aside) reaches only the rectangle with these
+  // corners, in any order, edges included; everything else is left as it is.
+  void setClip(int x1, int y1, int x2, int y2);
+  void clearClip();
   // Moves the pixel rows firstRow+lines..lastRow up by `lines`, filling the freed rows.
   void scrollUp(int firstRow, int lastRow, int lines, int fillAttribute);
 
@@ -53,7 +57,13 @@ class Framebuffer {
  private:
   void plot(int x, int y, int attribute);
 
+  bool inClip(int x, int y) const;
+
   std::vector<std::uint8_t> pixels_;
+  int clipLeft_ = 0;
+  int clipTop_ = 0;
+  int clipRight_ = kScreenWidth - 1;
+  int clipBottom_ = kScreenHeight - 1;
   Palette palette_{};
   std::uint64_t generation_ = 0;
 };

@@ -4,7 +4,10 @@
 
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "rules/buy.h"
 #include "rules/draw_flip_pass.h"
+#include "rules/leap.h"
+#include "rules/trade.h"
 
 namespace zoret::rules {
 
@@ -20,10 +23,15 @@ Step actionPrompt(Game& game) {
       text.printText(code, platform::LineBreak::Yes);
       return Step::AbandonGame;
     }
-    if (code == "t" || code == "b" || (code == "l" && state.exchangedThisTurn == 1)) {
-      // Trading, buying and leaping are not in the game yet: until they are, their codes are
-      // ignored like any key that is no code.
-      continue;
+    if (code == "t") {
+      return trade(game);
+    }
+    if (code == "b") {
+      return buy(game);
+    }
+    // Before any exchange this turn "l" is no code.
+    if (code == "l" && state.exchangedThisTurn == 1) {
+      return leap(game);
     }
     if (code == "d") {
       return draw(game);

@@ -7,6 +7,7 @@
 #include "display/piles.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "rules/refusal.h"
 
 namespace zoret::rules {
 
@@ -14,11 +15,9 @@ namespace {
 
 using platform::LineBreak;
 
-// Prints the refusal at `column` of the current row, then "Try again" after it.
-Step refuse(Game& game, int column, std::string_view message) {
-  game.text().moveCursor(std::nullopt, column);
-  game.text().printText(message);
-  display::tryAgain(game);
+// A refused draw, flip or pass goes back to the action prompt.
+Step refuseAction(Game& game, int column, std::string_view message) {
+  refuse(game, column, message);
   return Step::ActionPrompt;
 }
 
@@ -80,15 +79,15 @@ Step draw(Game& game) {
   GameState& state = game.state;
   announce(game, 12, 21, "Drawing");
   if (state.deckCount <= 0) {
-    return refuse(game, 13, "No cards.  ");
+    return refuseAction(game, 13, "No cards.  ");
   }
   if (state.exchangedThisTurn == 1) {
     game.text().newLine();
-    return refuse(game, 12, "You can't. ");
+    return refuseAction(game, 12, "You can't. ");
   }
   if (state.handCount[kHuman] > 11) {
     game.text().newLine();
-    return refuse(game, 5, "Sorry, your hand's full up. ");
+    return refuseAction(game, 5, "Sorry, your hand's full up. ");
   }
   game.text().moveCursor(20, 14);
   game.text().printText(state.pickUpPhrase);
@@ -104,10 +103,10 @@ Step flip(Game& game) {
   const GameState& state = game.state;
   announce(game, 12, 21, "Flipping");
   if (state.discardCount <= 0) {
-    return refuse(game, 13, "No cards.  ");
+    return refuseAction(game, 13, "No cards.  ");
   }
   if (state.deckCount > 0 || state.exchangedThisTurn == 1) {
-    return refuse(game, 12, "You can't.  ");
+    return refuseAction(game, 12, "You can't.  ");
   }
   return turnDiscardsOver(game);
 }
@@ -116,7 +115,7 @@ Step pass(Game& game) {
   const GameState& state = game.state;
   announce(game, 12, 21, "Passing");
   if (state.discardCount > 0 || state.deckCount > 0) {
-    return refuse(game, 12, "You can't.  ");
+    return refuseAction(game, 12, "You can't.  ");
   }
   return Step::EndTurn;
 }

@@ -1,0 +1,380 @@
+#include "rules/acquisition.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "display/cards.h"
+#include "display/glyphs.h"
+#include "display/hand_pane.h"
+#include "display/piles.h"
+#include "display/play_pane.h"
+#include "game/game.h"
+#include "rules/action_input.h"
+#include "rules/bonus.h"
+#include "rules/refusal.h"
+#include "rules/zoret_award.h"
+
+namespace zoret::rules {
+
+namespace {
+
+using platform::LineBreak;
+
+constexpr int kZoretLevel = 36;
+constexpr int kEmptySlotAttribute = 2;
+constexpr int kOrderNumberAttribute = 1;
+// The order prompt names at most this many positions, "0" naming the last.
+constexpr int kOrderPositions = 10;
+
+bool isLayoutPosition(int column, int row) {
+  return column >= 1 && column <= kColumnCount && row >= 1 && row <= 6;
+}
+
+// The exposed card of `column` leaves: its place becomes an empty (black) slot.
+void eraseExposedCard(Game& game, int column) {
+  const GameState& state = game.state;
+  const int row = state.layoutHeight[static_cast<std::size_t>(column)];
+  if (!isLayoutPosition(column, row)) {
+    return;
+  }
+  game.draw.drawX = state.slotX[column][row];
+  game.draw.drawY = state.slotY[column][row];
+  game.draw.drawColor = kEmptySlotAttribute;
+  display::drawLargeDisc(game);
+}
+
+// The kept cards close up into slots 1 to `kept` in their old order; the rest are emptied.
+void closeGaps(GameState& state, int p, int kept) {
+  std::vector<CardCode> cards;
+  for (int s = 1; s <= state.handCount[p]; ++s) {
+    if (!state.hand[p][s].empty()) {
+      cards.push_back(state.hand[p][s]);
+    }
+  }
+  for (int s = 1; s <= state.handCount[p]; ++s) {
+    const auto index = static_cast<std::size_t>(s - 1);
+    state.hand[p][s] = s <= kept && index < cards.size() ? cards[index] : CardCode{};
+  }
+}
+
+// The card taken from the layout, shown with the pick-up phrase for two seconds.
+void showCardTaken(Game& game, const CardCode& card) {
+  GameState& state = game.state;
+  if (state.humanPlays() && (state.exchangeKind == "l" || state.exchangeKind == "b")) {
+    display::clearPlayBody(game);
+  }
+  game.text().moveCursor(20, 13);
+  game.text().printText(state.pickUpPhrase + " the");
+  game.draw.drawX = 228;
+  game.draw.drawY = 149;
+  game.draw.drawCardCode = cardKind(card);
+  game.draw.drawCardValue = cardValue(card);
+  display::drawSmallCard(game);
+  game.console.pauseSeconds(2);
+  if (!state.humanPlays()) {
+    // The human looks at a computer player's new card before the game goes on.
+    display::waitKeyBlinking(game);
+  }
+}
+
+void discardCommons(Game& game) {
+  GameState& state = game.state;
+  bool any = false;
+  for (int j = 1; j <= state.selectedCount; ++j) {
+    if (state.offeredValue[j] != 1) {
+      continue;
+    }
+    any = true;
+    if (state.discardCount < kPileCapacity) {
+      state.discards[++state.discardCount] = state.offeredCard[j];
+    }
+  }
+  if (any) {
+    display::refreshPiles(game);
+  }
+}
+
+// The value of the one group of equal ranked cards that goes back in chosen order, 0 for none:
+// the value of the second ordered pair of equal ranked values.
+int orderedGroupValue(const GameState& state) {
+  const int n = state.selectedCount;
+  int pairs = 0;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (j != i && state.offeredValue[i] == state.offeredValue[j] && state.offeredValue[i] > 1) {
+        if (++pairs == 2) {
+          return state.offeredValue[i];
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+// The human's order: the cards of the group shown with their positions, then one key per card.
+void chooseOrderByHand(Game& game) {
+  GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  DrawValues& d = game.draw;
+  text.moveCursor(16, 11);
+  text.printText("Choose order of discards", LineBreak::Yes);
+  text.newLine();
+  {
+    // Mended: from the fourth position on the pictures reach past the PLAY pane's right edge,
+    // where nothing would ever erase them; they are cut off at the edge.
+    const display::PlayPaneClip clip(game);
+    for (int i = 1; i <= state.selectedCount; ++i) {
+      if (state.offeredValue[i] != state.returnValue) {
+        continue;
+      }
+      d.drawX = 29 * i + 221;
+      d.drawY = 180;
+      d.drawCardCode = state.offeredCard[i];
+      d.drawCardValue = state.offeredValue[i];
+      display::drawSmallCard(game);
+      d.drawColor = kOrderNumberAttribute;
+      d.drawX += 5;
+      d.drawY += 15;
+      // Deliberate: only the first five positions get their number under the card.
+      if (i <= 5) {
+        display::drawNumberGlyph(game, i);
+      }
+      ++state.returnCount;
+    }
+  }
+  for (int k = 1; k <= state.returnCount; ++k) {
+    while (true) {
+      text.moveCursor(std::nullopt, 20);
+      text.printNumber(static_cast<float>(k));
+      text.printText("- # ");
+      display::waitKey(game);
+      state.returnOrder[k] = orderPositionOfKey(state);
+      const int position = state.returnOrder[k];
+      const bool offered = position >= 1 && position <= state.selectedCount &&
+                           state.offeredValue[position] == state.returnValue;
+      if (offered && !isRepeatedChoice(state, k)) {
+        break;
+      }
+    }
+    text.printText(state.reply, LineBreak::Yes);
+  }
+}
+
+void returnOrderedGroup(Game& game) {
+  GameState& state = game.state;
+  display::clearPlayPane(game);
+  // The count starts afresh for every group.
+  state.returnCount = 0;
+  if (state.humanPlays()) {
+    chooseOrderByHand(game);
+  } else {
+    chooseOrderAtRandom(game);
+  }
+  columnForValue(state, state.returnValue);
+  putBackUnderColumn(game);
+}
+
+void returnSingleCards(Game& game) {
+  GameState& state = game.state;
+  state.orderedValue = state.returnValue;
+  for (int j = 1; j <= state.selectedCount; ++j) {
+    const int value = state.offeredValue[j];
+    if (value == 1 || value == state.orderedValue) {
+      continue;
+    }
+    state.returnValue = value;
+    state.returnCount = 1;
+    state.returnOrder[1] = j;
+    columnForValue(state, value);
+    putBackUnderColumn(game);
+  }
+}
+
+}  // namespace
+
+void acquireCard(Game& game) {
+  GameState& state = game.state;
+  const int p = state.currentPlayer;
+  const int n = std::clamp(state.selectedCount, 0, kExchangeEntries);
+  const int c = state.targetColumn;
+  const bool zoret = state.exchangeLevelValue == kZoretLevel;
+  state.exchangedThisTurn = 1;
+
+  for (int i = 1; i <= n; ++i) {
+    const int slot = slotNumber(state, state.offeredSlot[i]);
+    if (slot != 0) {
+      state.hand[p][slot].clear();
+    }
+  }
+  if (!zoret) {
+    eraseExposedCard(game, c);
+  }
+  const int kept = std::max(state.handCount[p] - n, 0);
+  closeGaps(state, p, kept);
+
+  if (zoret) {
+    announceZoret(game);
+    --state.handCount[p];
+    if (state.zoretsHeld[p] == state.targetZorets) {
+      // The game is won: the spent cards leave the game. Mended: the hand counts only the cards
+      // it kept, not the emptied slots of the spent ones.
+      state.handCount[p] = kept;
+      return;
+    }
+  } else {
+    const int height = state.layoutHeight[static_cast<std::size_t>(c)];
+    const CardCode card = state.layout[c][height];
+    state.hand[p][kept + 1] = card;
+    state.layout[c][height].clear();
+    showCardTaken(game, card);
+  }
+  state.handCount[p] += 1 - n;
+  --state.layoutHeight[static_cast<std::size_t>(c)];
+
+  if (state.humanPlays()) {
+    state.shownHandPlayer = kHuman;
+    display::redrawHandPane(game);
+  }
+  discardCommons(game);
+  const bool anyRanked =
+      std::any_of(state.offeredValue.begin() + 1, state.offeredValue.begin() + n + 1,
+                  [](int value) { return value > 1; });
+  if (!anyRanked) {
+    return;
+  }
+  if (state.jokerUsed == 0 && state.bonusTakenThisTurn == 0 && state.exchangeKind == "t") {
+    checkBonusCombination(state);
+  }
+  state.returnValue = orderedGroupValue(state);
+  if (state.returnValue != 0) {
+    returnOrderedGroup(game);
+  }
+  returnSingleCards(game);
+  display::refreshPiles(game);
+  display::clearPlayPane(game);
+}
+
+void checkColumnStocked(Game& game) {
+  const GameState& state = game.state;
+  const int c = state.targetColumn;
+  if (c < 0 || c > kColumnCount || state.layoutHeight[static_cast<std::size_t>(c)] <= 0) {
+    refuse(game, 10, "Nothing there", RefusalEnd::NothingThere);
+    return;
+  }
+  acquireCard(game);
+}
+
+void columnForTradeValue(GameState& state, int value) {
+  switch (value) {
+    case 1:
+      state.targetColumn = 1;
+      break;
+    case 3:
+      state.targetColumn = 2;
+      break;
+    case 7:
+      state.targetColumn = 3;
+      break;
+    case 16:
+      state.targetColumn = 4;
+      break;
+    case 36:
+      state.targetColumn = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void columnForValue(GameState& state, int value) {
+  switch (value) {
+    case 3:
+      state.targetColumn = 1;
+      break;
+    case 7:
+      state.targetColumn = 2;
+      break;
+    case 16:
+      state.targetColumn = 3;
+      break;
+    case 36:
+      state.targetColumn = 4;
+      break;
+    default:
+      break;
+  }
+}
+
+void putBackUnderColumn(Game& game) {
+  GameState& state = game.state;
+  const int c = state.targetColumn;
+  const int k = state.returnCount;
+  if (c < 1 || c > kColumnCount || k < 1) {
+    return;
+  }
+  int& height = state.layoutHeight[static_cast<std::size_t>(c)];
+  // A column never holds more than the six cards of its rank; this only keeps the table whole.
+  if (height + k > kColumnCapacity) {
+    return;
+  }
+  for (int r = height; r >= 1; --r) {
+    state.layout[c][r + k] = state.layout[c][r];
+  }
+  for (int m = k; m >= 1; --m) {
+    const int position = std::clamp(state.returnOrder[m], 0, kExchangeEntries);
+    state.layout[c][k + 1 - m] = state.offeredCard[position];
+  }
+  height += k;
+  for (int r = 6; r >= 1; --r) {
+    if (!state.layout[c][r].empty()) {
+      game.draw.drawX = state.slotX[c][r];
+      game.draw.drawY = state.slotY[c][r];
+      game.draw.drawColor = cardAttribute(state.layout[c][r]);
+      display::drawLargeCardOfColumn(game, c);
+    }
+  }
+}
+
+void chooseOrderAtRandom(Game& game) {
+  GameState& state = game.state;
+  const int n = std::clamp(state.selectedCount, 0, kExchangeEntries);
+  for (int j = 1; j <= n; ++j) {
+    if (state.offeredValue[j] == state.returnValue) {
+      ++state.returnCount;
+      state.orderMark[j] = 1;
+    }
+  }
+  for (int k = 1; k <= state.returnCount && k <= kExchangeEntries; ++k) {
+    if (std::none_of(state.orderMark.begin() + 1, state.orderMark.begin() + n + 1,
+                     [](int mark) { return mark == 1; })) {
+      break;  // a count left over from elsewhere never makes it draw for ever
+    }
+    int j = 0;
+    do {
+      j = game.random.upTo(n);
+    } while (state.orderMark[j] != 1);
+    state.returnOrder[k] = j;
+    state.orderMark[j] = 0;
+  }
+}
+
+bool isRepeatedChoice(const GameState& state, int k) {
+  for (int m = 1; m < k; ++m) {
+    if (state.returnOrder[k] == state.returnOrder[k - m]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int orderPositionOfKey(const GameState& state) {
+  const std::string& key = state.reply;
+  if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
+    return 0;
+  }
+  // Mended: one key is read per card, so position 10 could never be named and the prompt would
+  // wait for ever; "0", which names nothing else, names it.
+  return key[0] == '0' ? kOrderPositions : key[0] - '0';
+}
+
+}  // namespace zoret::rules

@@ -1,0 +1,145 @@
+#include "rules/bonus.h"
+
+#include <algorithm>
+
+#include "display/cards.h"
+#include "display/hand_pane.h"
+#include "display/piles.h"
+#include "display/play_pane.h"
+#include "game/game.h"
+#include "rules/draw_flip_pass.h"
+
+namespace zoret::rules {
+
+namespace {
+
+using platform::LineBreak;
+
+constexpr int kEmptySlotAttribute = 2;
+
+// Takes the exposed card of column c into the hand, from the highest column down.
+void takeFromColumn(Game& game, int c) {
+  GameState& state = game.state;
+  const int p = state.currentPlayer;
+  int& height = state.layoutHeight[static_cast<std::size_t>(c)];
+  if (height <= 0 || state.handCount[p] >= kHandSlots) {
+    state.bonusPicked[static_cast<std::size_t>(c)].clear();
+    return;
+  }
+  const CardCode card = state.layout[c][height];
+  state.hand[p][++state.handCount[p]] = card;
+  state.layout[c][height].clear();
+  state.bonusPicked[static_cast<std::size_t>(c)] = cardKind(card);
+  if (height <= 6) {
+    game.draw.drawX = state.slotX[c][height];
+    game.draw.drawY = state.slotY[c][height];
+    game.draw.drawColor = kEmptySlotAttribute;
+    display::drawLargeDisc(game);
+  }
+  game.console.pauseSeconds(1);
+  --height;
+}
+
+// "You pick up the" and the pictures of the cards taken, or "You pick up a common" when the
+// bonus could only be the common.
+Step showPickUpLine(Game& game) {
+  GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  const int t = state.targetColumn;
+  text.moveCursor(20, 14);
+  text.printText(state.pickUpPhrase);
+  if (t == 1 || (t == 2 && state.bonusPicked[1].empty())) {
+    text.printText(" a common", LineBreak::Yes);
+  } else {
+    text.printText(" the ");
+    int k = 0;
+    for (int c = std::min(t - 1, 3); c >= 1; --c) {
+      const std::string& kind = state.bonusPicked[static_cast<std::size_t>(c)];
+      if (kind.empty()) {
+        continue;
+      }
+      game.draw.drawX = 234 + 40 * k;
+      game.draw.drawY = 150;
+      game.draw.drawCardCode = kind;
+      game.draw.drawCardValue = state.rankValue[static_cast<std::size_t>(cardRankNumber(kind))];
+      display::drawSmallCard(game);
+      ++k;
+    }
+    text.newLine();
+    if (!state.bonusPicked[0].empty()) {
+      text.newLine();
+      text.moveCursor(std::nullopt, 16);
+      text.printText("and a common", LineBreak::Yes);
+    }
+  }
+  if (state.humanPlays()) {
+    state.shownHandPlayer = kHuman;
+    display::redrawHandPane(game);
+  }
+  game.console.pauseSeconds(2);
+  display::refreshPiles(game);
+  return Step::FinishExchange;
+}
+
+}  // namespace
+
+void checkBonusCombination(GameState& state) {
+  state.bonusDue = 0;
+  if (state.deckCount == 0 && state.targetColumn == 2) {
+    return;
+  }
+  if (state.deckCount == 0 && state.layoutHeight[1] == 0 && state.targetColumn == 3) {
+    return;
+  }
+  const std::string& first = state.offeredColour[1];
+  const std::string& second = state.offeredColour[2];
+  for (int i = 1; i <= 5; i += 2) {
+    const std::string a(1, state.colourLetter[static_cast<std::size_t>(i)]);
+    const std::string b(1, state.colourLetter[static_cast<std::size_t>(i + 1)]);
+    if ((first == a && second == b) || (first == b && second == a)) {
+      state.bonusDue = 1;
+      return;
+    }
+  }
+}
+
+void takeBonus(Game& game) {
+  GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  const int p = state.currentPlayer;
+  const int t = state.targetColumn;
+  text.moveCursor(17, 14);
+  if (state.humanPlays()) {
+    text.printText("Taking bonus? ");
+    display::waitKey(game);
+    text.printText(state.reply, LineBreak::Yes);
+    if (state.reply == "n") {
+      return;
+    }
+  } else {
+    text.printText("  Taking bonus", LineBreak::Yes);
+  }
+  state.bonusTakenThisTurn = 1;
+  for (int c = std::min(t - 1, 3); c >= 1; --c) {
+    takeFromColumn(game, c);
+  }
+  // A hand has room for the whole pack, so the common always fits; the test only keeps the table
+  // whole. Taking nothing from an empty deck leaves the deck as it is.
+  if (state.deckCount == 0 || state.handCount[p] >= kHandSlots) {
+    state.bonusPicked[0].clear();
+    return;
+  }
+  state.hand[p][++state.handCount[p]] = state.deckTopCard;
+  state.bonusPicked[0] = cardKind(state.deckTopCard);
+  popDeck(game);
+}
+
+Step offerBonus(Game& game) {
+  takeBonus(game);
+  if (game.state.bonusTakenThisTurn != 1) {
+    return Step::FinishExchange;
+  }
+  return showPickUpLine(game);
+}
+
+}  // namespace zoret::rules
