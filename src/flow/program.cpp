@@ -83,9 +83,13 @@ Step runStep(Game& game, Step step) {
 
 void runProgram(Game& game, const StepObserver& afterStep) {
   startProgram(game);
+  runSteps(game, Step::NewGame, afterStep);
+}
+
+void runSteps(Game& game, Step first, const StepObserver& afterStep) {
   // One loop over the steps of play: each step returns the next, so games of any length and any
   // number of replays run at the same stack depth.
-  Step step = Step::NewGame;
+  Step step = first;
   while (step != Step::EndProgram) {
     step = runStep(game, step);
     if (afterStep) {

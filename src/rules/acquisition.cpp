@@ -94,23 +94,6 @@ void discardCommons(Game& game) {
   }
 }
 
-// The value of the one group of equal ranked cards that goes back in chosen order, 0 for none:
-// the value of the second ordered pair of equal ranked values.
-int orderedGroupValue(const GameState& state) {
-  const int n = state.selectedCount;
-  int pairs = 0;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (j != i && state.offeredValue[i] == state.offeredValue[j] && state.offeredValue[i] > 1) {
-        if (++pairs == 2) {
-          return state.offeredValue[i];
-        }
-      }
-    }
-  }
-  return 0;
-}
-
 // The human's order: the cards of the group shown with their positions, then one key per card.
 void chooseOrderByHand(Game& game) {
   GameState& state = game.state;
@@ -252,6 +235,21 @@ void acquireCard(Game& game) {
   returnSingleCards(game);
   display::refreshPiles(game);
   display::clearPlayPane(game);
+}
+
+int orderedGroupValue(const GameState& state) {
+  const int n = state.selectedCount;
+  int pairs = 0;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (j != i && state.offeredValue[i] == state.offeredValue[j] && state.offeredValue[i] > 1) {
+        if (++pairs == 2) {
+          return state.offeredValue[i];
+        }
+      }
+    }
+  }
+  return 0;
 }
 
 void checkColumnStocked(Game& game) {

@@ -30,6 +30,11 @@ void columnForTradeValue(GameState& state, int value);
 // other value leaves targetColumn as it is.
 void columnForValue(GameState& state, int value);
 
+// The value of the one group of equal ranked cards that goes back in the order the player
+// chooses, 0 for none: the value of the second ordered pair of equal ranked values found by
+// scanning i, then j. So 3,3,7,7 orders the BIs, 3,7,7,3 the TRs, 3,3,3 all three BIs.
+int orderedGroupValue(const GameState& state);
+
 // Inserts returnCount offered cards at the bottom of column targetColumn, pushing the cards there
 // up, and redraws the column. With several, returnOrder names them: the first named ends just
 // under the cards already there, the last named at the bottom.
