@@ -127,6 +127,8 @@ Step buy(Game& game) {
   platform::TextScreen& text = game.text();
   text.moveCursor(12, 21);
   text.printText("Buying", LineBreak::Yes);
+  // Deliberate: a count that is asked again is asked over itself, with no message; the old
+  // answer stands beside the question until the new one is typed over it.
   while (true) {
     text.moveCursor(14, 13);
     const float count = game.console.inputNumber("With how many cards");

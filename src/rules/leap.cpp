@@ -17,6 +17,8 @@ namespace {
 using platform::LineBreak;
 
 // The human's own questions: "Leaping" and the count, asked until it is 4 to 6 or 0.
+// Deliberate: the count is asked again over itself, with no message; the old answer stands
+// beside the question until the new one is typed over it.
 std::optional<Step> askCount(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
