@@ -71,6 +71,25 @@ TEST(Framebuffer, DrawingClipsToTheScreen) {
   EXPECT_EQ(countSet(screen), 10 + 60 + 40 + 5);
 }
 
+TEST(Framebuffer, AClipRectangleKeepsDrawingInsideIt) {
+  Framebuffer screen;
+  screen.setClip(20, 30, 10, 12);  // corners in any order
+  screen.drawLine(0, 20, 639, 20, 5);
+  screen.fillBox(15, 0, 16, 349, 6);
+  screen.setPixel(9, 20, 7);
+  for (int x = 0; x < kScreenWidth; ++x) {
+    EXPECT_EQ(screen.pixel(x, 20), x < 10 || x > 20 ? 0 : (x == 15 || x == 16 ? 6 : 5)) << x;
+  }
+  EXPECT_EQ(screen.pixel(15, 11), 0);
+  EXPECT_EQ(screen.pixel(15, 12), 6);
+  EXPECT_EQ(screen.pixel(15, 30), 6);
+  EXPECT_EQ(screen.pixel(15, 31), 0);
+  screen.clearClip();
+  screen.drawLine(0, 40, 639, 40, 5);
+  EXPECT_EQ(screen.pixel(0, 40), 5);
+  EXPECT_EQ(screen.pixel(639, 40), 5);
+}
+
 TEST(Framebuffer, LinesStepOncePerPixelAlongTheLongerAxis) {
   using Line = std::tuple<int, int, int, int>;
   for (auto [x1, y1, x2, y2] : {Line{0, 0, 9, 3}, Line{9, 3, 0, 0}, Line{5, 0, 1, 12},
