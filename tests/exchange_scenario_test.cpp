@@ -63,6 +63,22 @@ TEST(ExchangeScenario, TheHumanTradesBuysLeapsAndWins) {
   EXPECT_TRUE(faults.empty()) << faults.front();
 
   const auto& waits = table.waits;
+  // Every wait but the pauses asks its own question.
+  using platform::Question;
+  std::vector<Question> asked;
+  for (const WaitSnapshot& wait : waits) {
+    if (wait.kind != WaitKind::Pause) {
+      asked.push_back(wait.question);
+    }
+  }
+  const std::vector<Question> expected{
+      Question::Action,     Question::TradeCards, Question::Order,      Question::Order,
+      Question::Bonus,      Question::GoingOn,    Question::Action,     Question::CardCount,
+      Question::CardNumber, Question::CardNumber, Question::CardNumber, Question::GoingOn,
+      Question::Action,     Question::CardCount,  Question::CardNumber, Question::CardNumber,
+      Question::CardNumber, Question::CardNumber, Question::GoingOn,    Question::Action,
+      Question::TradeCards, Question::AnyKey,     Question::AnotherGame};
+  EXPECT_EQ(asked, expected);
   // The trade: the two BIs shown for ordering, the bonus question, the pick-up line.
   const WaitSnapshot* order =
       firstWaitShowing(waits, WaitKind::Key, 16, atColumn(11, "Choose order of discards"));

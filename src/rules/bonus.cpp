@@ -111,7 +111,7 @@ void takeBonus(Game& game) {
   text.moveCursor(17, 14);
   if (state.humanPlays()) {
     text.printText("Taking bonus? ");
-    display::waitKey(game);
+    display::waitKey(game, platform::Question::Bonus);
     text.printText(state.reply, LineBreak::Yes);
     if (state.reply == "n") {
       return;

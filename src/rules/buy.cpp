@@ -131,7 +131,8 @@ Step buy(Game& game) {
   // answer stands beside the question until the new one is typed over it.
   while (true) {
     text.moveCursor(14, 13);
-    const float count = game.console.inputNumber("With how many cards");
+    const float count =
+        game.console.inputNumber("With how many cards", platform::Question::CardCount);
     if (count == 0) {
       display::clearPlayBody(game);
       return Step::FinishExchange;
@@ -151,7 +152,7 @@ Step buy(Game& game) {
     for (int i = 1; i <= state.cardCount; ++i) {
       text.moveCursor(std::nullopt, 13);
       text.printNumber(static_cast<float>(i));
-      state.offeredSlot[i] = game.console.inputNumber("- Card no.");
+      state.offeredSlot[i] = game.console.inputNumber("- Card no.", platform::Question::CardNumber);
       if (state.offeredSlot[i] == 0) {
         display::clearPlayBody(game);
         return cancelAction(game);

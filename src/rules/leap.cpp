@@ -28,7 +28,8 @@ std::optional<Step> askCount(Game& game) {
     text.newLine();
     state.exchangeKind = "l";
     text.moveCursor(14, 13);
-    const float count = game.console.inputNumber("With how many cards");
+    const float count =
+        game.console.inputNumber("With how many cards", platform::Question::CardCount);
     if (count == 0) {
       display::clearPlayBody(game);
       return Step::FinishExchange;
@@ -54,7 +55,7 @@ std::optional<Step> leapOfferedCards(Game& game) {
     if (human) {
       text.moveCursor(std::nullopt, 13);
       text.printNumber(static_cast<float>(i));
-      state.offeredSlot[i] = game.console.inputNumber("- Card no.");
+      state.offeredSlot[i] = game.console.inputNumber("- Card no.", platform::Question::CardNumber);
       if (state.offeredSlot[i] == 0) {
         display::clearPlayBody(game);
         return Step::FinishExchange;

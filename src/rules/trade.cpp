@@ -111,7 +111,8 @@ Step trade(Game& game) {
   text.printText("Trading", LineBreak::Yes);
   while (true) {
     text.moveCursor(14, 13);
-    const auto slots = game.console.inputNumbers("Which 2 cards", 2);
+    const auto slots =
+        game.console.inputNumbers("Which 2 cards", 2, platform::Question::TradeCards);
     state.offeredSlot[1] = slots[0];
     state.offeredSlot[2] = slots[1];
     if (const auto next = tradeOfferedCards(game)) {
