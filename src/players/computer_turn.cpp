@@ -1,18 +1,63 @@
 #include "players/computer_turn.h"
 
+#include "display/hand_pane.h"
+#include "display/play_pane.h"
 #include "game/game.h"
+#include "players/decisions.h"
+#include "players/hand_analysis.h"
+#include "rules/draw_flip_pass.h"
 
 namespace zoret::players {
+
+namespace {
+
+using platform::LineBreak;
+
+// No exchange, no draw and no flip: the player shows its hand in YOUR CARDS until a key is
+// pressed. The human's hand comes back at the next turn start.
+Step showPass(Game& game) {
+  GameState& state = game.state;
+  platform::TextScreen& text = game.text();
+  text.moveCursor(14, 16);
+  text.printText("I have to pass.", LineBreak::Yes);
+  text.moveCursor(17, 15);
+  text.printText("See my hand above", LineBreak::Yes);
+  state.shownHandPlayer = state.currentPlayer;
+  display::redrawHandPane(game);
+  display::waitKey(game);
+  return Step::EndTurn;
+}
+
+}  // namespace
 
 Step playComputerAction(Game& game) {
   GameState& state = game.state;
   state.moveFound = 0;
+  analyseHand(state);
   // The quit test: the last key the human pressed was "e".
   if (state.reply == "e") {
     return Step::EndProgram;
   }
-  // The hand analysis and the decision list come later; until then a computer player ends its
-  // turn at once.
+  return playMove(game, chooseMove(state, game.random).move);
+}
+
+Step playMove(Game& game, const ComputerMove& move) {
+  switch (move.kind) {
+    case MoveKind::Trade:
+    case MoveKind::Purchase:
+    case MoveKind::Leap:
+      // The exchanges are not in the game yet; until they are, a computer player that would
+      // make one ends its turn.
+      return Step::EndTurn;
+    case MoveKind::Draw:
+      return rules::computerDraw(game);
+    case MoveKind::Flip:
+      return rules::computerFlip(game);
+    case MoveKind::Pass:
+      return showPass(game);
+    case MoveKind::EndTurn:
+      break;
+  }
   return Step::EndTurn;
 }
 

@@ -8,9 +8,15 @@ struct Game;
 
 namespace zoret::players {
 
-// A computer player's action, entered after its turn banner: it chooses a move and starts the
-// action, which leads on through the turn cycle. Pressing "e" at the key wait before a computer
-// player's turn ends the program here.
+struct ComputerMove;
+
+// A computer player's action, entered after its turn banner: it analyses its own hand, walks the
+// decision list and starts the first move found, which leads on through the turn cycle. Pressing
+// "e" at the key wait before a computer player's turn ends the program here.
 Step playComputerAction(Game& game);
+
+// Starts the move: the chosen cards go into the exchange lists and the action is entered past
+// the human's questions.
+Step playMove(Game& game, const ComputerMove& move);
 
 }  // namespace zoret::players

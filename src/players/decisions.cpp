@@ -1,0 +1,360 @@
+#include "players/decisions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/random.h"
+
+namespace zoret::players {
+
+namespace {
+
+int handSize(const GameState& state) {
+  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
+}
+
+bool columnStocked(const GameState& state, int column) {
+  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
+}
+
+int nextPlayer(const GameState& state) {
+  return state.currentPlayer == state.playerCount ? 1 : state.currentPlayer + 1;
+}
+
+std::optional<ComputerMove> trade(std::optional<SlotPair> pair) {
+  if (!pair) {
+    return std::nullopt;
+  }
+  return tradeMove(*pair);
+}
+
+ComputerMove pairMove(const GameState& state, int rank) {
+  return tradeMove({state.pairSlot[rank][1], state.pairSlot[rank][2]});
+}
+
+std::optional<ComputerMove> purchase(std::optional<SlotList> slots) {
+  if (!slots) {
+    return std::nullopt;
+  }
+  return ComputerMove{MoveKind::Purchase, *slots};
+}
+
+std::vector<int> slotsOfRank(const GameState& state, int rank) {
+  std::vector<int> slots;
+  for (int k = 1; k <= handSize(state); ++k) {
+    if (state.handValue[k] == state.rankValue[rank]) {
+      slots.push_back(k);
+    }
+  }
+  return slots;
+}
+
+bool exposedIsIdentityCard(const GameState& state, int column) {
+  if (!columnStocked(state, column)) {
+    return false;
+  }
+  const CardCode& exposed = state.layout[column][state.layoutHeight[column]];
+  const std::string& identity = state.playerColour[state.currentPlayer];
+  return !exposed.empty() && !identity.empty() && exposed[0] == identity[0];
+}
+
+}  // namespace
+
+bool SlotList::add(int slot) {
+  if (size_ >= kExchangeEntries) {
+    return false;
+  }
+  slots_[++size_] = slot;
+  return true;
+}
+
+SlotList slotList(std::initializer_list<int> slots) {
+  SlotList list;
+  for (int slot : slots) {
+    list.add(slot);
+  }
+  return list;
+}
+
+ComputerMove tradeMove(SlotPair pair) {
+  return {MoveKind::Trade, slotList({pair.first, pair.second})};
+}
+
+std::optional<ComputerMove> winningTrade(GameState& state) {
+  if (state.zoretsHeld[state.currentPlayer] == state.targetZorets - 1 &&
+      state.pairFound[kRankCount] == 1) {
+    return pairMove(state, kRankCount);
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> jokerTrade(GameState& state) {
+  for (int i = 1; i <= handSize(state); ++i) {
+    if (state.handValue[i] != 1 && isIdentityCard(state, i)) {
+      if (auto move = trade(findJokerPartner(state, i))) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
+  if (state.ownColourHeld[2] != 0) {
+    return std::nullopt;
+  }
+  return trade(findPairForColourCard(state, 1, state.currentPlayer));
+}
+
+std::optional<ComputerMove> bonusPairTrade(GameState& state) {
+  for (int r = kRankCount; r >= 2; --r) {
+    const std::vector<int> slots = slotsOfRank(state, r);
+    std::optional<SlotPair> pair;
+    if (state.pairFound[r] == 1 && slots.size() >= 2) {
+      pair = findBonusPair(state, r, slots);
+    }
+    // columnFlag[r - 1] is only ever set by the search just made in this action.
+    if (!pair || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {
+      continue;
+    }
+    if (r == kRankCount) {
+      return tradeMove(*pair);
+    }
+    if (exposedMatchesLone(state, r) && handSize(state) < 10) {
+      continue;
+    }
+    // Deliberate: with an empty deck a pair of BIs would bring no bonus, and the lower ranks are
+    // not tried either.
+    if (r == 2 && state.deckCount == 0) {
+      return std::nullopt;
+    }
+    return tradeMove(*pair);
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> bringBonusPartner(GameState& state) {
+  return trade(findPairCompletingBonus(state));
+}
+
+std::optional<ComputerMove> completePairAbove(GameState& state) {
+  for (int r = 1; r <= kColumnCount; ++r) {
+    if (!columnStocked(state, r) || state.pairFound[r] == 0 || state.loneClass[r + 1].empty()) {
+      continue;
+    }
+    if (r >= 2 && state.columnFlag[r - 1] == 1 &&
+        (!columnStocked(state, r - 1) || state.bonusTakenThisTurn == 1)) {
+      continue;
+    }
+    if (exposedMatchesLone(state, r)) {
+      continue;
+    }
+    return pairMove(state, r);
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> leap(GameState& state) {
+  if (state.exchangedThisTurn != 1 || handSize(state) < 5) {
+    return std::nullopt;
+  }
+  // The first common of each colour, in hand order.
+  SlotList commons;
+  std::string coloursSeen;
+  for (int k = 1; k <= handSize(state); ++k) {
+    if (state.handValue[k] == 1 && coloursSeen.find(state.handColour[k]) == std::string::npos) {
+      coloursSeen += state.handColour[k];
+      commons.add(k);
+    }
+  }
+  const int n = commons.size();
+  // Deliberate: all the different commons are offered or none; six of them with the VI column
+  // empty make no leap, though four would take a TR.
+  if (n >= 4 && n <= 6 && columnStocked(state, n - 2) && !exposedMatchesLone(state, n - 2)) {
+    return ComputerMove{MoveKind::Leap, commons};
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> nextPlayersIdentityBi(GameState& state) {
+  if (exposedMatchesLone(state, 1)) {
+    return std::nullopt;
+  }
+  return trade(findPairForColourCard(state, 1, nextPlayer(state)));
+}
+
+std::optional<ComputerMove> bonusColumnTrade(GameState& state) {
+  if (state.bonusTakenThisTurn != 0 || state.bonusPairFound != 0) {
+    return std::nullopt;
+  }
+  return trade(findPairForBonusColumn(state));
+}
+
+std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
+  if (state.ownColourHeld[2] != 0 || state.ownColourHeld[3] != 0) {
+    return std::nullopt;
+  }
+  const std::string& ownClass = state.playerClass[state.currentPlayer];
+  for (int k = 1; k <= handSize(state); ++k) {
+    if (state.handValue[k] >= 16 && (ownClass.empty() || state.handClass[k] != ownClass[0])) {
+      // It stays set for the purchase of step 11, whatever follows here.
+      state.jokerWanted = 1;
+      return trade(findPairForColourCard(state, 2, state.currentPlayer));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotList> payment(GameState& state, int column, IdentityCards identityCards,
+                                TrPaymentRule trRule) {
+  SlotList slots;
+  int total = 0;
+  state.commonsTaken = 0;
+  for (int q = column; q >= 1; --q) {
+    for (int k = 1; k <= handSize(state); ++k) {
+      if (state.handValue[k] != state.rankValue[q]) {
+        continue;
+      }
+      if (identityCards == IdentityCards::Kept && state.handValue[k] != 1 &&
+          isIdentityCard(state, k)) {
+        continue;
+      }
+      if (trRule == TrPaymentRule::On && !allowTrPayment(state, k)) {
+        continue;
+      }
+      // Mended: a payment never needs more cards than the exchange lists hold (two BIs and ten
+      // commons would be needed for a QA); one that would is given up like one whose cards run
+      // out.
+      if (!slots.add(k)) {
+        return std::nullopt;
+      }
+      total += state.handValue[k];
+      if (total >= state.rankValue[column + 1]) {
+        return slots;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> buyIdentityCard(GameState& state) {
+  for (int c = 1; c <= 2; ++c) {
+    // Deliberate: holding an identity BI already rules out the identity TR as well.
+    if (state.ownColourHeld[c + 1] == 1) {
+      return std::nullopt;
+    }
+    if (!exposedIsIdentityCard(state, c)) {
+      continue;
+    }
+    const TrPaymentRule rule = c == 2 ? TrPaymentRule::On : TrPaymentRule::Off;
+    if (auto move = purchase(payment(state, c, IdentityCards::Kept, rule))) {
+      return move;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> zoretTrade(GameState& state) {
+  if (state.pairFound[kRankCount] != 1) {
+    return std::nullopt;
+  }
+  if (state.bonusTakenThisTurn == 1 && state.columnFlag[kColumnCount] == 1) {
+    return std::nullopt;
+  }
+  return pairMove(state, kRankCount);
+}
+
+std::optional<ComputerMove> stopAfterExchange(GameState& state) {
+  if (state.exchangedThisTurn == 1) {
+    return ComputerMove{MoveKind::EndTurn, {}};
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> largeHandTrade(GameState& state, Random& random) {
+  if (handSize(state) <= 9) {
+    return std::nullopt;
+  }
+  // The only random number of the whole decision list.
+  const int pick = random.upTo(6);
+  if (handSize(state) - 5 > pick) {
+    return trade(findOrdinaryPair(state));
+  }
+  return std::nullopt;
+}
+
+std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state) {
+  if (exposedMatchesLone(state, 2)) {
+    return std::nullopt;
+  }
+  bool holdsQa = false;
+  for (int k = 1; k <= handSize(state); ++k) {
+    holdsQa = holdsQa || state.handValue[k] == 16;
+  }
+  if (!holdsQa) {
+    return std::nullopt;
+  }
+  return trade(findPairForColourCard(state, 2, nextPlayer(state)));
+}
+
+bool fullHand(const GameState& state) {
+  return handSize(state) > 11 && state.deckCount > 0;
+}
+
+std::optional<ComputerMove> drawTradeOrFlip(GameState& state) {
+  if (state.deckCount > 0) {
+    return ComputerMove{MoveKind::Draw, {}};
+  }
+  if (auto move = trade(findOrdinaryPair(state))) {
+    return move;
+  }
+  if (state.discardCount > 0) {
+    return ComputerMove{MoveKind::Flip, {}};
+  }
+  return std::nullopt;
+}
+
+ComputerMove cheapestPurchaseOrPass(GameState& state) {
+  for (IdentityCards sweep : {IdentityCards::Kept, IdentityCards::Spent}) {
+    for (int c = 1; c <= kColumnCount; ++c) {
+      if (!columnStocked(state, c)) {
+        continue;
+      }
+      if (auto slots = payment(state, c, sweep, TrPaymentRule::Off)) {
+        return {MoveKind::Purchase, *slots};
+      }
+    }
+  }
+  return {MoveKind::Pass, {}};
+}
+
+Choice chooseMove(GameState& state, Random& random) {
+  using Decision = std::optional<ComputerMove> (*)(GameState&);
+  // Steps 1 to 13: the exchanges, and the end of the turn after one.
+  static constexpr Decision kExchanges[] = {
+      winningTrade,      jokerTrade, identityBiForTwoCommons, bonusPairTrade,   bringBonusPartner,
+      completePairAbove, leap,       nextPlayersIdentityBi,   bonusColumnTrade, identityTrForTwoBis,
+      buyIdentityCard,   zoretTrade, stopAfterExchange,
+  };
+  int step = 0;
+  for (Decision decide : kExchanges) {
+    ++step;
+    if (auto move = decide(state)) {
+      return {step, *move};
+    }
+  }
+  if (auto move = largeHandTrade(state, random)) {
+    return {14, *move};
+  }
+  if (auto move = nextPlayersIdentityTr(state)) {
+    return {15, *move};
+  }
+  if (!fullHand(state)) {
+    if (auto move = drawTradeOrFlip(state)) {
+      return {17, *move};
+    }
+  }
+  return {18, cheapestPurchaseOrPass(state)};
+}
+
+}  // namespace zoret::players

@@ -1,0 +1,306 @@
+#include "players/hand_analysis.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/card.h"
+#include "game/game_state.h"
+
+namespace zoret::players {
+
+namespace {
+
+int handSize(const GameState& state) {
+  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
+}
+
+char identityColour(const GameState& state, int player) {
+  const std::string& colour = state.playerColour[player];
+  return colour.empty() ? '\0' : colour[0];
+}
+
+bool columnStocked(const GameState& state, int column) {
+  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
+}
+
+const CardCode& exposedCard(const GameState& state, int column) {
+  return state.layout[column][state.layoutHeight[column]];
+}
+
+char colourOf(const CardCode& code) {
+  return code.empty() ? '\0' : code[0];
+}
+
+char classOf(const CardCode& code) {
+  return code.empty() ? '\0' : code.back();
+}
+
+// B with R, T with O, G with Y, in either order.
+bool formBonusCombination(const GameState& state, char a, char b) {
+  for (int p = 1; p <= 5; p += 2) {
+    const char first = state.colourLetter[p];
+    const char second = state.colourLetter[p + 1];
+    if ((a == first && b == second) || (a == second && b == first)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool pairHoldsIdentityCard(const GameState& state, int rank) {
+  return isIdentityCard(state, state.pairSlot[rank][1]) ||
+         isIdentityCard(state, state.pairSlot[rank][2]);
+}
+
+SlotPair pairOfRank(const GameState& state, int rank) {
+  return {state.pairSlot[rank][1], state.pairSlot[rank][2]};
+}
+
+// The slots of rank-r cards, in hand order.
+std::vector<int> slotsOfRank(const GameState& state, int rank) {
+  std::vector<int> slots;
+  for (int k = 1; k <= handSize(state); ++k) {
+    if (state.handValue[k] == state.rankValue[rank]) {
+      slots.push_back(k);
+    }
+  }
+  return slots;
+}
+
+// The scan of one rank: the pair, or the one class all its cards share, and whether an
+// identity card was met before the scan stopped.
+void scanRank(GameState& state, int rank) {
+  state.loneClass[rank].clear();
+  state.ownColourHeld[rank] = 0;
+  state.pairSlot[rank][1] = 0;
+  char working = '\0';
+  for (int k = 1; k <= handSize(state); ++k) {
+    if (state.handValue[k] != state.rankValue[rank]) {
+      continue;
+    }
+    if (isIdentityCard(state, k)) {
+      state.ownColourHeld[rank] = 1;
+    }
+    if (working == '\0') {
+      working = state.handClass[k];
+      state.pairSlot[rank][1] = k;
+    } else if (state.handClass[k] != working) {
+      state.pairSlot[rank][2] = k;
+      state.pairFound[rank] = 1;
+      // Deliberate: the scan stops at the pair, so an identity card of this rank further along
+      // the hand is not noticed in ownColourHeld.
+      return;
+    }
+  }
+  if (state.pairSlot[rank][1] != 0) {
+    state.loneClass[rank] = std::string(1, working);
+  }
+}
+
+}  // namespace
+
+bool isIdentityCard(const GameState& state, int slot) {
+  const char identity = identityColour(state, state.currentPlayer);
+  return slot >= 1 && slot <= handSize(state) && identity != '\0' &&
+         state.handColour[slot] == identity;
+}
+
+void analyseHand(GameState& state) {
+  const int p = state.currentPlayer;
+  for (int k = 1; k <= handSize(state); ++k) {
+    const CardCode& code = state.hand[p][k];
+    state.handValue[k] = cardValue(code);
+    state.handColour[k] = colourOf(code);
+    state.handClass[k] = classOf(code);
+  }
+  for (int r = 1; r <= kRankCount; ++r) {
+    state.pairFound[r] = 0;
+    // Mended: a rank whose column is empty is scanned from this hand all the same, so that
+    // loneClass, ownColourHeld and pairSlot never keep what an earlier look at another player's
+    // hand left there; only pairFound stays 0, since such a pair has nothing to trade for.
+    // (Rank 5 trades for a zoret: layoutHeight[5] always reads 6.)
+    scanRank(state, r);
+    if (state.layoutHeight[r] == 0) {
+      state.pairFound[r] = 0;
+      continue;
+    }
+    if (state.pairFound[r] == 1 && state.ownColourHeld[r] == 1) {
+      keepIdentityCardOutOfPair(state, r);
+    }
+  }
+}
+
+std::string exposedClass(const GameState& state, int column) {
+  if (!columnStocked(state, column)) {
+    return {};
+  }
+  return cardClass(exposedCard(state, column));
+}
+
+bool exposedMatchesLone(const GameState& state, int column) {
+  if (column < 1 || column > kColumnCount) {
+    return false;
+  }
+  // An empty column with no lone class above it counts as a match too; every caller has already
+  // ruled out an empty column where it matters.
+  return exposedClass(state, column) == state.loneClass[column + 1];
+}
+
+void keepIdentityCardOutOfPair(GameState& state, int rank) {
+  int which = 0;
+  for (int i = 1; i <= 2; ++i) {
+    if (isIdentityCard(state, state.pairSlot[rank][i])) {
+      which = i;
+      break;
+    }
+  }
+  if (which == 0) {
+    return;
+  }
+  const int s = state.pairSlot[rank][which];
+  for (int k = s + 1; k <= handSize(state); ++k) {
+    if (state.handValue[k] == state.rankValue[rank] && state.handClass[k] == state.handClass[s]) {
+      state.pairSlot[rank][which] = k;
+      return;
+    }
+  }
+}
+
+std::optional<SlotPair> findPairForColourCard(const GameState& state, int column, int player) {
+  if (!columnStocked(state, column)) {
+    return std::nullopt;
+  }
+  if (colourOf(exposedCard(state, column)) != identityColour(state, player)) {
+    return std::nullopt;
+  }
+  const std::vector<int> slots = slotsOfRank(state, column);
+  for (std::size_t m = 1; m < slots.size(); ++m) {
+    if (state.handClass[slots[m]] != state.handClass[slots[0]]) {
+      return SlotPair{slots[0], slots[m]};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
+  for (int j = 1; j <= handSize(state); ++j) {
+    if (j == slot || state.handValue[j] <= state.handValue[slot]) {
+      continue;
+    }
+    if (state.handClass[j] == state.handClass[slot]) {
+      continue;
+    }
+    const int rank = cardRankNumber(state.hand[state.currentPlayer][j]);
+    // A VI partner needs no test: the trade wins a zoret.
+    if (rank < kRankCount && (!columnStocked(state, rank) || exposedMatchesLone(state, rank))) {
+      continue;
+    }
+    return SlotPair{slot, j};
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
+  for (int r = 1; r <= kColumnCount; ++r) {
+    if (!columnStocked(state, r) || state.pairFound[r] == 0) {
+      continue;
+    }
+    // With nothing left to draw or flip, or a hand this large, any pair will do.
+    if ((state.deckCount == 0 && state.discardCount == 0) || handSize(state) > 11) {
+      return pairOfRank(state, r);
+    }
+    if (exposedMatchesLone(state, r)) {
+      continue;
+    }
+    if (r >= 2 && (pairHoldsIdentityCard(state, r) || state.columnFlag[r - 1] == 1)) {
+      continue;
+    }
+    return pairOfRank(state, r);
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots) {
+  if (slots.empty() || rank < 2 || rank > kRankCount) {
+    return std::nullopt;
+  }
+  const bool oneClass = std::all_of(slots.begin(), slots.end(), [&](int k) {
+    return state.handClass[k] == state.handClass[slots.front()];
+  });
+  if (oneClass) {
+    return std::nullopt;
+  }
+  for (int a : slots) {
+    for (int b : slots) {
+      if (a == b || state.handClass[a] == state.handClass[b]) {
+        continue;
+      }
+      if (formBonusCombination(state, state.handColour[a], state.handColour[b])) {
+        state.bonusPairFound = 1;
+        state.columnFlag[rank - 1] = 1;
+        return SlotPair{a, b};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
+  const char identity = identityColour(state, state.currentPlayer);
+  for (int r = kColumnCount; r >= 1; --r) {
+    if (!columnStocked(state, r) || state.pairFound[r] == 0) {
+      continue;
+    }
+    // The hand already holds a bonus pair of rank r: that one comes first.
+    if (r >= 2 && state.columnFlag[r - 1] == 1) {
+      return std::nullopt;
+    }
+    const CardCode& exposed = exposedCard(state, r);
+    for (int k = 1; k <= handSize(state); ++k) {
+      if (state.handValue[k] == cardValue(exposed) && state.handClass[k] != classOf(exposed) &&
+          state.handColour[k] != identity &&
+          formBonusCombination(state, state.handColour[k], colourOf(exposed))) {
+        return pairOfRank(state, r);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> findPairForBonusColumn(const GameState& state) {
+  for (int r = 1; r <= kColumnCount; ++r) {
+    if (state.layoutHeight[r] < 2 || state.pairFound[r] == 0) {
+      continue;
+    }
+    if (exposedMatchesLone(state, r)) {
+      continue;
+    }
+    if (r >= 2 && pairHoldsIdentityCard(state, r)) {
+      continue;
+    }
+    const CardCode& top = exposedCard(state, r);
+    const CardCode& next = state.layout[r][state.layoutHeight[r] - 1];
+    if (classOf(top) == classOf(next)) {
+      continue;
+    }
+    if (formBonusCombination(state, colourOf(top), colourOf(next))) {
+      return pairOfRank(state, r);
+    }
+  }
+  return std::nullopt;
+}
+
+bool allowTrPayment(GameState& state, int slot) {
+  if (state.jokerWanted == 0) {
+    return false;
+  }
+  if (state.handValue[slot] == 1) {
+    if (state.commonsTaken >= 2) {
+      return false;
+    }
+    ++state.commonsTaken;
+  }
+  return true;
+}
+
+}  // namespace zoret::players

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zoret {
+struct GameState;
+}
+
+namespace zoret::players {
+
+// A trade a search proposes: two hand slots, first slot first.
+struct SlotPair {
+  int first = 0;
+  int second = 0;
+  bool operator==(const SlotPair&) const = default;
+};
+
+// A computer player's look at its own hand, made afresh at the start of every one of its
+// actions. It reads only what every player may know: the current player's own hand, the layout,
+// the pile counts, the turn flags and the public identities. It fills handValue, handColour and
+// handClass slot by slot, and per rank r pairFound, pairSlot, loneClass and ownColourHeld: the
+// first rank-r card with the first later one of the other class are the pair.
+void analyseHand(GameState& state);
+
+// The class letter of column c's exposed card, "" when the column is empty.
+std::string exposedClass(const GameState& state, int column);
+// Whether taking column c's exposed card would only add another card of rank c + 1 in the one
+// class the hand already holds there, and so complete no pair.
+bool exposedMatchesLone(const GameState& state, int column);
+// When the pair of rank r holds an identity card, a later card of the same rank and class takes
+// its place, so that the identity card stays in the hand.
+void keepIdentityCardOutOfPair(GameState& state, int rank);
+
+// The searches. Each proposes a trade at its first success or finds nothing; slots and ranks are
+// visited in ascending order unless said otherwise.
+
+// Column c (1 or 2) exposes a card of player p's identity colour: the first card of rank c in
+// the hand with the first later one of the other class. Identity cards are not avoided.
+std::optional<SlotPair> findPairForColourCard(const GameState& state, int column, int player);
+// Slot i holds a ranked identity card: the first higher card of the other class whose trade as a
+// joker pair brings something worth having.
+std::optional<SlotPair> findJokerPartner(const GameState& state, int slot);
+// The lowest pair worth trading; any pair at all once the piles are empty or the hand is large.
+std::optional<SlotPair> findOrdinaryPair(const GameState& state);
+// Two of `slots` (rank-r cards in hand order, r 2 to 5) whose colours are a bonus combination.
+// On success it notes the find in columnFlag[r - 1] and bonusPairFound.
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots);
+// From the highest rank down: a pair whose trade brings a card that makes a bonus pair with one
+// already held.
+std::optional<SlotPair> findPairCompletingBonus(const GameState& state);
+// A pair whose column shows two cards in a row that together are a bonus combination.
+std::optional<SlotPair> findPairForBonusColumn(const GameState& state);
+// Whether slot k may go into the payment for an identity TR: only when a QA or VI of the other
+// class wants the TR as its joker, and with at most two commons (counted in commonsTaken).
+bool allowTrPayment(GameState& state, int slot);
+
+// Whether slot k holds a card of the current player's identity colour.
+bool isIdentityCard(const GameState& state, int slot);
+
+}  // namespace zoret::players

@@ -1,0 +1,295 @@
+#include "players/hand_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "support/position.h"
+
+namespace zoret::testing {
+namespace {
+
+using players::SlotPair;
+
+struct RankCase {
+  const char* what;
+  std::initializer_list<std::string_view> hand;
+  int rank;
+  int pairFound;
+  SlotPair pair;  // read only when pairFound is 1
+  const char* loneClass;
+  int ownColourHeld;
+};
+
+TEST(HandAnalysis, EachRankHasItsPairOrItsLoneClass) {
+  // Player 2's identity colour is B (class c).
+  const RankCase cases[] = {
+      {"a pair, the other-class card further on", {"RBI", "OBI", "TBI"}, 2, 1, {1, 3}, "", 0},
+      {"one class only", {"RBI", "OBI"}, 2, 0, {}, "h", 0},
+      {"the identity card swapped for a later like card",
+       {"BBI", "RBI", "TBI"},
+       2,
+       1,
+       {3, 2},
+       "",
+       1},
+      {"the scan stops at the pair", {"RBI", "TBI", "BBI"}, 2, 1, {1, 2}, "", 0},
+      {"no card of the rank", {"RBI", "TBI"}, 3, 0, {}, "", 0},
+      {"the identity card is the last slot", {"RBI", "BBI"}, 2, 1, {1, 2}, "", 1},
+      {"the identity card second, no like card after it",
+       {"RBI", "BBI", "OBI"},
+       2,
+       1,
+       {1, 2},
+       "",
+       1},
+      {"commons among ranked cards", {"TQA", "BCO", "RQA", "GCO", "YCO"}, 1, 1, {4, 5}, "", 1},
+      {"two VIs trade for a zoret", {"YVI", "GVI"}, 5, 1, {1, 2}, "", 0},
+  };
+  for (const RankCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position position(c.hand);
+    GameState& state = position.state;
+    players::analyseHand(state);
+    EXPECT_EQ(state.pairFound[c.rank], c.pairFound);
+    if (c.pairFound == 1) {
+      EXPECT_EQ((SlotPair{state.pairSlot[c.rank][1], state.pairSlot[c.rank][2]}), c.pair);
+    }
+    EXPECT_EQ(state.loneClass[c.rank], c.loneClass);
+    EXPECT_EQ(state.ownColourHeld[c.rank], c.ownColourHeld);
+  }
+}
+
+TEST(HandAnalysis, DecodesEverySlot) {
+  Position position({"OQA", "BCO", "GVI"});
+  GameState& state = position.state;
+  players::analyseHand(state);
+  EXPECT_EQ((std::vector<int>{state.handValue[1], state.handValue[2], state.handValue[3]}),
+            (std::vector<int>{16, 1, 36}));
+  EXPECT_EQ(std::string({state.handColour[1], state.handColour[2], state.handColour[3]}), "OBG");
+  EXPECT_EQ(std::string({state.handClass[1], state.handClass[2], state.handClass[3]}), "hcc");
+}
+
+TEST(HandAnalysis, AnEmptyColumnNeverKeepsAnotherHandsAnalysis) {
+  // Player 3 was analysed last, with a lone TR of class c and an identity BI.
+  Position position({"RBI", "OTR", "YTR"});
+  GameState& state = position.state;
+  position.hand({"TBI", "GTR"}, 3);
+  state.currentPlayer = 3;
+  players::analyseHand(state);
+  ASSERT_EQ(state.loneClass[3], "c");
+  ASSERT_EQ(state.ownColourHeld[2], 1);
+  // Then the BI and TR columns are emptied, and player 2 acts: both its ranks with empty
+  // columns are read from its own hand.
+  position.column(2, "").column(1, "");
+  state.currentPlayer = 2;
+  players::analyseHand(state);
+  EXPECT_EQ(state.pairFound[2], 0);
+  EXPECT_EQ(state.loneClass[2], "h");
+  EXPECT_EQ(state.ownColourHeld[2], 0);
+  EXPECT_EQ(state.pairFound[3], 0);
+  EXPECT_EQ(state.loneClass[3], "h");
+  EXPECT_EQ(state.pairSlot[3][1], 2);
+  // A pair of an empty column's rank is still no pair to trade.
+  position.hand({"TBI", "RBI"});
+  players::analyseHand(state);
+  EXPECT_EQ(state.pairFound[2], 0);
+  EXPECT_EQ(state.loneClass[2], "");
+}
+
+TEST(HandAnalysis, ExposedMatchesLoneLooksAtTheRankAbove) {
+  Position position({"RTR", "OTR"});  // rank 3 held in class h only
+  GameState& state = position.state;
+  players::analyseHand(state);
+  EXPECT_TRUE(players::exposedMatchesLone(state, 2));  // the exposed Y TR is h as well
+  position.column(2, "BRTOYG");
+  players::analyseHand(state);
+  EXPECT_EQ(players::exposedClass(state, 2), "c");
+  EXPECT_FALSE(players::exposedMatchesLone(state, 2));
+  // No TR in the hand: no lone class, no match with any card.
+  position.hand({"RBI"});
+  players::analyseHand(state);
+  EXPECT_FALSE(players::exposedMatchesLone(state, 2));
+  position.column(2, "");
+  EXPECT_EQ(players::exposedClass(state, 2), "");
+}
+
+TEST(HandAnalysis, PairForColourCard) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> hand;
+    const char* column1;
+    int player;
+    std::optional<SlotPair> found;
+  };
+  const Case cases[] = {
+      {"own identity BI exposed", {"BCO", "TCO", "RCO"}, "RTOGYB", 2, SlotPair{1, 3}},
+      {"identity cards are not avoided", {"BCO", "BCO", "OCO"}, "RTOGYB", 2, SlotPair{1, 3}},
+      {"another colour exposed", {"BCO", "RCO"}, "BRTOGY", 2, std::nullopt},
+      {"the next player's colour", {"BCO", "RCO"}, "BROGYT", 3, SlotPair{1, 2}},
+      {"one class only", {"BCO", "TCO", "GCO"}, "RTOGYB", 2, std::nullopt},
+      {"a single common", {"RCO", "OBI"}, "RTOGYB", 2, std::nullopt},
+      {"an empty column", {"BCO", "RCO"}, "", 2, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position position(c.hand);
+    position.column(1, c.column1);
+    players::analyseHand(position.state);
+    EXPECT_EQ(players::findPairForColourCard(position.state, 1, c.player), c.found);
+  }
+}
+
+TEST(HandAnalysis, JokerPartner) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> hand;
+    const char* column4;
+    std::optional<SlotPair> found;
+  };
+  // Slot 1 is the identity card. The VI column exposes Y (h) unless given.
+  const Case cases[] = {
+      {"a QA of the other class brings the VI", {"BTR", "RQA"}, "BRTOGY", SlotPair{1, 2}},
+      {"not with the VI column empty", {"BTR", "RQA"}, "", std::nullopt},
+      {"not when the VI shown matches a lone VI", {"BTR", "RQA", "OVI"}, "BRTOGY", SlotPair{1, 3}},
+      {"but when it would make a pair", {"BTR", "RQA", "OVI"}, "BRTOYG", SlotPair{1, 2}},
+      {"a partner of the same class is skipped", {"BTR", "TQA", "YQA"}, "BRTOGY", SlotPair{1, 3}},
+      {"a lower card is no partner", {"BQA", "RTR", "OBI"}, "BRTOGY", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position position(c.hand);
+    position.column(4, c.column4);
+    players::analyseHand(position.state);
+    EXPECT_EQ(players::findJokerPartner(position.state, 1), c.found);
+  }
+  // A VI of the other class is proposed even when every column is empty: it wins a zoret.
+  Position bare({"BBI", "RVI"});
+  for (int c = 1; c <= kColumnCount; ++c) {
+    bare.column(c, "");
+  }
+  players::analyseHand(bare.state);
+  EXPECT_EQ(players::findJokerPartner(bare.state, 1), (SlotPair{1, 2}));
+}
+
+TEST(HandAnalysis, OrdinaryPair) {
+  // Commons B and R would trade for a BI, but column 1 is empty; BIs B (identity) and R pair up.
+  Position position({"BCO", "RCO", "BBI", "RBI", "GTR", "YTR"});
+  GameState& state = position.state;
+  position.column(1, "");
+  players::analyseHand(state);
+  // Empty piles: the lowest pair with a stocked column, identity card and all.
+  EXPECT_EQ(players::findOrdinaryPair(state), (SlotPair{3, 4}));
+  // With a card to draw the identity pair is kept and the TRs trade.
+  position.piles(1, 0);
+  EXPECT_EQ(players::findOrdinaryPair(state), (SlotPair{5, 6}));
+  // Not the TRs either when they are a bonus pair (G with Y) ...
+  state.columnFlag[2] = 1;
+  EXPECT_EQ(players::findOrdinaryPair(state), std::nullopt);
+  // ... unless the hand holds 12 cards.
+  position.hand(
+      {"BCO", "RCO", "BBI", "RBI", "GTR", "YTR", "TCO", "TCO", "TCO", "TCO", "TCO", "TCO"});
+  players::analyseHand(state);
+  EXPECT_EQ(players::findOrdinaryPair(state), (SlotPair{3, 4}));
+  // A pair whose column's card would only match a lone card above is no use.
+  Position lone({"GCO", "RCO", "OBI"});
+  lone.piles(0, 1);
+  players::analyseHand(lone.state);
+  EXPECT_EQ(players::findOrdinaryPair(lone.state), std::nullopt);  // the exposed Y BI is h
+  lone.column(1, "BRTOYG");
+  EXPECT_EQ(players::findOrdinaryPair(lone.state), (SlotPair{1, 2}));
+}
+
+TEST(HandAnalysis, BonusPair) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> hand;
+    std::optional<SlotPair> found;
+  };
+  const Case cases[] = {
+      {"T with O", {"TTR", "OTR", "YTR"}, SlotPair{1, 2}},
+      {"the first card with a later partner", {"BTR", "OTR", "RTR"}, SlotPair{1, 3}},
+      {"a later card with an earlier partner", {"OTR", "GTR", "YTR", "BTR"}, SlotPair{2, 3}},
+      {"one class only", {"RTR", "OTR", "YTR"}, std::nullopt},
+      {"no combination", {"BTR", "OTR"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position position(c.hand);
+    GameState& state = position.state;
+    players::analyseHand(state);
+    std::vector<int> slots;
+    for (int k = 1; k <= state.handCount[2]; ++k) {
+      slots.push_back(k);
+    }
+    EXPECT_EQ(players::findBonusPair(state, 3, slots), c.found);
+    EXPECT_EQ(state.columnFlag[2], c.found ? 1 : 0);
+    EXPECT_EQ(state.bonusPairFound, c.found ? 1 : 0);
+  }
+}
+
+TEST(HandAnalysis, PairCompletingBonus) {
+  // Two TRs would bring the exposed QA; an R QA is held.
+  Position position({"GTR", "OTR", "RQA", "TBI", "OBI"});
+  GameState& state = position.state;
+  position.column(3, "RTOGYB");  // the B QA is exposed: B with R
+  players::analyseHand(state);
+  EXPECT_EQ(players::findPairCompletingBonus(state), (SlotPair{1, 2}));
+  // A partner of the player's own colour does not count.
+  position.hand({"GTR", "OTR", "TQA"}).column(3, "RBTGYO");  // T QA held, O QA exposed
+  players::analyseHand(state);
+  EXPECT_EQ(players::findPairCompletingBonus(state), (SlotPair{1, 2}));
+  position.identity(2, 'T');
+  players::analyseHand(state);
+  EXPECT_EQ(players::findPairCompletingBonus(state), std::nullopt);
+  // The search ends at the first rank from the top with a pair, a stocked column and a bonus
+  // pair of the rank above already held, though the BIs below would qualify.
+  position.identity(2, 'B');
+  position.hand({"YQA", "GQA", "TBI", "OBI", "TTR"});
+  position.column(2, "BRTGYO");  // the BIs would bring the O TR to go with the T TR
+  players::analyseHand(state);
+  state.columnFlag[3] = 1;
+  EXPECT_EQ(players::findPairCompletingBonus(state), std::nullopt);
+  state.columnFlag[3] = 0;
+  EXPECT_EQ(players::findPairCompletingBonus(state), (SlotPair{3, 4}));
+}
+
+TEST(HandAnalysis, PairForBonusColumn) {
+  struct Case {
+    const char* what;
+    const char* column1;
+    std::optional<SlotPair> found;
+  };
+  const Case cases[] = {
+      {"R exposed over B", "TOGYBR", SlotPair{1, 2}},
+      {"O over T, either way round", "BRGYOT", SlotPair{1, 2}},
+      {"the same class", "BTGYRO", std::nullopt},
+      {"no combination", "BTGYRG", std::nullopt},
+      {"a single card", "R", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position position({"GCO", "YCO"});
+    position.column(1, c.column1);
+    players::analyseHand(position.state);
+    EXPECT_EQ(players::findPairForBonusColumn(position.state), c.found);
+  }
+}
+
+TEST(HandAnalysis, TrPaymentNeedsAJokerAndTakesTwoCommons) {
+  Position position({"RBI", "BCO", "RCO", "TCO"});
+  GameState& state = position.state;
+  players::analyseHand(state);
+  state.commonsTaken = 0;
+  EXPECT_FALSE(players::allowTrPayment(state, 1));
+  state.jokerWanted = 1;
+  EXPECT_TRUE(players::allowTrPayment(state, 1));
+  EXPECT_TRUE(players::allowTrPayment(state, 2));
+  EXPECT_TRUE(players::allowTrPayment(state, 3));
+  EXPECT_FALSE(players::allowTrPayment(state, 4));
+  EXPECT_EQ(state.commonsTaken, 2);
+}
+
+}  // namespace
+}  // namespace zoret::testing
