@@ -24,7 +24,7 @@ Step showPass(Game& game) {
   text.printText("See my hand above", LineBreak::Yes);
   state.shownHandPlayer = state.currentPlayer;
   display::redrawHandPane(game);
-  display::waitKey(game);
+  display::waitKey(game, platform::Question::AnyKey);
   return Step::EndTurn;
 }
 
