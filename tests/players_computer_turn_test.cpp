@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "players/decisions.h"
+#include "rules/refusal.h"
 #include "support/position.h"
 #include "support/program_script.h"
 
@@ -71,6 +73,51 @@ TEST(ComputerTurn, AfterAnExchangeWithNothingMoreTheTurnEndsQuietly) {
   EXPECT_TRUE(action.waits.empty());
   EXPECT_EQ(action.state.handCount[2], 3);
   EXPECT_EQ(action.state.deckCount, 3);
+}
+
+TEST(ComputerTurn, ExchangesEnterTheirActionsWithTheChosenCards) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> hand;
+    int exchanged;
+    std::string shown;  // row 12 while the new card is shown
+    int handAfter;
+    int discardsAfter;
+  };
+  const Case cases[] = {
+      {"a trade of two commons", {"RCO", "TCO", "OBI"}, 0, atColumn(15, "Trading"), 2, 2},
+      {"a purchase of a BI", {"RCO", "OCO", "YCO"}, 0, atColumn(10, "Buying with"), 1, 3},
+      {"a leap for a TR",
+       {"BCO", "RCO", "BCO", "TCO", "OCO"},
+       1,
+       atColumn(9, "Leaping with"),
+       2,
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComputerAction action(c.hand);
+    action.state.exchangedThisTurn = c.exchanged;
+    action.position.test.type(" ");  // the key wait after the card is taken
+    EXPECT_EQ(action.play(), Step::FinishExchange);
+    const auto pauses = waitsOfKind(action.waits, WaitKind::Pause);
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_EQ(pauses[0].rows[11], c.shown);
+    EXPECT_EQ(pauses[0].rows[19], atColumn(13, "  I pick up the"));
+    EXPECT_EQ(action.state.handCount[2], c.handAfter);
+    EXPECT_EQ(action.state.discardCount, c.discardsAfter);
+    EXPECT_EQ(action.state.exchangedThisTurn, 1);
+  }
+}
+
+TEST(ComputerTurn, ARefusedComputerMoveStopsTheGame) {
+  ComputerAction action({"RCO", "OCO"});
+  // Two commons of one class: the trade would be refused with "Wrong match.  ".
+  players::ComputerMove sameClass{players::MoveKind::Trade, players::slotList({1, 2})};
+  EXPECT_THROW(players::playMove(action.position.test.game, sameClass), rules::ComputerMoveRefused);
+  // The human's refusals are shown as ever.
+  action.state.currentPlayer = 1;
+  EXPECT_NO_THROW(rules::refuse(action.position.test.game, 12, "Wrong match.  "));
 }
 
 TEST(ComputerTurn, TheLastKeyEQuitsBeforeAnyChoice) {

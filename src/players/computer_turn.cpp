@@ -5,7 +5,10 @@
 #include "game/game.h"
 #include "players/decisions.h"
 #include "players/hand_analysis.h"
+#include "rules/buy.h"
 #include "rules/draw_flip_pass.h"
+#include "rules/leap.h"
+#include "rules/trade.h"
 
 namespace zoret::players {
 
@@ -42,13 +45,31 @@ Step playComputerAction(Game& game) {
 }
 
 Step playMove(Game& game, const ComputerMove& move) {
+  GameState& state = game.state;
+  const auto offer = [&] {
+    for (int i = 1; i <= move.slots.size(); ++i) {
+      state.offeredSlot[i] = static_cast<float>(move.slots[i]);
+    }
+    state.cardCount = move.slots.size();
+    state.moveFound = 1;
+  };
   switch (move.kind) {
     case MoveKind::Trade:
+      offer();
+      return rules::computerTrade(game);
     case MoveKind::Purchase:
+      offer();
+      state.offeredTotal = 0;
+      state.selectedCount = 0;
+      for (int i = 1; i <= move.slots.size(); ++i) {
+        rules::readPurchaseCard(game, i);
+      }
+      return rules::computerBuy(game);
     case MoveKind::Leap:
-      // The exchanges are not in the game yet; until they are, a computer player that would
-      // make one ends its turn.
-      return Step::EndTurn;
+      game.text().moveCursor(12, 9);
+      game.text().printText("Leaping with", LineBreak::Yes);
+      offer();
+      return rules::computerLeap(game);
     case MoveKind::Draw:
       return rules::computerDraw(game);
     case MoveKind::Flip:

@@ -1,11 +1,17 @@
 #include "rules/refusal.h"
 
+#include <string>
+
 #include "display/play_pane.h"
 #include "game/game.h"
 
 namespace zoret::rules {
 
 void refuse(Game& game, int column, std::string_view message, RefusalEnd end) {
+  if (!game.state.humanPlays()) {
+    throw ComputerMoveRefused("player " + std::to_string(game.state.currentPlayer) +
+                              " chose a move that was refused: \"" + std::string(message) + "\"");
+  }
   platform::TextScreen& text = game.text();
   text.moveCursor(std::nullopt, column);
   if (end == RefusalEnd::SameRow) {
