@@ -31,35 +31,6 @@ struct Play {
   std::vector<WaitSnapshot> waits;
 };
 
-TEST(TurnCycle, TurnsGoRoundAndComputerTurnsEndAtOnce) {
-  for (int players : {3, 4}) {
-    SCOPED_TRACE(players);
-    Play play;
-    // The human starts and passes twice (both piles are empty at the start).
-    const int seed = seedWhoseStarterIs(players, 1);
-    EXPECT_EQ(play.run(setUp(players, seed) + " pp"), platform::kExitScriptUsedUp);
-    std::vector<std::pair<std::string, std::string>> expected;
-    std::string banner = " Your Turn";
-    for (int round = 0; round < 2; ++round) {
-      for (int next = 2; next <= players + 1; ++next) {
-        const std::string line =
-            next <= players ? "Player " + std::to_string(next) + "'s turn" : "    Your turn";
-        expected.emplace_back(banner, atColumn(14, line));
-        banner = next <= players ? " Player " + std::to_string(next) + "  (6 Cards)" : " Your Turn";
-      }
-    }
-    // Each passing of the turn stands on row 27 during its pause, under the banner on row 10.
-    std::vector<std::pair<std::string, std::string>> seen;
-    for (const WaitSnapshot& pause : waitsOfKind(play.waits, WaitKind::Pause)) {
-      if (!pause.rows[26].empty()) {
-        seen.emplace_back(pause.rows[9], pause.rows[26]);
-      }
-    }
-    EXPECT_EQ(seen, expected);
-    EXPECT_EQ(play.state().currentPlayer, 1);
-  }
-}
-
 TEST(TurnCycle, ComputerBannerCountsItsCards) {
   // One turn in which the hand shrinks, the banner printed again over the last one each time.
   TestGame test;

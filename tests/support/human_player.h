@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,12 +17,19 @@ namespace zoret::testing {
 // three are refused, "b", "0" and "n" end its turn. It takes every bonus and never goes on after
 // an exchange. The game set up has `players` players, the fixed seed `seed` and the usual target,
 // and no other game follows. After `maxWaits` waits it stops the run, so a game that never ends
-// fails instead of hanging.
+// fails instead of hanging. `watch`, when given, sees every wait first, pauses included.
 class HumanPlayer {
  public:
-  HumanPlayer(TestGame& test, int players, int seed, int maxWaits = 200000)
+  using Watch = std::function<void(platform::WaitKind)>;
+
+  HumanPlayer(TestGame& test, int players, int seed, Watch watch = {}, int maxWaits = 20000)
       : test_(test), players_(players), seed_(seed), maxWaits_(maxWaits) {
-    test_.host.setWaitObserver([this](platform::WaitKind kind) { answer(kind); });
+    test_.host.setWaitObserver([this, watch](platform::WaitKind kind) {
+      if (watch) {
+        watch(kind);
+      }
+      answer(kind);
+    });
   }
 
   // Status of a run stopped after too many waits.
