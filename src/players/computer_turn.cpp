@@ -46,11 +46,11 @@ Step playComputerAction(Game& game) {
 
 Step playMove(Game& game, const ComputerMove& move) {
   GameState& state = game.state;
+  // The chosen cards go where the human's typed numbers would.
   const auto offer = [&] {
     for (int i = 1; i <= move.slots.size(); ++i) {
       state.offeredSlot[i] = static_cast<float>(move.slots[i]);
     }
-    state.cardCount = move.slots.size();
     state.moveFound = 1;
   };
   switch (move.kind) {
@@ -59,6 +59,7 @@ Step playMove(Game& game, const ComputerMove& move) {
       return rules::computerTrade(game);
     case MoveKind::Purchase:
       offer();
+      state.cardCount = move.slots.size();
       state.offeredTotal = 0;
       state.selectedCount = 0;
       for (int i = 1; i <= move.slots.size(); ++i) {
@@ -69,6 +70,7 @@ Step playMove(Game& game, const ComputerMove& move) {
       game.text().moveCursor(12, 9);
       game.text().printText("Leaping with", LineBreak::Yes);
       offer();
+      state.cardCount = move.slots.size();
       return rules::computerLeap(game);
     case MoveKind::Draw:
       return rules::computerDraw(game);

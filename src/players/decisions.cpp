@@ -1,6 +1,5 @@
 #include "players/decisions.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "game/random.h"
@@ -8,14 +7,6 @@
 namespace zoret::players {
 
 namespace {
-
-int handSize(const GameState& state) {
-  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
-}
-
-bool columnStocked(const GameState& state, int column) {
-  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
-}
 
 int nextPlayer(const GameState& state) {
   return state.currentPlayer == state.playerCount ? 1 : state.currentPlayer + 1;
@@ -37,16 +28,6 @@ std::optional<ComputerMove> purchase(std::optional<SlotList> slots) {
     return std::nullopt;
   }
   return ComputerMove{MoveKind::Purchase, *slots};
-}
-
-std::vector<int> slotsOfRank(const GameState& state, int rank) {
-  std::vector<int> slots;
-  for (int k = 1; k <= handSize(state); ++k) {
-    if (state.handValue[k] == state.rankValue[rank]) {
-      slots.push_back(k);
-    }
-  }
-  return slots;
 }
 
 bool exposedIsIdentityCard(const GameState& state, int column) {
@@ -89,7 +70,7 @@ std::optional<ComputerMove> winningTrade(GameState& state) {
 }
 
 std::optional<ComputerMove> jokerTrade(GameState& state) {
-  for (int i = 1; i <= handSize(state); ++i) {
+  for (int i = 1; i <= cardsHeld(state); ++i) {
     if (state.handValue[i] != 1 && isIdentityCard(state, i)) {
       if (auto move = trade(findJokerPartner(state, i))) {
         return move;
@@ -120,7 +101,7 @@ std::optional<ComputerMove> bonusPairTrade(GameState& state) {
     if (r == kRankCount) {
       return tradeMove(*pair);
     }
-    if (exposedMatchesLone(state, r) && handSize(state) < 10) {
+    if (exposedMatchesLone(state, r) && cardsHeld(state) < 10) {
       continue;
     }
     // Deliberate: with an empty deck a pair of BIs would bring no bonus, and the lower ranks are
@@ -155,13 +136,13 @@ std::optional<ComputerMove> completePairAbove(GameState& state) {
 }
 
 std::optional<ComputerMove> leap(GameState& state) {
-  if (state.exchangedThisTurn != 1 || handSize(state) < 5) {
+  if (state.exchangedThisTurn != 1 || cardsHeld(state) < 5) {
     return std::nullopt;
   }
   // The first common of each colour, in hand order.
   SlotList commons;
   std::string coloursSeen;
-  for (int k = 1; k <= handSize(state); ++k) {
+  for (int k = 1; k <= cardsHeld(state); ++k) {
     if (state.handValue[k] == 1 && coloursSeen.find(state.handColour[k]) == std::string::npos) {
       coloursSeen += state.handColour[k];
       commons.add(k);
@@ -195,7 +176,7 @@ std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
     return std::nullopt;
   }
   const std::string& ownClass = state.playerClass[state.currentPlayer];
-  for (int k = 1; k <= handSize(state); ++k) {
+  for (int k = 1; k <= cardsHeld(state); ++k) {
     if (state.handValue[k] >= 16 && (ownClass.empty() || state.handClass[k] != ownClass[0])) {
       // It stays set for the purchase of step 11, whatever follows here.
       state.jokerWanted = 1;
@@ -211,7 +192,7 @@ std::optional<SlotList> payment(GameState& state, int column, IdentityCards iden
   int total = 0;
   state.commonsTaken = 0;
   for (int q = column; q >= 1; --q) {
-    for (int k = 1; k <= handSize(state); ++k) {
+    for (int k = 1; k <= cardsHeld(state); ++k) {
       if (state.handValue[k] != state.rankValue[q]) {
         continue;
       }
@@ -272,12 +253,12 @@ std::optional<ComputerMove> stopAfterExchange(GameState& state) {
 }
 
 std::optional<ComputerMove> largeHandTrade(GameState& state, Random& random) {
-  if (handSize(state) <= 9) {
+  if (cardsHeld(state) <= 9) {
     return std::nullopt;
   }
   // The only random number of the whole decision list.
   const int pick = random.upTo(6);
-  if (handSize(state) - 5 > pick) {
+  if (cardsHeld(state) - 5 > pick) {
     return trade(findOrdinaryPair(state));
   }
   return std::nullopt;
@@ -288,7 +269,7 @@ std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state) {
     return std::nullopt;
   }
   bool holdsQa = false;
-  for (int k = 1; k <= handSize(state); ++k) {
+  for (int k = 1; k <= cardsHeld(state); ++k) {
     holdsQa = holdsQa || state.handValue[k] == 16;
   }
   if (!holdsQa) {
@@ -298,7 +279,7 @@ std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state) {
 }
 
 bool fullHand(const GameState& state) {
-  return handSize(state) > 11 && state.deckCount > 0;
+  return cardsHeld(state) > 11 && state.deckCount > 0;
 }
 
 std::optional<ComputerMove> drawTradeOrFlip(GameState& state) {

@@ -10,17 +10,9 @@ namespace zoret::players {
 
 namespace {
 
-int handSize(const GameState& state) {
-  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
-}
-
 char identityColour(const GameState& state, int player) {
   const std::string& colour = state.playerColour[player];
   return colour.empty() ? '\0' : colour[0];
-}
-
-bool columnStocked(const GameState& state, int column) {
-  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
 }
 
 const CardCode& exposedCard(const GameState& state, int column) {
@@ -56,17 +48,6 @@ SlotPair pairOfRank(const GameState& state, int rank) {
   return {state.pairSlot[rank][1], state.pairSlot[rank][2]};
 }
 
-// The slots of rank-r cards, in hand order.
-std::vector<int> slotsOfRank(const GameState& state, int rank) {
-  std::vector<int> slots;
-  for (int k = 1; k <= handSize(state); ++k) {
-    if (state.handValue[k] == state.rankValue[rank]) {
-      slots.push_back(k);
-    }
-  }
-  return slots;
-}
-
 // The scan of one rank: the pair, or the one class all its cards share, and whether an
 // identity card was met before the scan stopped.
 void scanRank(GameState& state, int rank) {
@@ -74,7 +55,7 @@ void scanRank(GameState& state, int rank) {
   state.ownColourHeld[rank] = 0;
   state.pairSlot[rank][1] = 0;
   char working = '\0';
-  for (int k = 1; k <= handSize(state); ++k) {
+  for (int k = 1; k <= cardsHeld(state); ++k) {
     if (state.handValue[k] != state.rankValue[rank]) {
       continue;
     }
@@ -99,15 +80,33 @@ void scanRank(GameState& state, int rank) {
 
 }  // namespace
 
+int cardsHeld(const GameState& state) {
+  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
+}
+
+bool columnStocked(const GameState& state, int column) {
+  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
+}
+
+std::vector<int> slotsOfRank(const GameState& state, int rank) {
+  std::vector<int> slots;
+  for (int k = 1; k <= cardsHeld(state); ++k) {
+    if (state.handValue[k] == state.rankValue[rank]) {
+      slots.push_back(k);
+    }
+  }
+  return slots;
+}
+
 bool isIdentityCard(const GameState& state, int slot) {
   const char identity = identityColour(state, state.currentPlayer);
-  return slot >= 1 && slot <= handSize(state) && identity != '\0' &&
+  return slot >= 1 && slot <= cardsHeld(state) && identity != '\0' &&
          state.handColour[slot] == identity;
 }
 
 void analyseHand(GameState& state) {
   const int p = state.currentPlayer;
-  for (int k = 1; k <= handSize(state); ++k) {
+  for (int k = 1; k <= cardsHeld(state); ++k) {
     const CardCode& code = state.hand[p][k];
     state.handValue[k] = cardValue(code);
     state.handColour[k] = colourOf(code);
@@ -158,7 +157,7 @@ void keepIdentityCardOutOfPair(GameState& state, int rank) {
     return;
   }
   const int s = state.pairSlot[rank][which];
-  for (int k = s + 1; k <= handSize(state); ++k) {
+  for (int k = s + 1; k <= cardsHeld(state); ++k) {
     if (state.handValue[k] == state.rankValue[rank] && state.handClass[k] == state.handClass[s]) {
       state.pairSlot[rank][which] = k;
       return;
@@ -183,7 +182,7 @@ std::optional<SlotPair> findPairForColourCard(const GameState& state, int column
 }
 
 std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
-  for (int j = 1; j <= handSize(state); ++j) {
+  for (int j = 1; j <= cardsHeld(state); ++j) {
     if (j == slot || state.handValue[j] <= state.handValue[slot]) {
       continue;
     }
@@ -206,7 +205,7 @@ std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
       continue;
     }
     // With nothing left to draw or flip, or a hand this large, any pair will do.
-    if ((state.deckCount == 0 && state.discardCount == 0) || handSize(state) > 11) {
+    if ((state.deckCount == 0 && state.discardCount == 0) || cardsHeld(state) > 11) {
       return pairOfRank(state, r);
     }
     if (exposedMatchesLone(state, r)) {
@@ -256,7 +255,7 @@ std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
       return std::nullopt;
     }
     const CardCode& exposed = exposedCard(state, r);
-    for (int k = 1; k <= handSize(state); ++k) {
+    for (int k = 1; k <= cardsHeld(state); ++k) {
       if (state.handValue[k] == cardValue(exposed) && state.handClass[k] != classOf(exposed) &&
           state.handColour[k] != identity &&
           formBonusCombination(state, state.handColour[k], colourOf(exposed))) {

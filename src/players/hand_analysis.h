@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zoret {
 struct GameState;
@@ -56,7 +57,15 @@ std::optional<SlotPair> findPairForBonusColumn(const GameState& state);
 // class wants the TR as its joker, and with at most two commons (counted in commonsTaken).
 bool allowTrPayment(GameState& state, int slot);
 
+// Small readings shared with the decisions.
+
 // Whether slot k holds a card of the current player's identity colour.
 bool isIdentityCard(const GameState& state, int slot);
+// The current player's number of cards, within the hand's room.
+int cardsHeld(const GameState& state);
+// Whether layout column c (1 to 4) holds a card.
+bool columnStocked(const GameState& state, int column);
+// The slots of the analysed hand that hold rank-r cards, in hand order.
+std::vector<int> slotsOfRank(const GameState& state, int rank);
 
 }  // namespace zoret::players
