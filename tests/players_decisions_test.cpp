@@ -306,15 +306,19 @@ TEST(Decisions, BonusPairs) {
 }
 
 TEST(Decisions, CheapestPurchaseKeepsIdentityCardsWhileItCan) {
-  const std::pair<std::initializer_list<std::string_view>, ComputerMove> cases[] = {
+  struct PurchaseCase {
+    std::initializer_list<std::string_view> hand;
+    ComputerMove move;
+  };
+  const PurchaseCase cases[] = {
       {{"BBI", "RBI", "OBI", "TCO"}, purchase({2, 3, 4})},
       {{"BBI", "RBI", "TCO"}, purchase({1, 2, 3})},
       {{"BQA", "RTR", "OBI"}, only(MoveKind::Pass)},
   };
-  for (const auto& [hand, move] : cases) {
-    Position position(hand);
+  for (const PurchaseCase& c : cases) {
+    Position position(c.hand);
     players::analyseHand(position.state);
-    EXPECT_EQ(describe(players::cheapestPurchaseOrPass(position.state)), describe(move));
+    EXPECT_EQ(describe(players::cheapestPurchaseOrPass(position.state)), describe(c.move));
   }
 }
 
@@ -335,11 +339,17 @@ TEST(Decisions, APaymentNeverNeedsAnEleventhCard) {
 }
 
 TEST(Decisions, OtherHandsNeverChangeTheChoice) {
-  for (const auto& hand : {std::initializer_list<std::string_view>{"TCO", "RQA", "RBI", "OBI"},
-                           {"RCO", "TCO", "OBI"},
-                           {"BTR", "RQA", "YVI"}}) {
-    Position alone(hand);
-    Position crowded(hand);
+  struct Hand {
+    std::initializer_list<std::string_view> cards;
+  };
+  const Hand hands[] = {
+      {{"TCO", "RQA", "RBI", "OBI"}},
+      {{"RCO", "TCO", "OBI"}},
+      {{"BTR", "RQA", "YVI"}},
+  };
+  for (const Hand& hand : hands) {
+    Position alone(hand.cards);
+    Position crowded(hand.cards);
     crowded.hand({"GBI", "YBI", "TTR", "OTR", "BQA"}, 1);
     crowded.hand({"GVI", "TCO", "OBI", "RTR"}, 3);
     crowded.hand({"YQA", "BCO", "GCO"}, 4);
