@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Zoret need.
+# Installs the Debian packages Zoret needs, for a purpose:
+#   scripts/install-deps.sh          what building and playing need
+#   scripts/install-deps.sh --test   that, and what the tests and benchmarks need as well
 # Only the packages that are missing are installed; run as root or with sudo.
 set -euo pipefail
 
-packages=(
+play=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev
-  googletest libgtest-dev libbenchmark-dev
   console-setup-linux
-  clang-format
 )
+# The tests: GoogleTest and Google Benchmark, the formatting check, the window under a virtual X
+# server driven by real key events and captured, the desktop files' validators, and dpkg-dev for
+# the package's library dependencies.
+test=(
+  googletest libgtest-dev libbenchmark-dev
+  clang-format
+  xvfb xdotool x11-apps x11-utils
+  desktop-file-utils appstream
+  dpkg-dev
+)
+
+packages=("${play[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test[@]}") ;;
+  *)
+    echo "usage: $0 [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+./scripts/install-deps.sh --test
+
 jobs="$(nproc)"
 for preset in ci sanitize; do
   cmake --preset "$preset"

@@ -186,5 +186,58 @@ INSTANTIATE_TEST_SUITE_P(Table, BadKeysText,
                          ::testing::Values(R"(\q)", R"(\N)", R"(\)", R"(ab\)", R"(\x)", R"(\x4)",
                                            R"(\x4g)", R"(\xg1)", R"(\u0041)"));
 
+// The window's display options and the colour aid.
+Options window(void (*set)(Options&)) {
+  Options options;
+  set(options);
+  return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, GoodCommandLine,
+    ::testing::Values(GoodCase{{"--fullscreen"}, window([](Options& o) { o.fullscreen = true; })},
+                      GoodCase{{"--scale", "3"}, window([](Options& o) { o.scale = 3; })},
+                      GoodCase{{"--scale", "16", "--square-pixels"}, window([](Options& o) {
+                                 o.scale = 16;
+                                 o.squarePixels = true;
+                               })},
+                      GoodCase{{"--window", "1280x960", "--fullscreen"}, window([](Options& o) {
+                                 o.windowSize = platform::WindowSize{1280, 960};
+                                 o.fullscreen = true;
+                               })},
+                      GoodCase{{"--square-pixels", "--window", "640x350"}, window([](Options& o) {
+                                 o.squarePixels = true;
+                                 o.windowSize = platform::WindowSize{640, 350};
+                               })},
+                      GoodCase{{"--colour-letters"},
+                               window([](Options& o) { o.colourLetters = true; })},
+                      request({"--rules"}, Request::Rules),
+                      request({"--rules", "--scale", "0"}, Request::Rules)));
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, BadCommandLine,
+    ::testing::Values(
+        BadCase{{"--scale"}, "--scale needs an argument"},
+        BadCase{{"--scale", "0"}, "--scale needs a whole number from 1 to 16, not '0'"},
+        BadCase{{"--scale", "17"}, "not '17'"}, BadCase{{"--scale", "2.5"}, "not '2.5'"},
+        BadCase{{"--scale", "+2"}, "not '+2'"}, BadCase{{"--scale", "-1"}, "not '-1'"},
+        BadCase{{"--scale", ""}, "not ''"},
+        BadCase{{"--scale", "2", "--scale", "3"}, "--scale is given twice"},
+        BadCase{{"--window", "1280"}, "--window needs a size such as 1280x960, not '1280'"},
+        BadCase{{"--window", "x960"}, "not 'x960'"},
+        BadCase{{"--window", "1280x960x2"}, "not '1280x960x2'"},
+        BadCase{{"--window", "1280X960"}, "not '1280X960'"},
+        BadCase{{"--window", "99999x960"}, "not '99999x960'"},
+        BadCase{{"--window", "639x480"}, "--window needs at least 640x480, not 639x480"},
+        BadCase{{"--window", "640x400"}, "at least 640x480"},
+        BadCase{{"--square-pixels", "--window", "640x349"}, "at least 640x350"},
+        BadCase{{"--window", "800x600", "--window", "800x600"}, "--window is given twice"},
+        BadCase{{"--scale", "2", "--window", "1280x960"}, "cannot be used together"},
+        BadCase{{"--headless", "--fullscreen"}, "--fullscreen works only in the window"},
+        BadCase{{"--scale", "2", "--headless"}, "--scale works only in the window"},
+        BadCase{{"--headless", "--window", "800x600"}, "--window works only in the window"},
+        BadCase{{"--headless", "--square-pixels"}, "--square-pixels works only in the window"},
+        BadCase{{"--headless", "--colour-letters"}, "--colour-letters works only in the window"}));
+
 }  // namespace
 }  // namespace zoret::app

@@ -25,7 +25,7 @@ void expectOneMessageLine(const std::string& err) {
 TEST(Headless, HelpAndVersion) {
   const RunResult help = runZoret({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: zoret [--headless]")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: zoret ")) << help.out;
   EXPECT_NE(help.out.find("--keys-text"), std::string::npos);
   EXPECT_NE(help.out.find("Action:"), std::string::npos);
   EXPECT_EQ(help.err, "");

@@ -37,7 +37,8 @@ InProcessRun runInProcess(const std::vector<std::string>& args,
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const WindowOpener opener = [&](const platform::Framebuffer&, std::string& reason) {
+  const WindowOpener opener = [&](const platform::Framebuffer&, const platform::WindowSettings&,
+                                  std::string& reason) {
     ++result.windowsOpened;
     reason = "no video device";
     return std::move(window);

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <string>
+
 #include "platform/number_parse.h"
 
 namespace zoret::app {
@@ -17,6 +19,46 @@ std::optional<double> parseClock(const std::string& text) {
     return std::nullopt;
   }
   return seconds;
+}
+
+bool isDisplayOption(const std::string& arg) {
+  return arg == "--fullscreen" || arg == "--scale" || arg == "--window" ||
+         arg == "--square-pixels" || arg == "--colour-letters";
+}
+
+// A whole number written with digits alone, from `least` to `most`.
+std::optional<int> parseWhole(std::string_view text, int least, int most) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    value = value * 10 + (c - '0');
+    if (value > most) {
+      return std::nullopt;
+    }
+  }
+  if (value < least) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+// A window size written as WIDTHxHEIGHT, such as 1280x960.
+std::optional<platform::WindowSize> parseWindowSize(const std::string& text) {
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) {
+    return std::nullopt;
+  }
+  const auto width = parseWhole(std::string_view(text).substr(0, cross), 1, kLargestWindowSide);
+  const auto height = parseWhole(std::string_view(text).substr(cross + 1), 1, kLargestWindowSide);
+  if (!width || !height) {
+    return std::nullopt;
+  }
+  return platform::WindowSize{*width, *height};
 }
 
 int hexDigit(char c) {
@@ -45,6 +87,9 @@ class Reader {
   // Stores the argument of a file or text option that may be given only once.
   bool storeOnce(std::optional<std::string>& slot, const std::string& option, Argument kind);
   bool checkCombination(const Options& options);
+  // The window's display options, read and checked on their own.
+  bool readDisplayOption(const std::string& option, Options& options);
+  bool checkDisplayCombination(const Options& options);
 
   const std::vector<std::string>& args_;
   std::size_t index_ = 0;
@@ -103,6 +148,83 @@ bool Reader::checkCombination(const Options& options) {
   return true;
 }
 
+bool Reader::readDisplayOption(const std::string& option, Options& options) {
+  const auto once = [&](bool given) {
+    if (given) {
+      error_ = option + " is given twice";
+    }
+    return !given;
+  };
+  if (option == "--fullscreen") {
+    options.fullscreen = true;
+  } else if (option == "--square-pixels") {
+    options.squarePixels = true;
+  } else if (option == "--colour-letters") {
+    options.colourLetters = true;
+  } else if (option == "--scale") {
+    if (!once(options.scale.has_value())) {
+      return false;
+    }
+    const auto text = argumentOf(option, Argument::Text);
+    if (!text) {
+      return false;
+    }
+    options.scale = parseWhole(*text, 1, kLargestScale);
+    if (!options.scale) {
+      error_ = "--scale needs a whole number from 1 to " + std::to_string(kLargestScale) +
+               ", not '" + *text + "'";
+      return false;
+    }
+  } else if (option == "--window") {
+    if (!once(options.windowSize.has_value())) {
+      return false;
+    }
+    const auto text = argumentOf(option, Argument::Text);
+    if (!text) {
+      return false;
+    }
+    options.windowSize = parseWindowSize(*text);
+    if (!options.windowSize) {
+      error_ = "--window needs a size such as 1280x960, not '" + *text + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Reader::checkDisplayCombination(const Options& options) {
+  if (options.display == Display::Headless) {
+    const char* windowOnly = options.fullscreen      ? "--fullscreen"
+                             : options.scale         ? "--scale"
+                             : options.windowSize    ? "--window"
+                             : options.squarePixels  ? "--square-pixels"
+                             : options.colourLetters ? "--colour-letters"
+                                                     : nullptr;
+    if (windowOnly != nullptr) {
+      error_ = std::string(windowOnly) + " works only in the window, not with --headless";
+      return false;
+    }
+    return true;
+  }
+  if (options.scale && options.windowSize) {
+    error_ = "--scale and --window cannot be used together";
+    return false;
+  }
+  if (options.windowSize) {
+    const platform::PictureShape shape = options.squarePixels ? platform::PictureShape::SquarePixels
+                                                              : platform::PictureShape::Sharp4By3;
+    const int leastWidth = platform::pictureWidth(shape, 1);
+    const int leastHeight = platform::pictureHeight(shape, 1);
+    if (options.windowSize->width < leastWidth || options.windowSize->height < leastHeight) {
+      error_ = "--window needs at least " + std::to_string(leastWidth) + "x" +
+               std::to_string(leastHeight) + ", not " + std::to_string(options.windowSize->width) +
+               "x" + std::to_string(options.windowSize->height);
+      return false;
+    }
+  }
+  return true;
+}
+
 CommandLine Reader::read() {
   Options options;
   std::optional<std::string> keysText;
@@ -110,10 +232,14 @@ CommandLine Reader::read() {
   for (index_ = 0; index_ < args_.size(); ++index_) {
     const std::string& arg = args_[index_];
     bool good = true;
-    if (arg == "--help" || arg == "--version") {
+    if (arg == "--help" || arg == "--version" || arg == "--rules") {
       Options request;
-      request.request = arg == "--help" ? Request::Help : Request::Version;
+      request.request = arg == "--help"      ? Request::Help
+                        : arg == "--version" ? Request::Version
+                                             : Request::Rules;
       return request;
+    } else if (isDisplayOption(arg)) {
+      good = readDisplayOption(arg, options);
     } else if (arg == "--headless") {
       options.display = Display::Headless;
     } else if (arg == "--dump-text") {
@@ -150,7 +276,7 @@ CommandLine Reader::read() {
       return CommandLineError{error_};
     }
   }
-  if (!checkCombination(options)) {
+  if (!checkCombination(options) || !checkDisplayCombination(options)) {
     return CommandLineError{error_};
   }
   return options;
@@ -213,14 +339,27 @@ std::optional<std::string> decodeKeysText(std::string_view text, std::string& er
 }
 
 std::string helpText() {
-  return R"(Usage: zoret [--headless] [--keys FILE | --keys-text TEXT] [--screenshot FILE.png]
-             [--dump-text] [--frames DIR] [--clock SECONDS] [--help] [--version]
+  return R"(Usage: zoret [--fullscreen] [--scale N | --window WxH] [--square-pixels]
+             [--colour-letters] [--screenshot FILE.png] [--dump-text]
+       zoret --headless [--keys FILE | --keys-text TEXT] [--screenshot FILE.png]
+             [--dump-text] [--frames DIR] [--clock SECONDS]
+       zoret --help | --version | --rules
 
 Zoret: one human against two or three computer players, trading, buying and
 leaping for zorets. Without --headless the game opens a window and reads the
 keyboard; closing the window ends the program.
 
-Options:
+Window options:
+  --fullscreen       Start on the full screen (F11 or Alt+Enter switches back).
+  --scale N          Open the window with its picture exactly N times 640x480,
+                     N from 1 to 16 (with --square-pixels, N times 640x350).
+  --window WxH       Open the window at W by H, at least 640x480 (640x350 with
+                     --square-pixels).
+  --square-pixels    Show the raw 640x350 screen enlarged by whole numbers with
+                     black bars, without the 4:3 shape of the default picture.
+  --colour-letters   Start with the colour letters shown on the cards (F2).
+
+Other options:
   --headless         Run without a window: the clock is virtual, so pauses take
                      no time, and the keys come only from --keys or --keys-text.
   --keys FILE        (headless) Type the bytes of FILE ("-" for standard input),
@@ -241,6 +380,10 @@ Options:
                      start, from 0 to below 86400; without it, the local time.
   --help             Print this help.
   --version          Print the version.
+  --rules            Print the rules and the keys, the text of the F1 help.
+
+The window options do not work with --headless. The game reads and writes no
+files but those named on its command line.
 
 Exit status: 0 the game ended by itself or the window was closed; 1 no display
 could be opened, or an unexpected failure; 2 a bad command line, or a file that
@@ -260,7 +403,13 @@ Keys of the game:
                end of a game starts another.
   e            At the key wait before a computer player's turn, ends the
                program.
-  Alt+Enter or F11 switches the window to full screen and back.
+
+Keys of the window (they never reach the game):
+  F1           The rules and the keys. Any key turns the page, Escape closes
+               the help; the game waits meanwhile.
+  F2           Shows or hides each card's colour letter (B R T O G Y).
+  F11, Alt+Enter  Full screen and back.
+  Ctrl+C       Ends the program, as closing the window does.
 )";
 }
 

@@ -6,9 +6,11 @@
 #include <variant>
 #include <vector>
 
+#include "platform/window_host.h"
+
 namespace zoret::app {
 
-enum class Request { Play, Help, Version };
+enum class Request { Play, Help, Version, Rules };
 enum class Display { Window, Headless };
 
 // What the command line asks for. The key script, the key file and the clock are for headless
@@ -23,6 +25,13 @@ struct Options {
   std::optional<std::string> framesDirectory;
   std::optional<double> clockSeconds;  // seconds since midnight at start
 
+  // The window's display and its colour aid; none of them works with --headless.
+  bool fullscreen = false;
+  std::optional<int> scale;
+  std::optional<platform::WindowSize> windowSize;
+  bool squarePixels = false;
+  bool colourLetters = false;
+
   friend bool operator==(const Options&, const Options&) = default;
 };
 
@@ -33,14 +42,18 @@ struct CommandLineError {
 
 using CommandLine = std::variant<Options, CommandLineError>;
 
-// Reads the arguments after the program's name, from left to right. The first --help or
-// --version ends the reading: what follows it is not looked at, and the options before it need
+// Reads the arguments after the program's name, from left to right. The first --help, --version
+// or --rules ends the reading: what follows it is not looked at, and the options before it need
 // not fit together.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The key script that --keys-text gives: \n \r \b \e \t \\ and \xHH (two hex digits) stand for
 // their bytes; any other backslash is an error, described in `error`.
 std::optional<std::string> decodeKeysText(std::string_view text, std::string& error);
+
+// The largest --scale; a larger picture would not fit any screen.
+inline constexpr int kLargestScale = 16;
+inline constexpr int kLargestWindowSide = 16384;
 
 // The text that --help prints: the usage, the options and the keys of the game.
 std::string helpText();

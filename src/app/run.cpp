@@ -9,7 +9,10 @@
 #include <iterator>
 #include <optional>
 
+#include "app/help_text.h"
 #include "app/version.h"
+#include "display/colour_labels.h"
+#include "display/emblem_icon.h"
 #include "display/palette.h"
 #include "flow/program.h"
 #include "game/game.h"
@@ -80,14 +83,22 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
   return false;
 }
 
+// The window's icon, as large as window managers commonly show one.
+constexpr int kWindowIconSize = 64;
+
 int playGame(platform::Console& console) {
   Game game(console);
+  platform::Host& host = console.host();
+  // The window reads the colour letters from the game's screen each time it makes its picture.
+  host.setColourLabelSource([&game] { return display::colourLabels(game); });
+  int status = kExitDone;
   try {
     flow::runProgram(game);
   } catch (const platform::ProgramEnd& end) {
-    return end.exitStatus;
+    status = end.exitStatus;
   }
-  return kExitDone;
+  host.setColourLabelSource({});
+  return status;
 }
 
 // What is taken from the screen at exit. A screenshot that cannot be written turns a good end
@@ -127,6 +138,8 @@ int runHeadless(const Options& options, Streams streams) {
   }
   platform::HeadlessHost host(platform::keysFromScript(*script),
                               options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
+  // The help takes the same keys as in the window, so a script plays the same game in both.
+  host.setHelpPages(helpPages());
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
@@ -153,7 +166,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
   platform::Framebuffer screen;
   display::setGamePalette(screen);
   std::string reason;
-  std::unique_ptr<platform::Host> host = openWindow(screen, reason);
+  std::unique_ptr<platform::Host> host = openWindow(screen, windowSettings(options), reason);
   if (!host) {
     streams.err << "zoret: no display for the game window: " << reason
                 << "; use --headless to play without a window\n";
@@ -167,6 +180,19 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
 
 }  // namespace
 
+platform::WindowSettings windowSettings(const Options& options) {
+  platform::WindowSettings settings;
+  settings.fullscreen = options.fullscreen;
+  settings.scale = options.scale;
+  settings.size = options.windowSize;
+  settings.shape = options.squarePixels ? platform::PictureShape::SquarePixels
+                                        : platform::PictureShape::Sharp4By3;
+  settings.colourLetters = options.colourLetters;
+  settings.help = helpPages();
+  settings.icon = display::emblemIcon(kWindowIconSize);
+  return settings;
+}
+
 int runZoret(const Options& options, const WindowOpener& openWindow, Streams streams) {
   switch (options.request) {
     case Request::Help:
@@ -174,6 +200,9 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
       return kExitDone;
     case Request::Version:
       streams.out << "zoret " << version() << "\n";
+      return kExitDone;
+    case Request::Rules:
+      streams.out << rulesText();
       return kExitDone;
     case Request::Play:
       break;

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
+#include "platform/window_host.h"
 
 namespace zoret::app {
 
@@ -18,13 +19,17 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailure = 1;   // no display for the window, or an unexpected failure
 inline constexpr int kExitBadInput = 2;  // a bad command line, or a file not read or written
 
-// Opens the game's window over the screen, or gives nullptr and a one-line reason. The program
-// passes platform::openWindowHost; keeping it a parameter keeps this library free of the window
-// backend.
-using WindowOpener =
-    std::function<std::unique_ptr<platform::Host>(const platform::Framebuffer&, std::string&)>;
+// Opens the game's window over the screen as the settings say, or gives nullptr and a one-line
+// reason. The program passes platform::openWindowHost; keeping it a parameter keeps this library
+// free of the window backend.
+using WindowOpener = std::function<std::unique_ptr<platform::Host>(
+    const platform::Framebuffer&, const platform::WindowSettings&, std::string&)>;
 
-// The streams of a run: keys for "--keys -", the help, version and text dump, and the messages.
+// The window's settings that the command line asks for, with the help pages and the icon.
+platform::WindowSettings windowSettings(const Options& options);
+
+// The streams of a run: keys for "--keys -", the help, rules, version and text dump, and the
+// messages.
 struct Streams {
   std::istream& in;
   std::ostream& out;

@@ -25,7 +25,19 @@ void HeadlessHost::addKeys(const std::vector<Key>& keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
 
+void HeadlessHost::takeWindowKeys() {
+  while (!keys_.empty() && !overlay_.passesToGame(keys_.front())) {
+    keys_.pop_front();
+  }
+}
+
+bool HeadlessHost::keyWaiting() {
+  takeWindowKeys();
+  return !keys_.empty();
+}
+
 std::optional<Key> HeadlessHost::takeKey() {
+  takeWindowKeys();
   if (keys_.empty()) {
     return std::nullopt;
   }
@@ -42,7 +54,7 @@ void HeadlessHost::beginWait(WaitKind kind, Question question) {
 }
 
 bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) {
-  if (!keys_.empty()) {
+  if (keyWaiting()) {
     return true;
   }
   if (kind == WaitKind::Pause && timeout) {

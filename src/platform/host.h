@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/colour_label.h"
+
 namespace zoret::platform {
 
 // What the game is waiting for; a host that records frames records one at the start of each.
@@ -59,6 +61,9 @@ class Host {
   virtual bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) = 0;
   // Seconds since midnight, for seeding the random numbers from the clock.
   virtual double secondsSinceMidnight() = 0;
+  // Where a window finds the colour letters it shows over the cards when asked to; a host
+  // without a picture has no use for them.
+  virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
 };
 
 }  // namespace zoret::platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/rgb_image.h"
 
 namespace zoret::platform {
 
@@ -16,5 +17,9 @@ std::vector<std::uint8_t> encodePng(const Framebuffer& screen);
 // Writes the screen's PNG image to `file`; false with a one-line reason in `error` when the file
 // cannot be written.
 bool writePng(const Framebuffer& screen, const std::filesystem::path& file, std::string& error);
+
+// A picture with transparency as an 8-bit RGBA PNG image, as icons are kept.
+std::vector<std::uint8_t> encodeRgbaPng(const RgbaImage& image);
+bool writeRgbaPng(const RgbaImage& image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace zoret::platform

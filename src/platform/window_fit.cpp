@@ -26,10 +26,25 @@ int preScale(int target, int source, int maxTexture) {
 
 }  // namespace
 
-ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth, int maxTextureHeight) {
+ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth, int maxTextureHeight,
+                    PictureShape shape) {
   outputWidth = std::max(outputWidth, 1);
   outputHeight = std::max(outputHeight, 1);
   ScreenFit fit;
+  if (shape == PictureShape::SquarePixels) {
+    // Whole screen pixels only: the largest factor that fits, and the texture limit, at least 1.
+    int factor = std::max(1, std::min(outputWidth / kScreenWidth, outputHeight / kScreenHeight));
+    if (maxTextureWidth > 0 && maxTextureHeight > 0) {
+      factor = std::max(
+          1, std::min({factor, maxTextureWidth / kScreenWidth, maxTextureHeight / kScreenHeight}));
+    }
+    fit.preScaleX = factor;
+    fit.preScaleY = factor;
+    fit.picture = {(outputWidth - kScreenWidth * factor) / 2,
+                   (outputHeight - kScreenHeight * factor) / 2, kScreenWidth * factor,
+                   kScreenHeight * factor};
+    return fit;
+  }
   // Widths and heights in whole pixels, rounded to the nearest, keeping 4:3.
   if (outputWidth * 3 > outputHeight * 4) {
     fit.picture.height = outputHeight;
@@ -47,9 +62,17 @@ ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth, int 
   return fit;
 }
 
-int startWindowScale(int usableWidth, int usableHeight) {
-  const int byWidth = usableWidth / kWindowMinWidth;
-  const int byHeight = (usableHeight - kTitleBarAllowance) / kWindowMinHeight;
+int pictureWidth(PictureShape, int scale) {
+  return kScreenWidth * scale;
+}
+
+int pictureHeight(PictureShape shape, int scale) {
+  return (shape == PictureShape::SquarePixels ? kScreenHeight : kWindowMinHeight) * scale;
+}
+
+int startWindowScale(int usableWidth, int usableHeight, PictureShape shape) {
+  const int byWidth = usableWidth / pictureWidth(shape, 1);
+  const int byHeight = (usableHeight - kTitleBarAllowance) / pictureHeight(shape, 1);
   return std::max(1, std::min(byWidth, byHeight));
 }
 

@@ -6,6 +6,11 @@ namespace zoret::platform {
 inline constexpr int kWindowMinWidth = 640;
 inline constexpr int kWindowMinHeight = 480;
 
+// How the screen's pixels are shaped in the window. Sharp4By3: the default, the 4:3 shape of an
+// EGA monitor, sharp and fitted to the window. SquarePixels: the raw 640x350 grid enlarged by the
+// largest whole number that fits, each screen pixel a square block, between black bars.
+enum class PictureShape { Sharp4By3, SquarePixels };
+
 struct ScreenRect {
   int x = 0;
   int y = 0;
@@ -30,10 +35,15 @@ struct ScreenFit {
 // The fit for a drawable area of outputWidth x outputHeight pixels. The enlarged screen never
 // exceeds the largest texture the renderer can hold (a limit of 0 means none).
 ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth = 0,
-                    int maxTextureHeight = 0);
+                    int maxTextureHeight = 0, PictureShape shape = PictureShape::Sharp4By3);
 
-// The whole multiple of 640x480 the window opens at: the largest that fits the desktop's usable
-// area with room for a title bar, at least 1.
-int startWindowScale(int usableWidth, int usableHeight);
+// The size of the picture at a whole scale: scale times 640x480, or 640x350 with square pixels.
+int pictureWidth(PictureShape shape, int scale);
+int pictureHeight(PictureShape shape, int scale);
+
+// The whole scale the window opens at: the largest whose picture fits the desktop's usable area
+// with room for a title bar, at least 1.
+int startWindowScale(int usableWidth, int usableHeight,
+                     PictureShape shape = PictureShape::Sharp4By3);
 
 }  // namespace zoret::platform

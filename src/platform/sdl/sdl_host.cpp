@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/local_clock.h"
+#include "platform/overlay.h"
+#include "platform/rgb_image.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/window_fit.h"
@@ -54,7 +56,8 @@ std::string sdlReason() {
 
 class SdlHost : public Host {
  public:
-  explicit SdlHost(const Framebuffer& screen) : screen_(screen) {}
+  SdlHost(const Framebuffer& screen, const WindowSettings& settings)
+      : screen_(screen), settings_(settings), overlay_(settings.help, settings.colourLetters) {}
 
   bool open(std::string& error);
 
@@ -65,17 +68,32 @@ class SdlHost : public Host {
   void beginWait(WaitKind, Question) override {}
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   double secondsSinceMidnight() override;
+  void setColourLabelSource(ColourLabelSource source) override {
+    labelSource_ = std::move(source);
+    framePending_ = true;
+  }
 
  private:
+  bool openWindow(std::string& error);
+  void setIcon();
   void handle(const SDL_Event& event);
   void pumpEvents();
   void queueKey(Key key);
   void toggleFullscreen();
   void presentIfDue();
+  // Waits for an event until `deadline` (SDL ticks), or without end; handles it if one came.
+  void waitForEvent(std::optional<std::uint64_t> deadline);
 
   // Declared first so that SDL is closed after the window and its textures are gone.
   VideoSession session_;
   const Framebuffer& screen_;
+  WindowSettings settings_;
+  Overlay overlay_;
+  ColourLabelSource labelSource_;
+  RgbImage picture_;
+  std::uint64_t presentedOverlay_ = 0;
+  // The window's place and size before it went to full screen, to go back to.
+  SDL_Rect windowed_{};
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<sdl::ScreenPresenter> presenter_;
@@ -108,19 +126,9 @@ bool SdlHost::open(std::string& error) {
     return false;
   }
 
-  int scale = 2;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    scale = startWindowScale(usable.w, usable.h);
-  }
-  window_.reset(SDL_CreateWindow("Zoret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kWindowMinWidth * scale, kWindowMinHeight * scale,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) {
-    error = "cannot open the game window (" + sdlReason() + ")";
+  if (!openWindow(error)) {
     return false;
   }
-  SDL_SetWindowMinimumSize(window_.get(), kWindowMinWidth, kWindowMinHeight);
 
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) {
@@ -130,7 +138,7 @@ bool SdlHost::open(std::string& error) {
     error = "cannot draw in the game window (" + sdlReason() + ")";
     return false;
   }
-  presenter_ = std::make_unique<sdl::ScreenPresenter>(renderer_.get());
+  presenter_ = std::make_unique<sdl::ScreenPresenter>(renderer_.get(), settings_.shape);
   std::string reason;
   if (!presenter_->open(reason)) {
     error = "cannot draw in the game window (" + reason + ")";
@@ -141,15 +149,74 @@ bool SdlHost::open(std::string& error) {
   return true;
 }
 
+bool SdlHost::openWindow(std::string& error) {
+  const PictureShape shape = settings_.shape;
+  int width = 0;
+  int height = 0;
+  if (settings_.size) {
+    width = settings_.size->width;
+    height = settings_.size->height;
+  } else {
+    int scale = settings_.scale.value_or(2);
+    SDL_Rect usable{};
+    if (!settings_.scale && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      scale = startWindowScale(usable.w, usable.h, shape);
+    }
+    width = pictureWidth(shape, scale);
+    height = pictureHeight(shape, scale);
+  }
+  window_.reset(SDL_CreateWindow("Zoret", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                 height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    error = "cannot open the game window (" + sdlReason() + ")";
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), pictureWidth(shape, 1), pictureHeight(shape, 1));
+  setIcon();
+  if (settings_.fullscreen) {
+    toggleFullscreen();
+  }
+  return true;
+}
+
+void SdlHost::setIcon() {
+  RgbaImage& icon = settings_.icon;
+  if (icon.width <= 0 || icon.height <= 0 ||
+      icon.bytes.size() != static_cast<std::size_t>(icon.width) * icon.height * 4) {
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.bytes.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface != nullptr) {
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
 void SdlHost::queueKey(Key key) {
+  // The window's own keys (the help and the colour letters) stop here.
+  if (!overlay_.passesToGame(key)) {
+    framePending_ = true;
+    return;
+  }
   if (keys_.size() < kMostKeysWaiting) {
     keys_.push_back(std::move(key));
   }
 }
 
 void SdlHost::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) {
+    SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+  }
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Not every window manager gives the window back its place and size by itself.
+  if (full && windowed_.w > 0 && windowed_.h > 0) {
+    SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+  }
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
   framePending_ = true;
 }
@@ -208,11 +275,19 @@ void SdlHost::pumpEvents() {
 }
 
 void SdlHost::presentIfDue() {
-  if (!framePending_ && screen_.generation() == presentedGeneration_) {
+  if (!framePending_ && screen_.generation() == presentedGeneration_ &&
+      overlay_.generation() == presentedOverlay_) {
     return;
   }
-  presenter_->present(screen_);
+  screenToRgb(screen_, picture_);
+  if (overlay_.labelsShown() && labelSource_) {
+    overlay_.compose(picture_, labelSource_());
+  } else {
+    overlay_.compose(picture_, {});
+  }
+  presenter_->present(picture_);
   presentedGeneration_ = screen_.generation();
+  presentedOverlay_ = overlay_.generation();
   framePending_ = false;
 }
 
@@ -221,7 +296,8 @@ std::optional<Key> SdlHost::takeKey() {
   if (framePending_) {
     presentIfDue();
   }
-  if (keys_.empty()) {
+  // While the help is open the game is held: keys typed before it wait until it is closed.
+  if (keys_.empty() || overlay_.helpOpen()) {
     return std::nullopt;
   }
   Key key = std::move(keys_.front());
@@ -234,37 +310,55 @@ bool SdlHost::keyWaiting() {
   if (framePending_) {
     presentIfDue();
   }
-  return !keys_.empty();
+  return !keys_.empty() && !overlay_.helpOpen();
+}
+
+void SdlHost::waitForEvent(std::optional<std::uint64_t> deadline) {
+  SDL_Event event;
+  if (!deadline) {
+    if (SDL_WaitEvent(&event) != 0) {
+      handle(event);
+    } else {
+      SDL_Delay(10);  // the event queue failed; try again without spinning
+    }
+    return;
+  }
+  const std::uint64_t now = SDL_GetTicks64();
+  if (now < *deadline && SDL_WaitEventTimeout(&event, static_cast<int>(*deadline - now)) != 0) {
+    handle(event);
+  }
 }
 
 bool SdlHost::waitForKey(WaitKind, std::optional<std::chrono::milliseconds> timeout) {
-  const std::uint64_t start = SDL_GetTicks64();
-  const std::uint64_t length =
+  // The time left is counted only while the help is closed: the help holds the game where it
+  // was, and a pause goes on where it stopped once the help is closed. It is taken from the
+  // clock each round, so other events (a mouse moving over the window) neither cut a pause
+  // short nor stretch it.
+  std::uint64_t left =
       timeout ? static_cast<std::uint64_t>(std::max<std::int64_t>(timeout->count(), 0)) : 0;
+  std::uint64_t since = SDL_GetTicks64();
   while (true) {
     pumpEvents();
     presentIfDue();
+    const std::uint64_t now = SDL_GetTicks64();
+    if (overlay_.helpOpen()) {
+      since = now;
+      waitForEvent(std::nullopt);
+      continue;
+    }
     if (!keys_.empty()) {
       return true;
     }
-    SDL_Event event;
     if (!timeout) {
-      if (SDL_WaitEvent(&event) != 0) {
-        handle(event);
-      } else {
-        SDL_Delay(10);  // the event queue failed; try again without spinning
-      }
+      waitForEvent(std::nullopt);
       continue;
     }
-    // The time left is taken from the clock each round, so other events (a mouse moving over
-    // the window) neither cut a pause short nor stretch it.
-    const std::uint64_t passed = SDL_GetTicks64() - start;
-    if (passed >= length) {
+    left -= std::min(left, now - since);
+    since = now;
+    if (left == 0) {
       return false;
     }
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(length - passed)) != 0) {
-      handle(event);
-    }
+    waitForEvent(now + left);
   }
 }
 
@@ -274,8 +368,9 @@ double SdlHost::secondsSinceMidnight() {
 
 }  // namespace
 
-std::unique_ptr<Host> openWindowHost(const Framebuffer& screen, std::string& error) {
-  auto host = std::make_unique<SdlHost>(screen);
+std::unique_ptr<Host> openWindowHost(const Framebuffer& screen, const WindowSettings& settings,
+                                     std::string& error) {
+  auto host = std::make_unique<SdlHost>(screen, settings);
   if (!host->open(error)) {
     return nullptr;
   }

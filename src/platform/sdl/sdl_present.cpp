@@ -5,15 +5,6 @@
 
 namespace zoret::platform::sdl {
 
-namespace {
-
-std::uint32_t argb(const Rgb& colour) {
-  return 0xFF000000u | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) |
-         std::uint32_t{colour.blue};
-}
-
-}  // namespace
-
 bool ScreenPresenter::open(std::string& error) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -32,7 +23,7 @@ void ScreenPresenter::resetTextures() {
   enlargedScaleX_ = 0;
   enlargedScaleY_ = 0;
   wholeScreenDue_ = true;
-  screen_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  screen_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                   kScreenWidth, kScreenHeight));
   if (screen_) {
     SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
@@ -42,24 +33,15 @@ void ScreenPresenter::resetTextures() {
 // Only the lines that changed are sent to the screen texture and enlarged again: while the game
 // waits, a frame is mostly a blinking marker, and without a graphics card enlarging the whole
 // screen costs far more than the marker is worth.
-ScreenPresenter::ChangedLines ScreenPresenter::uploadScreen(const Framebuffer& screen) {
-  std::uint32_t byAttribute[kAttributeCount];
-  for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-    byAttribute[attribute] = argb(screen.palette()[static_cast<std::size_t>(attribute)]);
-  }
-  const auto pixels = screen.pixels();
-  fresh_.resize(pixels.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    fresh_[i] = byAttribute[pixels[i] & (kAttributeCount - 1)];
-  }
-
+ScreenPresenter::ChangedLines ScreenPresenter::uploadScreen(const RgbImage& picture) {
+  const std::vector<std::uint32_t>& fresh = picture.pixels;
   ChangedLines changed;
-  if (wholeScreenDue_ || shown_.size() != fresh_.size()) {
+  if (wholeScreenDue_ || shown_.size() != fresh.size()) {
     changed = {0, kScreenHeight - 1};
   } else {
-    const auto lineDiffers = [this](int line) {
+    const auto lineDiffers = [this, &fresh](int line) {
       const auto begin = static_cast<std::ptrdiff_t>(line) * kScreenWidth;
-      return !std::equal(fresh_.begin() + begin, fresh_.begin() + begin + kScreenWidth,
+      return !std::equal(fresh.begin() + begin, fresh.begin() + begin + kScreenWidth,
                          shown_.begin() + begin);
     };
     int first = 0;
@@ -72,7 +54,7 @@ ScreenPresenter::ChangedLines ScreenPresenter::uploadScreen(const Framebuffer& s
     }
     changed = first < kScreenHeight ? ChangedLines{first, last} : ChangedLines{};
   }
-  fresh_.swap(shown_);
+  shown_ = fresh;
   if (changed.last < changed.first) {
     return changed;
   }
@@ -88,7 +70,7 @@ SDL_Texture* ScreenPresenter::enlargedScreen(const ScreenFit& fit, ChangedLines 
     return nullptr;
   }
   if (!enlarged_ || enlargedScaleX_ != fit.preScaleX || enlargedScaleY_ != fit.preScaleY) {
-    enlarged_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    enlarged_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                       kScreenWidth * fit.preScaleX, kScreenHeight * fit.preScaleY));
     if (!enlarged_) {
       targetsUsable_ = false;
@@ -116,11 +98,11 @@ SDL_Texture* ScreenPresenter::enlargedScreen(const ScreenFit& fit, ChangedLines 
   return enlarged_.get();
 }
 
-void ScreenPresenter::present(const Framebuffer& screen) {
-  if (!screen_) {
+void ScreenPresenter::present(const RgbImage& picture) {
+  if (!screen_ || picture.width != kScreenWidth || picture.height != kScreenHeight) {
     return;
   }
-  const ChangedLines changed = uploadScreen(screen);
+  const ChangedLines changed = uploadScreen(picture);
   wholeScreenDue_ = false;
   int outputWidth = 0;
   int outputHeight = 0;
@@ -128,7 +110,7 @@ void ScreenPresenter::present(const Framebuffer& screen) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   const ScreenFit fit =
-      fitScreen(outputWidth, outputHeight, info.max_texture_width, info.max_texture_height);
+      fitScreen(outputWidth, outputHeight, info.max_texture_width, info.max_texture_height, shape_);
 
   SDL_Texture* source = enlargedScreen(fit, changed);
   if (!source) {
@@ -137,8 +119,8 @@ void ScreenPresenter::present(const Framebuffer& screen) {
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect picture{fit.picture.x, fit.picture.y, fit.picture.width, fit.picture.height};
-  SDL_RenderCopy(renderer_, source, nullptr, &picture);
+  const SDL_Rect place{fit.picture.x, fit.picture.y, fit.picture.width, fit.picture.height};
+  SDL_RenderCopy(renderer_, source, nullptr, &place);
   SDL_RenderPresent(renderer_);
 }
 

@@ -1,0 +1,164 @@
+#include "app/help_text.h"
+
+#include <array>
+#include <string_view>
+
+namespace zoret::app {
+
+namespace {
+
+using Page = std::initializer_list<std::string_view>;
+
+// Each page fits the help overlay: at most 37 lines of at most 74 characters.
+const std::array<Page, 4> kPages{
+    Page{
+        "ZORET: THE GAME",
+        "",
+        "You play against two or three computer players. The cards come in six",
+        "colours, B, R, T, O, G and Y, and five ranks of rising value:",
+        "",
+        "      CO 1     BI 3     TR 7     QA 16     VI 36",
+        "",
+        "A card is a coloured disc. Its black symbol shows the rank: none for a",
+        "common (CO), a bar for a BI, three arms for a TR, a cross for a QA and",
+        "five arms for a VI. The colours B, T and G are of class c, the colours",
+        "R, O and Y of class h.",
+        "",
+        "Your cards are at the top left (YOUR CARDS), with the number of each",
+        "slot below it. The LAYOUT at the top right holds the ranked cards in",
+        "four columns, BI, TR, QA and VI; the lowest card of a column is its",
+        "exposed card, the one an exchange takes. Below them are the bonus",
+        "combinations, the target, each player's identity colour and zorets,",
+        "the DECK and the DISCARDS.",
+        "",
+        "On your turn you make exchanges: you give up cards from your hand for",
+        "the exposed card of a column. The top exchange wins a zoret instead,",
+        "and the first player to hold the target number of zorets wins.",
+        "",
+        "At \"Action:\" press one letter:",
+        "  t  trade two cards            b  buy with three or more cards",
+        "  l  leap (only after an exchange in the same turn)",
+        "  d  draw a card from the deck  f  flip the discards into a new deck",
+        "  p  pass                       q  abandon the game",
+        "",
+        "Drawing, flipping and passing end your turn. You cannot draw or flip",
+        "after an exchange, nor draw while you hold 12 cards, nor flip while",
+        "the deck holds a card, nor pass while the deck or the discards do.",
+        "After each exchange \"Going on?\" asks whether you go on: n ends your",
+        "turn, any other key goes on.",
+    },
+    Page{
+        "NAMING CARDS, TRADES AND JOKERS",
+        "",
+        "You name your cards by their slot numbers: type the numbers and press",
+        "Enter, two on one line for a trade (such as 3,5). Backspace takes back",
+        "a character. A 0 where a card number is asked cancels the action.",
+        "",
+        "A trade gives two cards of equal value and of opposite class, one h",
+        "and one c, for the exposed card of the next rank:",
+        "",
+        "  two COs take a BI     two BIs take a TR     two TRs take a QA",
+        "  two QAs take a VI     two VIs win a zoret",
+        "",
+        "A ranked card of your own identity colour is a joker: it may be paired",
+        "with a ranked card of another value (the classes must still differ),",
+        "and the pair counts at the higher value. \"JOKER USED\" says so. A",
+        "common is never a joker and never pairs with a card of other value.",
+        "",
+        "BONUS COMBINATIONS",
+        "",
+        "B with R, T with O and G with Y are the bonus combinations, shown as",
+        "the three two-coloured emblems. A trade of two ranked cards of such a",
+        "pair, made without a joker, earns a bonus once in a turn: the exposed",
+        "card of every rank below the rank traded, and the next common of the",
+        "deck. \"Taking bonus?\" asks: n declines it, any other key takes it.",
+        "Two commons traded for a BI never earn a bonus.",
+        "",
+        "SPENT CARDS",
+        "",
+        "Commons you give up go onto the discard pile. Ranked cards go back",
+        "under the column of their own rank. When two or more of them have the",
+        "same value, \"Choose order of discards\" asks for their order: press",
+        "the number shown under each card, the first to go back first; it will",
+        "be the first of them to be exposed again. At that prompt the number",
+        "of position 10 is typed as 0.",
+    },
+    Page{
+        "BUYING, LEAPING AND ZORETS",
+        "",
+        "A purchase gives three or more cards of any ranks whose values add up",
+        "to the price of the rank bought: 3 for a BI, 7 for a TR, 16 for a QA,",
+        "36 for a VI, and 80 for a zoret. You get the highest rank the total",
+        "reaches, which must be higher than every card you give. Answer \"With",
+        "how many cards\", then each card number in turn; 0 cancels.",
+        "",
+        "A leap, allowed only after another exchange in the same turn, gives",
+        "four, five or six commons, all of different colours, for the exposed",
+        "TR, QA or VI. A purchase and a leap never earn a bonus.",
+        "",
+        "When the column you would take from is empty, \"Nothing there\" says",
+        "so and nothing changes.",
+        "",
+        "A zoret is won by trading two VIs or buying with cards worth 80. It is",
+        "shown under your identity disc. The target is 4 zorets with three",
+        "players and 3 with four, unless you chose another at the start.",
+        "",
+        "THE COMPUTER PLAYERS",
+        "",
+        "Each computer player has its own identity colour and plays by the same",
+        "rules. Its cards are shown to you as it plays them; press a key at the",
+        "blinking marker to let the game go on.",
+    },
+    Page{
+        "THE KEYS",
+        "",
+        "  Set-up         Type each answer and press Enter: the number of",
+        "                 players, y for a fixed random seed and the seed,",
+        "                 the target (Enter alone keeps the norm).",
+        "  Action:        t b l d f p as on the first page; q abandons the",
+        "                 game.",
+        "  Card numbers   The slot numbers, then Enter; 0 cancels.",
+        "  Going on?      n ends your turn; any other key goes on.",
+        "  e              At the key wait before a computer player's turn,",
+        "                 ends the program.",
+        "  y              At the end of a game, starts another.",
+        "",
+        "The window's own keys never reach the game:",
+        "",
+        "  F1             This help. Any key turns the page, Escape closes it;",
+        "                 the game waits meanwhile.",
+        "  F2             Shows or hides the colour letter of each card.",
+        "  F11, Alt+Enter Full screen and back.",
+        "  Ctrl+C         Ends the program, as closing the window does.",
+        "",
+        "The game reads and writes no files but those named on its command",
+        "line; it keeps no scores and no saved games. zoret --help lists the",
+        "command line.",
+    },
+};
+
+}  // namespace
+
+platform::HelpPages helpPages() {
+  platform::HelpPages pages;
+  for (const Page& page : kPages) {
+    pages.emplace_back(page.begin(), page.end());
+  }
+  return pages;
+}
+
+std::string rulesText() {
+  std::string text;
+  for (const Page& page : kPages) {
+    if (!text.empty()) {
+      text += "\n";
+    }
+    for (std::string_view line : page) {
+      text += line;
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace zoret::app

@@ -1,0 +1,95 @@
+#include "app/help_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "support/run_zoret.h"
+
+namespace zoret::app {
+namespace {
+
+TEST(HelpText, EveryPageFitsTheOverlay) {
+  const platform::HelpPages pages = helpPages();
+  ASSERT_GE(pages.size(), 2u);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_LE(pages[p].size(), static_cast<std::size_t>(platform::kHelpLinesPerPage)) << p;
+    for (const std::string& line : pages[p]) {
+      EXPECT_LE(line.size(), static_cast<std::size_t>(platform::kHelpLineLength)) << line;
+      for (const char c : line) {
+        EXPECT_TRUE(c >= ' ' && c <= '~') << line;
+      }
+    }
+  }
+}
+
+// The help covers what the game asks of the player, in its own words.
+TEST(HelpText, CoversTheActionsTheExchangesAndTheKeys) {
+  const std::string rules = rulesText();
+  for (const char* part : {"\"Action:\"",
+                           "  t  trade",
+                           "b  buy",
+                           "l  leap",
+                           "d  draw",
+                           "f  flip",
+                           "p  pass",
+                           "q  abandon",
+                           "slot numbers",
+                           "0 cancels",
+                           "position 10 is typed as 0",
+                           "joker",
+                           "BONUS COMBINATIONS",
+                           "BUYING, LEAPING AND ZORETS",
+                           "Going on?",
+                           "  e ",
+                           "F1",
+                           "F2",
+                           "F11",
+                           "Escape"}) {
+    EXPECT_NE(rules.find(part), std::string::npos) << part;
+  }
+}
+
+TEST(HelpText, RulesOptionPrintsThePagesAsPlainText) {
+  const testing::RunResult run = testing::runZoret({"--rules"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.err, "");
+  std::string expected;
+  for (const auto& page : helpPages()) {
+    if (!expected.empty()) {
+      expected += "\n";
+    }
+    for (const std::string& line : page) {
+      expected += line + "\n";
+    }
+  }
+  EXPECT_EQ(run.out, expected);
+}
+
+// --help and the man page list every option and every key of the window.
+TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
+  const std::string manPage = testing::readFile(ZORET_MAN_PAGE);
+  ASSERT_FALSE(manPage.empty());
+  const std::string help = helpText();
+  for (const std::string option :
+       {"--headless", "--keys", "--keys-text", "--screenshot", "--dump-text", "--frames", "--clock",
+        "--fullscreen", "--scale", "--window", "--square-pixels", "--colour-letters", "--help",
+        "--version", "--rules"}) {
+    EXPECT_NE(help.find(option + " "), std::string::npos) << option;
+    // The man page escapes its hyphens.
+    std::string escaped;
+    for (const char c : option) {
+      escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    EXPECT_NE(manPage.find(escaped), std::string::npos) << option;
+  }
+  for (const std::string key : {"F1", "F2", "F11", "Alt+Enter", "Ctrl+C"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+    EXPECT_NE(manPage.find(key), std::string::npos) << key;
+  }
+}
+
+}  // namespace
+}  // namespace zoret::app
