@@ -54,6 +54,37 @@ std::string sdlReason() {
   return reason.empty() ? "unknown reason" : reason;
 }
 
+// Whether the renderer draws with the processor alone: SDL's own software renderer, or OpenGL
+// on a software rasterizer, as on a virtual X server or a machine without a graphics card.
+bool drawsWithoutGraphicsCard(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) {
+    return false;
+  }
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    return true;
+  }
+  const std::string name = info.name != nullptr ? info.name : "";
+  if (!name.starts_with("opengl")) {
+    return false;
+  }
+  // The renderer's OpenGL context is the current one right after it was made.
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* described = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (described == nullptr) {
+    return false;
+  }
+  const std::string device = reinterpret_cast<const char*>(described);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (device.find(software) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class SdlHost : public Host {
  public:
   SdlHost(const Framebuffer& screen, const WindowSettings& settings)
@@ -96,7 +127,7 @@ class SdlHost : public Host {
   SDL_Rect windowed_{};
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
-  std::unique_ptr<sdl::ScreenPresenter> presenter_;
+  std::unique_ptr<sdl::Presenter> presenter_;
   std::deque<Key> keys_;
   std::uint64_t presentedGeneration_ = 0;
   bool framePending_ = true;
@@ -138,11 +169,30 @@ bool SdlHost::open(std::string& error) {
     error = "cannot draw in the game window (" + sdlReason() + ")";
     return false;
   }
-  presenter_ = std::make_unique<sdl::ScreenPresenter>(renderer_.get(), settings_.shape);
   std::string reason;
-  if (!presenter_->open(reason)) {
-    error = "cannot draw in the game window (" + reason + ")";
-    return false;
+  if (drawsWithoutGraphicsCard(renderer_.get())) {
+    renderer_.reset();
+    // The window's own pixels then go to the display as they are (on X11 by shared memory),
+    // not through one more texture of the same software renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto surface = std::make_unique<sdl::SurfacePresenter>(window_.get(), settings_.shape);
+    if (surface->open(reason)) {
+      presenter_ = std::move(surface);
+    } else {
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    }
+  }
+  if (!presenter_) {
+    if (!renderer_) {
+      error = "cannot draw in the game window (" + sdlReason() + ")";
+      return false;
+    }
+    auto screen = std::make_unique<sdl::ScreenPresenter>(renderer_.get(), settings_.shape);
+    if (!screen->open(reason)) {
+      error = "cannot draw in the game window (" + reason + ")";
+      return false;
+    }
+    presenter_ = std::move(screen);
   }
   SDL_StartTextInput();
   presentIfDue();
@@ -248,6 +298,7 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+          presenter_->redrawAll();
           framePending_ = true;
           break;
         default:

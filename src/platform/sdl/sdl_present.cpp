@@ -34,27 +34,10 @@ void ScreenPresenter::resetTextures() {
 // waits, a frame is mostly a blinking marker, and without a graphics card enlarging the whole
 // screen costs far more than the marker is worth.
 ScreenPresenter::ChangedLines ScreenPresenter::uploadScreen(const RgbImage& picture) {
-  const std::vector<std::uint32_t>& fresh = picture.pixels;
-  ChangedLines changed;
-  if (wholeScreenDue_ || shown_.size() != fresh.size()) {
-    changed = {0, kScreenHeight - 1};
-  } else {
-    const auto lineDiffers = [this, &fresh](int line) {
-      const auto begin = static_cast<std::ptrdiff_t>(line) * kScreenWidth;
-      return !std::equal(fresh.begin() + begin, fresh.begin() + begin + kScreenWidth,
-                         shown_.begin() + begin);
-    };
-    int first = 0;
-    while (first < kScreenHeight && !lineDiffers(first)) {
-      ++first;
-    }
-    int last = kScreenHeight - 1;
-    while (last > first && !lineDiffers(last)) {
-      --last;
-    }
-    changed = first < kScreenHeight ? ChangedLines{first, last} : ChangedLines{};
+  if (wholeScreenDue_) {
+    shown_.clear();
   }
-  shown_ = fresh;
+  const ChangedLines changed = takeChangedLines(picture, shown_);
   if (changed.last < changed.first) {
     return changed;
   }
@@ -122,6 +105,66 @@ void ScreenPresenter::present(const RgbImage& picture) {
   const SDL_Rect place{fit.picture.x, fit.picture.y, fit.picture.width, fit.picture.height};
   SDL_RenderCopy(renderer_, source, nullptr, &place);
   SDL_RenderPresent(renderer_);
+}
+
+namespace {
+
+// The window surface formats whose pixels are 0x00RRGGBB in 32 bits, with alpha or without.
+bool drawableFormat(Uint32 format) {
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+bool SurfacePresenter::open(std::string& error) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (!drawableFormat(surface->format->format)) {
+    error =
+        std::string("the window's pixels are ") + SDL_GetPixelFormatName(surface->format->format);
+    return false;
+  }
+  return true;
+}
+
+void SurfacePresenter::present(const RgbImage& picture) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || !drawableFormat(surface->format->format)) {
+    return;
+  }
+  bool whole = wholeDue_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+  if (whole) {
+    shown_.clear();
+  }
+  const LineRange changed = takeChangedLines(picture, shown_);
+  if (changed.empty() && !whole) {
+    return;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    return;
+  }
+  const std::uint32_t alpha =
+      surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0u;
+  const LineRange rows =
+      scaler_.draw(picture, changed, whole, static_cast<std::uint32_t*>(surface->pixels),
+                   surface->w, surface->h, surface->pitch / 4, alpha);
+  if (SDL_MUSTLOCK(surface)) {
+    SDL_UnlockSurface(surface);
+  }
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!rows.empty()) {
+    const ScreenRect& place = scaler_.fit().picture;
+    const SDL_Rect band{std::max(place.x, 0), rows.first, std::min(place.width, surface->w),
+                        rows.last - rows.first + 1};
+    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+  }
+  surfaceWidth_ = surface->w;
+  surfaceHeight_ = surface->h;
+  wholeDue_ = false;
 }
 
 }  // namespace zoret::platform::sdl
