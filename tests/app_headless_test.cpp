@@ -100,5 +100,27 @@ TEST(Headless, FramesFolderThatCannotBeMadeEndsWithStatus2) {
   expectOneMessageLine(run.err);
 }
 
+// F1 with its page turns and F2 belong to the window: with them among the keys the game plays
+// exactly as without them.
+TEST(Headless, WindowKeysGiveTheSameGameAsWithoutThem) {
+  const testing::ScratchDir scratch;
+  const auto play = [&](const std::string& keys, const std::string& shot) {
+    return runZoret({"--headless", "--clock", "0", "--keys-text", keys, "--dump-text",
+                     "--screenshot", (scratch / shot).string()});
+  };
+  const std::string help = R"(\x00\x3b)";
+  const std::string letters = R"(\x00\x3c)";
+  // Four pages: F1 and four page turns, or F1 and Escape.
+  const RunResult plain = play(R"(4\ny\n4\n\nx)", "plain.png");
+  const RunResult withWindowKeys =
+      play(help + R"(abcd4\n)" + letters + R"(y\n)" + help + R"(\e4\n\n)" + help + "1234x",
+           "window.png");
+  EXPECT_EQ(plain.exitStatus, 3);
+  EXPECT_EQ(withWindowKeys.exitStatus, 3);
+  EXPECT_NE(plain.out.find("Action:"), std::string::npos) << plain.out;
+  EXPECT_EQ(withWindowKeys.out, plain.out);
+  EXPECT_EQ(testing::readFile(scratch / "window.png"), testing::readFile(scratch / "plain.png"));
+}
+
 }  // namespace
 }  // namespace zoret::testing

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/help_text.h"
 #include "app/run.h"
 #include "support/run_zoret.h"
 
@@ -26,6 +27,7 @@ class ClosedWindow : public platform::Host {
 struct InProcessRun {
   int status = -1;
   int windowsOpened = 0;
+  platform::WindowSettings settings;
   std::string out;
   std::string err;
 };
@@ -37,9 +39,10 @@ InProcessRun runInProcess(const std::vector<std::string>& args,
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const WindowOpener opener = [&](const platform::Framebuffer&, const platform::WindowSettings&,
-                                  std::string& reason) {
+  const WindowOpener opener = [&](const platform::Framebuffer&,
+                                  const platform::WindowSettings& settings, std::string& reason) {
     ++result.windowsOpened;
+    result.settings = settings;
     reason = "no video device";
     return std::move(window);
   };
@@ -73,6 +76,28 @@ TEST(Run, ClosingTheWindowStillTakesTheScreenshotAndTheText) {
   EXPECT_EQ(result.status, kExitDone) << result.err;
   EXPECT_TRUE(testing::readFile(scratch / "shot.png").starts_with("\x89PNG"));
   EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 43);
+}
+
+TEST(Run, TheWindowOpensAsTheCommandLineSaysWithTheHelpAndTheIcon) {
+  const InProcessRun result =
+      runInProcess({"--scale", "3", "--square-pixels", "--colour-letters", "--fullscreen"},
+                   std::make_unique<ClosedWindow>());
+  EXPECT_EQ(result.status, kExitDone) << result.err;
+  const platform::WindowSettings& settings = result.settings;
+  EXPECT_EQ(settings.scale, 3);
+  EXPECT_EQ(settings.shape, platform::PictureShape::SquarePixels);
+  EXPECT_TRUE(settings.colourLetters);
+  EXPECT_TRUE(settings.fullscreen);
+  EXPECT_FALSE(settings.size.has_value());
+  EXPECT_EQ(settings.help, helpPages());
+  EXPECT_EQ(settings.icon.width, 64);
+  EXPECT_EQ(settings.icon.height, 64);
+
+  const InProcessRun sized =
+      runInProcess({"--window", "800x600"}, std::make_unique<ClosedWindow>());
+  EXPECT_EQ(sized.settings.size, (platform::WindowSize{800, 600}));
+  EXPECT_EQ(sized.settings.shape, platform::PictureShape::Sharp4By3);
+  EXPECT_FALSE(sized.settings.colourLetters);
 }
 
 }  // namespace

@@ -62,5 +62,38 @@ TEST(WindowFit, OpensAtTheLargestMultipleThatFitsTheDesktop) {
   EXPECT_EQ(startWindowScale(320, 200), 1);
 }
 
+struct SquareCase {
+  int outputWidth;
+  int outputHeight;
+  ScreenFit expected;
+};
+
+class SquarePixelFit : public ::testing::TestWithParam<SquareCase> {};
+
+TEST_P(SquarePixelFit, IsTheLargestWholeEnlargementCentred) {
+  const SquareCase& c = GetParam();
+  EXPECT_EQ(fitScreen(c.outputWidth, c.outputHeight, 0, 0, PictureShape::SquarePixels), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SquarePixelFit,
+                         ::testing::Values(SquareCase{640, 350, {1, 1, {0, 0, 640, 350}}},
+                                           SquareCase{640, 480, {1, 1, {0, 65, 640, 350}}},
+                                           SquareCase{1280, 960, {2, 2, {0, 130, 1280, 700}}},
+                                           SquareCase{1920, 1080, {3, 3, {0, 15, 1920, 1050}}},
+                                           SquareCase{1919, 1080, {2, 2, {319, 190, 1280, 700}}},
+                                           SquareCase{3840, 2160, {6, 6, {0, 30, 3840, 2100}}}));
+
+TEST(WindowFit, SquarePixelsKeepWithinTheLargestTexture) {
+  EXPECT_EQ(fitScreen(3840, 2160, 2048, 2048, PictureShape::SquarePixels).preScaleX, 3);
+}
+
+TEST(WindowFit, StartScaleAndPictureSizeFollowTheShape) {
+  EXPECT_EQ(pictureWidth(PictureShape::Sharp4By3, 2), 1280);
+  EXPECT_EQ(pictureHeight(PictureShape::Sharp4By3, 2), 960);
+  EXPECT_EQ(pictureHeight(PictureShape::SquarePixels, 2), 700);
+  EXPECT_EQ(startWindowScale(1920, 1040, PictureShape::SquarePixels), 2);
+  EXPECT_EQ(startWindowScale(1920, 1100, PictureShape::SquarePixels), 3);
+}
+
 }  // namespace
 }  // namespace zoret::platform
