@@ -38,8 +38,17 @@ done
 
 "$zoret" --scale 2 &
 game=$!
-window="$(timeout 20 xdotool search --sync --name '^Zoret$' | head -1)"
+window="$(timeout 20 xdotool search --sync --name '^Zoret$' | tail -1)"
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+# SDL may make the window again while it chooses how to draw: wait until it stays the same.
+for _ in $(seq 50); do
+  sleep 0.2
+  now="$(xdotool search --name '^Zoret$' | tail -1 || true)"
+  [ "$now" = "$window" ] && break
+  window="$now"
+done
+# Without a window manager the keyboard goes to the window under the pointer.
+xdotool mousemove --window "$window" 100 100
 
 ticks_per_second="$(getconf CLK_TCK)"
 # Processor time of the game so far, in clock ticks (user and system).
@@ -53,17 +62,16 @@ share() {
   awk -v t="$((after - before))" -v hz="$ticks_per_second" -v s="$1" \
     'BEGIN { printf "%.2f", 100 * t / (hz * s) }'
 }
-key() { xdotool key --window "$window" "$@"; }
+key() { xdotool key "$@"; }
 typeLine() {
-  xdotool type --window "$window" --delay 30 "$1"
+  xdotool type --delay 30 "$1"
   key Return
 }
 
 printf '%-44s %s\n' "wait" "share of one core (%)"
-# The title's pause of 3 seconds.
-sleep 0.5
+# The title's pause of 3 seconds, counted from when the window stays.
 printf '%-44s %s\n' "pause (the title, 2 s)" "$(share 2)"
-sleep 1
+sleep 1.5
 printf '%-44s %s\n' "line input (number of players)" "$(share "$seconds")"
 typeLine 4
 typeLine y

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The real window under a virtual X server, with real key events: the set-up dialog is played,
+# F1 shows the help over the game, a key turns its page and Escape closes it, and none of these
+# keys reaches the game: the screen it leaves is the one a headless run of the same game keys
+# leaves. Starts and stops its own X server.
+#   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL
+set -euo pipefail
+zoret="$1"
+pixels="$2"
+work="$(mktemp -d)"
+display=""
+for n in $(seq 100 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || { echo "no free X display number"; exit 1; }
+
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+# The sanitizers' leak check would count what the X and GL libraries keep until exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+ready=no
+for _ in $(seq 100); do
+  if xdotool getdisplaygeometry >/dev/null 2>&1; then
+    ready=yes
+    break
+  fi
+  sleep 0.1
+done
+[ "$ready" = yes ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+"$zoret" --scale 2 --screenshot "$work/window.png" >"$work/game.out" 2>"$work/game.err" &
+game=$!
+window="$(timeout 30 xdotool search --sync --name '^Zoret$' | tail -1 || true)"
+[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.err"; exit 1; }
+# SDL may make the window again while it chooses how to draw: wait until it stays the same.
+for _ in $(seq 50); do
+  sleep 0.2
+  now="$(xdotool search --name '^Zoret$' | tail -1 || true)"
+  [ "$now" = "$window" ] && break
+  window="$now"
+done
+# Without a window manager the keyboard goes to the window under the pointer.
+xdotool mousemove --window "$window" 100 100
+
+key() { xdotool key "$@"; }
+# The colour of screen pixel (x, y) in a capture of the 1280x960 window, as RRGGBB: the picture
+# is twice as wide as the screen and 960/350 times as high.
+capture() { xwd -id "$window" -silent >"$work/$1.xwd"; }
+colour() { "$pixels" "$work/$1.xwd" $((2 * $2 + 1)) $(($3 * 960 / 350 + 1)); }
+# Waits, a bounded time, until screen pixel (x, y) shows this colour.
+await() {
+  local name="$1" x="$2" y="$3" want="$4"
+  for _ in $(seq 100); do
+    capture "$name"
+    if [ "$(colour "$name" "$x" "$y")" = "$want" ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "screen pixel ($x, $y) never became $want in $name (it is $(colour "$name" "$x" "$y"))"
+  return 1
+}
+
+# The set-up dialog, typed ahead as a player would: four players, seed 4 (the human starts),
+# the norm; then the key after the deal. The game goes on to "Action:".
+for k in 4 Return y Return 4 Return Return x; do
+  key "$k"
+done
+# The PLAYERS' HOLDINGS pane is dark green once the game screen is up.
+await game 400 300 005500
+sleep 2
+
+# F1: the help's panel, framed in white, dark blue over the holdings pane.
+key F1
+await help 400 300 000055
+[ "$(colour help 12 6)" = ffffff ] || { echo "the help has no white frame"; exit 1; }
+# "q" turns the page (and would abandon the game, did it reach it); Escape closes the help.
+key q
+sleep 0.5
+capture page2
+key Escape
+await closed 400 300 005500
+cmp -s "$work/help.xwd" "$work/page2.xwd" && { echo "the page did not turn"; exit 1; }
+
+# Ctrl+C ends the program at the action prompt; the screen is written at exit.
+key ctrl+c
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/game.err"; exit 1; }
+
+# The same game keys without a window leave the same screen: F1, q and Escape never reached it,
+# and the help never touched the game's screen.
+"$zoret" --headless --clock 0 --keys-text '4\ny\n4\n\nx' --screenshot "$work/headless.png" \
+  >/dev/null 2>&1 || [ $? -eq 3 ]
+cmp "$work/window.png" "$work/headless.png" || { echo "the window's game differs from headless"; exit 1; }
+echo "window end to end ok"
