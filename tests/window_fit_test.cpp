@@ -68,6 +68,10 @@ struct SquareCase {
   ScreenFit expected;
 };
 
+void PrintTo(const SquareCase& c, std::ostream* os) {
+  *os << c.outputWidth << "x" << c.outputHeight;
+}
+
 class SquarePixelFit : public ::testing::TestWithParam<SquareCase> {};
 
 TEST_P(SquarePixelFit, IsTheLargestWholeEnlargementCentred) {
