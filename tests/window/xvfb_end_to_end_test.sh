@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server, with real key events: the set-up dialog is played,
-# F1 shows the help over the game, a key turns its page and Escape closes it, and none of these
-# keys reaches the game: the screen it leaves is the one a headless run of the same game keys
+# The real window under a virtual X server, with real key events: the help holds the title's
+# pause while it is open, the set-up dialog is played, F1 shows the help over the game, a key
+# turns its page and Escape closes it, and none of these keys reaches the game: the screen it leaves is the one a headless run of the same game keys
 # leaves. Starts and stops its own X server.
 #   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL
 set -euo pipefail
@@ -76,6 +76,18 @@ await() {
   echo "screen pixel ($x, $y) never became $want in $name (it is $(colour "$name" "$x" "$y"))"
   return 1
 }
+
+# The help holds the game: opened during the title's pause of 3 seconds and kept open longer
+# than that, it leaves the title on the screen, which stays after the help is closed until the
+# rest of the pause has run.
+await title 100 141 ffffff
+key F1
+await titleHelp 100 141 000055
+sleep 4
+key Escape
+await titleAgain 100 141 ffffff
+# The rest of the pause runs, and the set-up dialog clears the screen.
+await dialog 100 141 555555
 
 # The set-up dialog, typed ahead as a player would: four players, seed 4 (the human starts),
 # the norm; then the key after the deal. The game goes on to "Action:".

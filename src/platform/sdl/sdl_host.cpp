@@ -388,12 +388,18 @@ bool SdlHost::waitForKey(WaitKind, std::optional<std::chrono::milliseconds> time
   std::uint64_t left =
       timeout ? static_cast<std::uint64_t>(std::max<std::int64_t>(timeout->count(), 0)) : 0;
   std::uint64_t since = SDL_GetTicks64();
+  // Whether the help was open over the time since `since`.
+  bool held = false;
   while (true) {
     pumpEvents();
     presentIfDue();
     const std::uint64_t now = SDL_GetTicks64();
-    if (overlay_.helpOpen()) {
-      since = now;
+    if (!held) {
+      left -= std::min(left, now - since);
+    }
+    since = now;
+    held = overlay_.helpOpen();
+    if (held) {
       waitForEvent(std::nullopt);
       continue;
     }
@@ -404,8 +410,6 @@ bool SdlHost::waitForKey(WaitKind, std::optional<std::chrono::milliseconds> time
       waitForEvent(std::nullopt);
       continue;
     }
-    left -= std::min(left, now - since);
-    since = now;
     if (left == 0) {
       return false;
     }
