@@ -106,8 +106,10 @@ const std::array<Page, 4> kPages{
         "THE COMPUTER PLAYERS",
         "",
         "Each computer player has its own identity colour and plays by the same",
-        "rules. Its cards are shown to you as it plays them; press a key at the",
-        "blinking marker to let the game go on.",
+        "rules, looking only at its own hand. Its cards are shown to you as it",
+        "plays them; press a key at the blinking marker to let the game go on.",
+        "A computer player that can do nothing shows its hand in YOUR CARDS",
+        "(\"See my hand above\") until you press a key.",
     },
     Page{
         "THE KEYS",
