@@ -1,6 +1,7 @@
 # Fails when the layers of the program are crossed. Bottom to top they are platform, game,
 # display, rules, players, flow and app, and a folder includes only folders below it. Only the
-# window backend sees SDL.
+# window backend sees SDL, and only the browser page's backend sees Emscripten; no other code
+# has a part of its own for the browser.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(layers platform game display rules players flow app)
 set(problems "")
@@ -14,6 +15,9 @@ foreach(file IN LISTS sources)
     if(line MATCHES "SDL" AND NOT relative MATCHES "^src/platform/sdl/")
       string(APPEND problems "${relative}: ${line}\n")
     endif()
+    if(line MATCHES "emscripten" AND NOT relative MATCHES "^src/platform/web/")
+      string(APPEND problems "${relative}: ${line}\n")
+    endif()
     if(line MATCHES "\"([a-z]+)/")
       list(FIND layers "${CMAKE_MATCH_1}" included_level)
       if(included_level GREATER own_level)
@@ -21,7 +25,14 @@ foreach(file IN LISTS sources)
       endif()
     endif()
   endforeach()
+  if(NOT relative MATCHES "^src/platform/web/")
+    file(STRINGS "${file}" browser_only REGEX "EMSCRIPTEN|EM_JS|EM_ASYNC_JS")
+    foreach(line IN LISTS browser_only)
+      string(APPEND problems "${relative}: ${line}\n")
+    endforeach()
+  endif()
 endforeach()
 if(problems)
-  message(FATAL_ERROR "A layer includes one above it:\n${problems}")
+  message(FATAL_ERROR "A layer includes one above it, or a backend is seen outside it:\n"
+                      "${problems}")
 endif()

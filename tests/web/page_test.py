@@ -1,0 +1,353 @@
+#!/usr/bin/python3
+"""The browser page, end to end: builds the web preset, opens build/web/zoret.html from disk in
+headless Chromium, types a set-up dialog and a few turns as real key events (and one tap on the
+touch key row), and at every key or line wait it reaches compares the canvas, pixel for pixel,
+with the native headless program's --screenshot after the same keys. It also checks that the
+page made no network request, and reports the page's CPU use while it waits for a key.
+
+Exit status: 0 passed, 1 failed, 77 skipped (the browser tools are not installed).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+SKIPPED = 77
+WIDTH, HEIGHT = 640, 350
+
+# The keys of the run, in order: a set-up dialog (three players, with a typing slip taken back,
+# the fixed seed 7, the norm), the key after the deal, a tap on the touch row's t at the first
+# "Action:", then a pass and a key at the next one. With seed 7 the human starts.
+ENTER, BACKSPACE = "\r", "\b"
+SCRIPT = [
+    ("key", "3"), ("key", "5"), ("key", BACKSPACE), ("key", ENTER),
+    ("key", "y"), ("key", ENTER),
+    ("key", "7"), ("key", ENTER),
+    ("key", ENTER),
+    ("key", " "),
+    ("tap", "t"),
+    ("key", "p"),
+    ("key", "d"),
+]
+LEAST_COMPARED = 3
+
+# Every wait of the test is bounded.
+BUILD_SECONDS = 900
+PAGE_SECONDS = 60
+STEP_SECONDS = 60
+NATIVE_SECONDS = 30
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(reason):
+    print("SKIPPED: " + reason + " (scripts/install-deps.sh --test installs what is missing)")
+    sys.exit(SKIPPED)
+
+
+def run(command, cwd, seconds):
+    print("+ " + " ".join(command), flush=True)
+    try:
+        done = subprocess.run(command, cwd=cwd, timeout=seconds)
+    except subprocess.TimeoutExpired:
+        raise Failure(" ".join(command) + " took longer than %d s" % seconds)
+    if done.returncode != 0:
+        raise Failure(" ".join(command) + " failed with status %d" % done.returncode)
+
+
+def build_page(source):
+    jobs = str(max(1, min(4, os.cpu_count() or 1)))
+    run(["cmake", "--preset", "web"], source, BUILD_SECONDS)
+    run(["cmake", "--build", "--preset", "web", "-j", jobs], source, BUILD_SECONDS)
+    page = os.path.join(source, "build", "web", "zoret.html")
+    if not os.path.isfile(page):
+        raise Failure("the web build made no " + page)
+    return page
+
+
+# --- The native program's screenshots ----------------------------------------------------------
+
+def read_indexed_png(path):
+    """The palette (16 RGB triples) and the 640x350 attributes of the screenshot PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(path + " is not a PNG")
+    at, palette, packed, header = 8, None, b"", None
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"IDAT":
+            packed += body
+    if header is None or header[:4] != (WIDTH, HEIGHT, 8, 3) or header[6] != 0 or not palette:
+        raise Failure(path + " is not a 640x350 8-bit indexed PNG")
+    raw = zlib.decompress(packed)
+    rows, previous, stride = [], bytearray(WIDTH), WIDTH + 1
+    for y in range(HEIGHT):
+        kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
+        for x in range(WIDTH):
+            left = line[x - 1] if x else 0
+            up, up_left = previous[x], (previous[x - 1] if x else 0)
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                near = left if pa <= pb and pa <= pc else (up if pb <= pc else up_left)
+                line[x] = (line[x] + near) & 0xFF
+            elif kind != 0:
+                raise Failure(path + " has an unknown row filter")
+        rows.append(bytes(line))
+        previous = line
+    return palette, b"".join(rows)
+
+
+def native_screenshot(zoret, keys, folder, number):
+    key_file = os.path.join(folder, "keys-%02d.txt" % number)
+    png = os.path.join(folder, "native-%02d.png" % number)
+    with open(key_file, "wb") as f:
+        f.write(keys.encode("ascii"))
+    command = [zoret, "--headless", "--keys", key_file, "--clock", "0", "--screenshot", png]
+    try:
+        done = subprocess.run(command, timeout=NATIVE_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the native program took longer than %d s" % NATIVE_SECONDS)
+    # Status 3: the keys ran out while the game waited for one, which is where the page is now.
+    if done.returncode != 3:
+        raise Failure("the native program ended with status %d, not 3" % done.returncode)
+    return read_indexed_png(png)
+
+
+# --- The browser ---------------------------------------------------------------------------
+
+def open_browser(profile):
+    try:
+        from selenium import webdriver
+        from selenium.webdriver.chrome.options import Options
+        from selenium.webdriver.chrome.service import Service
+    except ImportError:
+        skip("python3-selenium is not installed")
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    arguments = ["--headless", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1000,800"]
+    if os.geteuid() == 0:
+        arguments.append("--no-sandbox")  # Chromium refuses to run as root inside its sandbox
+    for argument in arguments:
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(PAGE_SECONDS)
+    driver.set_script_timeout(PAGE_SECONDS)
+    return driver
+
+
+def hook(driver):
+    return driver.execute_script("return window.ZoretPage ? ZoretPage.hook : null")
+
+
+def wait_until(what, seconds, check):
+    deadline = time.monotonic() + seconds
+    while True:
+        found = check()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure("gave up after %d s waiting for %s" % (seconds, what))
+        time.sleep(0.05)
+
+
+def wait_for_key_wait(driver, taken):
+    """Waits until the game has taken `taken` keys and sleeps in a wait that needs another."""
+    def ready():
+        state = hook(driver)
+        if state and state["keysTaken"] == taken and state["waiting"] and \
+                state["kind"] != "pause":
+            return state
+        return None
+    return wait_until("the game to take key %d and wait for the next" % taken, STEP_SECONDS,
+                      ready)
+
+
+# The canvas's backing store, each pixel mapped through the palette to the first attribute of
+# its colour ("?" for a colour that is not in the palette), as one hex digit per pixel.
+READ_CANVAS = """
+const palette = arguments[0];
+const canvas = document.getElementById('screen');
+if (canvas.width !== 640 || canvas.height !== 350) return 'size ' + canvas.width + 'x' + canvas.height;
+const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 350).data;
+const byColour = new Map();
+for (let a = palette.length - 1; a >= 0; a--) {
+  byColour.set((palette[a][0] << 16) | (palette[a][1] << 8) | palette[a][2], a.toString(16));
+}
+const out = new Array(640 * 350);
+for (let i = 0; i < out.length; i++) {
+  const colour = (rgba[i * 4] << 16) | (rgba[i * 4 + 1] << 8) | rgba[i * 4 + 2];
+  out[i] = byColour.get(colour) || '?';
+}
+return out.join('');
+"""
+
+
+def compare(driver, palette, native, number, folder):
+    canvas = driver.execute_script(READ_CANVAS, [list(c) for c in palette])
+    if len(canvas) != WIDTH * HEIGHT:
+        raise Failure("cannot read the canvas: " + canvas[:80])
+    first = {}
+    for a, colour in enumerate(palette):
+        first.setdefault(colour, a)
+    expected = "".join("%x" % first[palette[a]] for a in native)
+    if canvas == expected:
+        return
+    wrong = [i for i in range(len(canvas)) if canvas[i] != expected[i]]
+    x, y = wrong[0] % WIDTH, wrong[0] // WIDTH
+    with open(os.path.join(folder, "page-%02d.txt" % number), "w") as f:
+        for row in range(HEIGHT):
+            f.write(canvas[row * WIDTH:(row + 1) * WIDTH] + "\n")
+    raise Failure("screen %d: %d pixels differ from the native screenshot, the first at (%d, %d): "
+                  "page %s, native %s (files kept in %s)"
+                  % (number, len(wrong), x, y, canvas[wrong[0]], expected[wrong[0]], folder))
+
+
+def type_key(driver, key):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    named = {ENTER: Keys.ENTER, BACKSPACE: Keys.BACKSPACE}
+    ActionChains(driver).send_keys(named.get(key, key)).perform()
+
+
+def tap_key(driver, key):
+    """A touch tap on the key row's button for `key`."""
+    if driver.execute_script("return document.getElementById('keys').hidden"):
+        raise Failure("the touch key row is not shown on a touch screen")
+    box = driver.execute_script(
+        "const b = document.querySelector('#keys button[data-key=\"' + arguments[0] + '\"]');"
+        "if (!b) return null; const r = b.getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];", key)
+    if not box:
+        raise Failure("the touch key row has no key " + key)
+    point = {"x": box[0], "y": box[1]}
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                         "touchPoints": [point]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def report_idle_cpu(driver):
+    """The main thread's busy time over two seconds of a key wait; reported, not judged."""
+    driver.execute_cdp_cmd("Performance.enable", {})
+
+    def busy():
+        metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        return {m["name"]: m["value"] for m in metrics}
+    before = busy()
+    started = time.monotonic()
+    time.sleep(2.0)
+    after = busy()
+    span = time.monotonic() - started
+    task = after.get("TaskDuration", 0) - before.get("TaskDuration", 0)
+    script = after.get("ScriptDuration", 0) - before.get("ScriptDuration", 0)
+    print("page CPU at a key wait: %.1f ms of tasks (%.1f ms of script) in %.1f s, %.2f%%"
+          % (task * 1000, script * 1000, span, 100 * task / span), flush=True)
+
+
+def requests_made(driver, page_url):
+    """What the page asked for beyond itself and the data: addresses that it carries inside,
+    and any request at all to a network address."""
+    outside = []
+    for entry in driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message.get("method") != "Network.requestWillBeSent":
+            continue
+        url = message["params"]["request"]["url"]
+        by_page = message["params"].get("documentURL") == page_url
+        networked = url.split(":", 1)[0] in ("http", "https", "ws", "wss", "ftp")
+        if url != page_url and not url.startswith("data:") and (by_page or networked):
+            outside.append(url)
+    return outside
+
+
+def play(driver, page, zoret, folder):
+    page_url = "file://" + page
+    # A touch screen, whose coarse pointer brings up the key row.
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": True, "maxTouchPoints": 1})
+    driver.get_log("performance")  # what the browser's blank first tab asked for is not ours
+    driver.get(page_url)
+    wait_until("the page's game to start", PAGE_SECONDS, lambda: hook(driver))
+    keys, compared, cpu_reported = "", 0, False
+    for number, (how, key) in enumerate(SCRIPT, start=1):
+        if how == "tap":
+            tap_key(driver, key)
+        else:
+            type_key(driver, key)
+        keys += key
+        state = wait_for_key_wait(driver, len(keys))
+        if state["kind"] == "blink":
+            continue  # the marker comes and goes; the native screenshot would hold it lit
+        if state["kind"] == "key" and not cpu_reported:
+            report_idle_cpu(driver)
+            cpu_reported = True
+        palette, native = native_screenshot(zoret, keys, folder, number)
+        compare(driver, palette, native, number, folder)
+        compared += 1
+        print("screen %d (%s wait after %r) equals the native screenshot" % (
+            number, state["kind"], keys), flush=True)
+    if compared < LEAST_COMPARED:
+        raise Failure("only %d screens were compared" % compared)
+    outside = requests_made(driver, page_url)
+    if outside:
+        raise Failure("the page made network requests: " + ", ".join(outside[:5]))
+    print("the page made no network request", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source", required=True, help="the project's source folder")
+    parser.add_argument("--zoret", required=True, help="the native zoret program")
+    args = parser.parse_args()
+    for tool, package in (("emcc", "emscripten"), ("chromium", "chromium"),
+                          ("chromedriver", "chromium-driver")):
+        if shutil.which(tool) is None:
+            skip(tool + " is not installed (Debian package " + package + ")")
+    source = os.path.abspath(args.source)
+    folder = tempfile.mkdtemp(prefix="zoret-page-test-")
+    driver = None
+    try:
+        page = build_page(source)
+        driver = open_browser(os.path.join(folder, "profile"))
+        play(driver, page, os.path.abspath(args.zoret), folder)
+    except Failure as failure:
+        print("FAILED: " + str(failure), flush=True)
+        if driver is not None:
+            for entry in driver.get_log("browser"):
+                print("browser: " + entry["message"][:300])
+        return 1
+    finally:
+        if driver is not None:
+            driver.quit()
+    shutil.rmtree(folder, ignore_errors=True)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
