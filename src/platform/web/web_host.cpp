@@ -17,7 +17,7 @@
 EM_JS(void, pageShowRegion, (const std::uint8_t* rgba, int x, int y, int width, int height), {
   ZoretPage.showRegion(HEAPU8.buffer, rgba, x, y, width, height);
 });
-EM_JS(void, pageNoteWait, (int kind), { ZoretPage.noteWait(kind); });
+EM_JS(void, pageNoteWait, (int kind, int question), { ZoretPage.noteWait(kind, question); });
 EM_JS(void, pageNoteKeyTaken, (), { ZoretPage.noteKeyTaken(); });
 EM_JS(void, pageWake, (), { ZoretPage.wake(); });
 EM_JS(void, pageProgramEnded, (), { ZoretPage.programEnded(); });
@@ -48,7 +48,9 @@ class PageHost : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override { return !keys_.empty(); }
-  void beginWait(WaitKind kind) override { pageNoteWait(static_cast<int>(kind)); }
+  void beginWait(WaitKind kind, Question question) override {
+    pageNoteWait(static_cast<int>(kind), static_cast<int>(question));
+  }
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
 
