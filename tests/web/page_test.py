@@ -139,12 +139,9 @@ def native_screenshot(zoret, keys, folder, number):
 # --- The browser ---------------------------------------------------------------------------
 
 def open_browser(profile):
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.options import Options
-        from selenium.webdriver.chrome.service import Service
-    except ImportError:
-        skip("python3-selenium is not installed")
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
     options = Options()
     options.binary_location = "/usr/bin/chromium"
     arguments = ["--headless", "--disable-gpu", "--no-first-run",
@@ -328,6 +325,10 @@ def main():
                           ("chromedriver", "chromium-driver")):
         if shutil.which(tool) is None:
             skip(tool + " is not installed (Debian package " + package + ")")
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        skip("Selenium is not installed (Debian package python3-selenium)")
     source = os.path.abspath(args.source)
     folder = tempfile.mkdtemp(prefix="zoret-page-test-")
     driver = None
