@@ -22,19 +22,21 @@ import zlib
 SKIPPED = 77
 WIDTH, HEIGHT = 640, 350
 
-# The keys of the run, in order: a set-up dialog (three players, with a typing slip taken back,
-# the fixed seed 7, the norm), the key after the deal, a tap on the touch row's t at the first
-# "Action:", then a pass and a key at the next one. With seed 7 the human starts.
+# The keys of the run, in order, each typed or tapped on the touch key row, with a text that the
+# screen then shows where that matters: a set-up dialog (three players, with a typing slip taken
+# back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" a tap on t and
+# a trade cancelled with an empty answer, then a pass and a draw. With seed 7 the human starts.
 ENTER, BACKSPACE = "\r", "\b"
 SCRIPT = [
-    ("key", "3"), ("key", "5"), ("key", BACKSPACE), ("key", ENTER),
-    ("key", "y"), ("key", ENTER),
-    ("key", "7"), ("key", ENTER),
-    ("key", ENTER),
-    ("key", " "),
-    ("tap", "t"),
-    ("key", "p"),
-    ("key", "d"),
+    ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
+    ("key", "y", None), ("key", ENTER, None),
+    ("key", "7", None), ("key", ENTER, None),
+    ("key", ENTER, None),
+    ("key", " ", "Action:"),
+    ("tap", "t", "Trading"),
+    ("key", ENTER, "Action:"),
+    ("key", "p", None),
+    ("key", "d", None),
 ]
 LEAST_COMPARED = 3
 
@@ -125,15 +127,17 @@ def native_screenshot(zoret, keys, folder, number):
     png = os.path.join(folder, "native-%02d.png" % number)
     with open(key_file, "wb") as f:
         f.write(keys.encode("ascii"))
-    command = [zoret, "--headless", "--keys", key_file, "--clock", "0", "--screenshot", png]
+    command = [zoret, "--headless", "--keys", key_file, "--clock", "0", "--screenshot", png,
+               "--dump-text"]
     try:
-        done = subprocess.run(command, timeout=NATIVE_SECONDS)
+        done = subprocess.run(command, timeout=NATIVE_SECONDS, stdout=subprocess.PIPE, text=True)
     except subprocess.TimeoutExpired:
         raise Failure("the native program took longer than %d s" % NATIVE_SECONDS)
     # Status 3: the keys ran out while the game waited for one, which is where the page is now.
     if done.returncode != 3:
         raise Failure("the native program ended with status %d, not 3" % done.returncode)
-    return read_indexed_png(png)
+    palette, attributes = read_indexed_png(png)
+    return palette, attributes, done.stdout
 
 
 # --- The browser ---------------------------------------------------------------------------
@@ -291,7 +295,7 @@ def play(driver, page, zoret, folder):
     driver.get(page_url)
     wait_until("the page's game to start", PAGE_SECONDS, lambda: hook(driver))
     keys, compared, cpu_reported = "", 0, False
-    for number, (how, key) in enumerate(SCRIPT, start=1):
+    for number, (how, key, shows) in enumerate(SCRIPT, start=1):
         if how == "tap":
             tap_key(driver, key)
         else:
@@ -303,7 +307,9 @@ def play(driver, page, zoret, folder):
         if state["kind"] == "key" and not cpu_reported:
             report_idle_cpu(driver)
             cpu_reported = True
-        palette, native = native_screenshot(zoret, keys, folder, number)
+        palette, native, text = native_screenshot(zoret, keys, folder, number)
+        if shows is not None and shows not in text:
+            raise Failure("after %r the screen does not show %r" % (keys, shows))
         compare(driver, palette, native, number, folder)
         compared += 1
         print("screen %d (%s wait after %r) equals the native screenshot" % (
