@@ -37,6 +37,10 @@ add_executable(zoret src/app/web_main.cpp)
 target_link_libraries(zoret PRIVATE zoret_game zoret_web zoret_warnings)
 target_link_options(zoret PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sSINGLE_FILE=1
                     -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0)
+# Emscripten's JavaScript optimiser, run at the link, finds Debian's acorn only through NODE_PATH.
+set(ZORET_NODE_PATH "/usr/share/nodejs" CACHE PATH "Where Node.js finds Debian's acorn")
+set_target_properties(zoret PROPERTIES CXX_LINKER_LAUNCHER
+                                       "${CMAKE_COMMAND};-E;env;NODE_PATH=${ZORET_NODE_PATH}")
 
 set(ZORET_PAGE_TEMPLATE "${ZORET_SOURCE_DIR}/src/platform/web/page.html")
 set(ZORET_PAGE "${CMAKE_CURRENT_BINARY_DIR}/zoret.html")
