@@ -25,7 +25,8 @@ WIDTH, HEIGHT = 640, 350
 # The keys of the run, in order, each typed or tapped on the touch key row, with a text that the
 # screen then shows where that matters: a set-up dialog (three players, with a typing slip taken
 # back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" a tap on t and
-# a trade cancelled with an empty answer, then a pass and a draw. With seed 7 the human starts.
+# a trade cancelled with an empty answer, then a pass, a key at each of the computer players'
+# turns, and a draw at the next "Action:". With seed 7 the human starts.
 ENTER, BACKSPACE = "\r", "\b"
 SCRIPT = [
     ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
@@ -35,7 +36,7 @@ SCRIPT = [
     ("key", " ", "Action:"),
     ("tap", "t", "Trading"),
     ("key", ENTER, "Action:"),
-    ("key", "p", None),
+    ("key", "p", None), ("key", " ", None), ("key", " ", "Action:"),
     ("key", "d", None),
 ]
 LEAST_COMPARED = 3
