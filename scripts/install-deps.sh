@@ -2,6 +2,7 @@
 # Installs the Debian packages Zoret needs, for a purpose:
 #   scripts/install-deps.sh          what building and playing need
 #   scripts/install-deps.sh --test   that, and what the tests and benchmarks need as well
+#   scripts/install-deps.sh --web    what building the browser page needs
 # Only the packages that are missing are installed; run as root or with sudo.
 set -euo pipefail
 
@@ -21,12 +22,17 @@ test=(
   dpkg-dev
 )
 
-packages=("${play[@]}")
+# The browser page: Emscripten compiles it, with CMake and make, and the font is the console
+# font's. Its end-to-end test plays it in Debian's Chromium through chromium-driver and Selenium.
+web=(cmake make console-setup-linux emscripten)
+web_test=(chromium chromium-driver python3-selenium)
+
 case "${1:-}" in
-  "") ;;
-  --test) packages+=("${test[@]}") ;;
+  "") packages=("${play[@]}") ;;
+  --test) packages=("${play[@]}" "${test[@]}" "${web[@]}" "${web_test[@]}") ;;
+  --web) packages=("${web[@]}") ;;
   *)
-    echo "usage: $0 [--test]" >&2
+    echo "usage: $0 [--test | --web]" >&2
     exit 2
     ;;
 esac
