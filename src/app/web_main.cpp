@@ -1,6 +1,8 @@
 // The program in a browser page: the same game as in the window, shown on the page's canvas and
-// played with its keyboard or touch key row. There is no command line; when the game ends by
-// itself the page says so.
+// played with its keyboard or touch key row, with the window's help and colour letters. There is
+// no command line; when the game ends by itself the page says so.
+#include "app/help_text.h"
+#include "display/colour_labels.h"
 #include "display/palette.h"
 #include "flow/program.h"
 #include "game/game.h"
@@ -11,14 +13,16 @@ int main() {
   zoret::platform::Framebuffer screen;
   zoret::display::setGamePalette(screen);
   {
-    const auto host = zoret::platform::web::openPageHost(screen);
+    const auto host = zoret::platform::web::openPageHost(screen, zoret::app::helpPages());
     zoret::platform::Console console(screen, *host);
     zoret::Game game(console);
+    host->setColourLabelSource([&game] { return zoret::display::colourLabels(game); });
     try {
       zoret::flow::runProgram(game);
     } catch (const zoret::platform::ProgramEnd&) {
       // The page's host never ends the program itself; nothing is left to do.
     }
+    host->setColourLabelSource({});
   }
   zoret::platform::web::announceProgramEnd(screen);
   return 0;

@@ -24,16 +24,20 @@ WIDTH, HEIGHT = 640, 350
 
 # The keys of the run, in order, each typed or tapped on the touch key row, with a text that the
 # screen then shows where that matters: a set-up dialog (three players, with a typing slip taken
-# back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" a tap on t and
-# a trade cancelled with an empty answer, then a pass, a key at each of the computer players'
-# turns, and a draw at the next "Action:". With seed 7 the human starts.
-ENTER, BACKSPACE = "\r", "\b"
+# back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" the help and
+# the colour letters opened and closed, a tap on t and a trade cancelled with an empty answer,
+# then a pass, a key at each of the computer players' turns, and a draw at the next "Action:".
+# With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2) never reach the
+# game; for them the entry says what the page shows over the screen instead of a text.
+ENTER, BACKSPACE, ESCAPE, F1, F2 = "\r", "\b", "\x1b", "\0\x3b", "\0\x3c"
 SCRIPT = [
     ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
     ("key", "y", None), ("key", ENTER, None),
     ("key", "7", None), ("key", ENTER, None),
     ("key", ENTER, None),
     ("key", " ", "Action:"),
+    ("page", F1, {"helpPage": 0}), ("page", ESCAPE, {"helpPage": -1}),
+    ("page", F2, {"colourLetters": True}), ("page", F2, {"colourLetters": False}),
     ("tap", "t", "Trading"),
     ("key", ENTER, "Action:"),
     ("key", "p", None), ("key", " ", None), ("key", " ", "Action:"),
@@ -190,6 +194,18 @@ def wait_for_key_wait(driver, taken):
                       ready)
 
 
+def wait_for_overlay(driver, taken, shows):
+    """Waits until the page shows `shows` over the screen, the game still asleep in its wait
+    with `taken` keys taken."""
+    def ready():
+        state = hook(driver)
+        if state and state["keysTaken"] == taken and state["waiting"] and \
+                all(state[name] == value for name, value in shows.items()):
+            return state
+        return None
+    return wait_until("the page to show %s" % shows, STEP_SECONDS, ready)
+
+
 # The canvas's backing store, each pixel mapped through the palette to the first attribute of
 # its colour ("?" for a colour that is not in the palette), as one hex digit per pixel.
 READ_CANVAS = """
@@ -210,7 +226,9 @@ return out.join('');
 """
 
 
-def compare(driver, palette, native, number, folder):
+def differing_pixels(driver, palette, native):
+    """The canvas read through the palette, the native screenshot's attributes taken to the
+    first attribute of their colour, and the pixels where the two differ."""
     canvas = driver.execute_script(READ_CANVAS, [list(c) for c in palette])
     if len(canvas) != WIDTH * HEIGHT:
         raise Failure("cannot read the canvas: " + canvas[:80])
@@ -219,8 +237,14 @@ def compare(driver, palette, native, number, folder):
         first.setdefault(colour, a)
     expected = "".join("%x" % first[palette[a]] for a in native)
     if canvas == expected:
+        return canvas, expected, []
+    return canvas, expected, [i for i in range(len(canvas)) if canvas[i] != expected[i]]
+
+
+def compare(driver, palette, native, number, folder):
+    canvas, expected, wrong = differing_pixels(driver, palette, native)
+    if not wrong:
         return
-    wrong = [i for i in range(len(canvas)) if canvas[i] != expected[i]]
     x, y = wrong[0] % WIDTH, wrong[0] // WIDTH
     with open(os.path.join(folder, "page-%02d.txt" % number), "w") as f:
         for row in range(HEIGHT):
@@ -233,7 +257,8 @@ def compare(driver, palette, native, number, folder):
 def type_key(driver, key):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
-    named = {ENTER: Keys.ENTER, BACKSPACE: Keys.BACKSPACE}
+    named = {ENTER: Keys.ENTER, BACKSPACE: Keys.BACKSPACE, ESCAPE: Keys.ESCAPE, F1: Keys.F1,
+             F2: Keys.F2}
     ActionChains(driver).send_keys(named.get(key, key)).perform()
 
 
@@ -295,14 +320,28 @@ def play(driver, page, zoret, folder):
     driver.get_log("performance")  # what the browser's blank first tab asked for is not ours
     driver.get(page_url)
     wait_until("the page's game to start", PAGE_SECONDS, lambda: hook(driver))
-    keys, compared, cpu_reported = "", 0, False
+    keys, taken, compared, cpu_reported = "", 0, 0, False
     for number, (how, key, shows) in enumerate(SCRIPT, start=1):
         if how == "tap":
             tap_key(driver, key)
         else:
             type_key(driver, key)
+        # The native program takes the page's own keys out as the page does, so it gets them too.
         keys += key
-        state = wait_for_key_wait(driver, len(keys))
+        if how == "page":
+            wait_for_overlay(driver, taken, shows)
+            palette, native, _ = native_screenshot(zoret, keys, folder, number)
+            over = shows.get("helpPage", -1) >= 0 or shows.get("colourLetters", False)
+            if over:
+                if not differing_pixels(driver, palette, native)[2]:
+                    raise Failure("screen %d: nothing is shown over the game's screen" % number)
+            else:
+                compare(driver, palette, native, number, folder)
+            print("screen %d: after %r the page shows %s over the game, which took no key"
+                  % (number, keys, shows), flush=True)
+            continue
+        taken += 1
+        state = wait_for_key_wait(driver, taken)
         if state["kind"] == "blink":
             continue  # the marker comes and goes; the native screenshot would hold it lit
         if state["kind"] == "key" and not cpu_reported:

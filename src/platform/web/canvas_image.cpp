@@ -13,61 +13,59 @@ std::size_t at(int x, int y) {
   return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
 }
 
+// The rectangle around every pixel where the two pictures differ.
+Region changedRegion(const std::vector<std::uint32_t>& shown, const RgbImage& picture) {
+  int left = kScreenWidth;
+  int right = -1;
+  int top = kScreenHeight;
+  int bottom = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::size_t row = at(0, y);
+    if (std::equal(shown.begin() + static_cast<std::ptrdiff_t>(row),
+                   shown.begin() + static_cast<std::ptrdiff_t>(row + kScreenWidth),
+                   picture.pixels.begin() + static_cast<std::ptrdiff_t>(row))) {
+      continue;
+    }
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (shown[row + static_cast<std::size_t>(x)] !=
+          picture.pixels[row + static_cast<std::size_t>(x)]) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (right < 0) {
+    return {};
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 CanvasImage::CanvasImage() : shown_(kPixelCount, 0), rgba_(kPixelCount * 4, 0) {}
 
-Region CanvasImage::update(const Framebuffer& screen) {
-  if (everShown_ && screen.generation() == shownGeneration_ && screen.palette() == shownPalette_) {
+Region CanvasImage::update(const RgbImage& picture) {
+  if (picture.width != kScreenWidth || picture.height != kScreenHeight ||
+      picture.pixels.size() != kPixelCount) {
     return {};
   }
-  const auto pixels = screen.pixels();
-  Region changed;
-  if (!everShown_ || screen.palette() != shownPalette_) {
-    changed = {0, 0, kScreenWidth, kScreenHeight};
-  } else {
-    int left = kScreenWidth;
-    int right = -1;
-    int top = kScreenHeight;
-    int bottom = -1;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      const std::size_t row = at(0, y);
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (pixels[row + static_cast<std::size_t>(x)] !=
-            shown_[row + static_cast<std::size_t>(x)]) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-          top = std::min(top, y);
-          bottom = y;
-        }
-      }
-    }
-    if (right >= 0) {
-      changed = {left, top, right - left + 1, bottom - top + 1};
-    }
-  }
-  convert(screen, changed);
+  const Region changed =
+      everShown_ ? changedRegion(shown_, picture) : Region{0, 0, kScreenWidth, kScreenHeight};
   everShown_ = true;
-  shownGeneration_ = screen.generation();
-  shownPalette_ = screen.palette();
-  return changed;
-}
-
-void CanvasImage::convert(const Framebuffer& screen, const Region& region) {
-  const auto pixels = screen.pixels();
-  const Palette& palette = screen.palette();
-  for (int y = region.y; y < region.y + region.height; ++y) {
-    for (int x = region.x; x < region.x + region.width; ++x) {
+  for (int y = changed.y; y < changed.y + changed.height; ++y) {
+    for (int x = changed.x; x < changed.x + changed.width; ++x) {
       const std::size_t i = at(x, y);
-      const std::uint8_t attribute = pixels[i];
-      const Rgb& colour = palette[attribute & (kAttributeCount - 1)];
-      shown_[i] = attribute;
+      const Rgb colour = unpackRgb(picture.pixels[i]);
+      shown_[i] = picture.pixels[i];
       rgba_[i * 4] = colour.red;
       rgba_[i * 4 + 1] = colour.green;
       rgba_[i * 4 + 2] = colour.blue;
       rgba_[i * 4 + 3] = 0xFF;
     }
   }
+  return changed;
 }
 
 }  // namespace zoret::platform::web

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/rgb_image.h"
 
 namespace zoret::platform::web {
 
@@ -17,26 +17,23 @@ struct Region {
   friend bool operator==(const Region&, const Region&) = default;
 };
 
-// The screen's colours as the page's canvas takes them: 640x350 pixels of red, green, blue and
-// alpha. Each update converts only the rectangle that changed since the last one, so that while
-// the game waits the canvas redraws no more than the blinking marker.
+// The picture as the page's canvas takes it: 640x350 pixels of red, green, blue and alpha. Each
+// update converts only the rectangle that changed since the last one, so that while the game
+// waits the canvas redraws no more than the blinking marker.
 class CanvasImage {
  public:
   CanvasImage();
 
-  // Brings the colours up to date with the screen and returns the rectangle that changed: the
-  // whole screen the first time and after a palette change, nothing when all is as shown.
-  Region update(const Framebuffer& screen);
+  // Brings the canvas's pixels up to date with a 640x350 picture (the screen with the help or
+  // the colour letters over it) and returns the rectangle that changed: the whole picture the
+  // first time, nothing when all is as shown.
+  Region update(const RgbImage& picture);
 
   const std::uint8_t* rgba() const { return rgba_.data(); }
 
  private:
-  void convert(const Framebuffer& screen, const Region& region);
-
-  std::vector<std::uint8_t> shown_;  // the attributes the colours were made from
+  std::vector<std::uint32_t> shown_;  // the colours the canvas's pixels were made from
   std::vector<std::uint8_t> rgba_;
-  Palette shownPalette_{};
-  std::uint64_t shownGeneration_ = 0;
   bool everShown_ = false;
 };
 
