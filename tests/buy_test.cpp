@@ -109,6 +109,35 @@ TEST(Buy, RefusalsAskAgainAndChangeNothing) {
   }
 }
 
+TEST(Buy, ARefusalLeavesNoPieceOfItsWordsBesideThePane) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    int row;  // where the words of the refusal end
+  };
+  const Case cases[] = {
+      {"\"Try again\" at column 1", "3\n1\n2\n11\n0\n", 22},
+      {"\"Try again\" below the pane", "10\n1\n2\n3\n4\n5\n6\n7\n8\n9\n11\n0\n", 29},
+      {"\"Not enough.  \" on the pane's rim", "10\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\n", 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExchangeTable table("BC RC TC OC GC YC BC RC TC OQ");
+    table.test.screen.fillBox(6, 64, 350, 228, 10);
+    table.test.type(c.keys);
+    rules::buy(table.game());
+    const auto lines = table.ofKind(WaitKind::Line);
+    // The refusal as it stands before the pane is wiped, and the question asked again after.
+    EXPECT_NE(ExchangeTable::row(table.ofKind(WaitKind::Pause).at(0), c.row).find("Try again"),
+              std::string::npos);
+    const platform::Framebuffer& after = table.screenAt(WaitKind::Line, lines.size() - 1);
+    EXPECT_EQ(ExchangeTable::row(lines.back(), c.row), "");
+    EXPECT_EQ(pixelsOf(after, 0, 0, 82, 5, 231), 6 * 150);
+    EXPECT_EQ(pixelsOf(after, 10, 6, 223, 350, 228), 345 * 6);
+    EXPECT_EQ(pixelsOf(after, 0, 6, 229, 350, 231), 345 * 3);
+  }
+}
+
 TEST(Buy, AComputerPlayersPurchaseShowsItsCardsInsideThePane) {
   ExchangeTable table("GC", "", 2);
   GameState& state = table.state;

@@ -79,14 +79,23 @@ struct ClearCase {
   int top;  // the refill runs from x = 6 to 350 and down to y = 222
 };
 
-TEST(PlayPane, ClearingRefillsItsRectangleOnly) {
+TEST(PlayPane, ClearingRefillsItsRectangleAndTheStripsBesideIt) {
   for (const ClearCase& c : {ClearCase{clearPlayPane, 70}, ClearCase{clearPlayBody, 82}}) {
     TestGame t;
     t.screen.clear(kElsewhere);
     c.clear(t.game);
     const int area = 345 * (222 - c.top + 1);
     EXPECT_EQ(countPixels(t.screen, kPlayPane, 6, c.top, 350, 222), area) << c.top;
-    EXPECT_EQ(countPixels(t.screen, kElsewhere), kScreenPixels - area) << c.top;
+    // The left margin beside it and the gap below the pane get the screen's own colour, the
+    // pane's lower rim its colour; nothing else is touched.
+    const int margin = 6 * (231 - c.top + 1);
+    const int rim = 345 * 6;
+    const int gap = 345 * 3;
+    EXPECT_EQ(countPixels(t.screen, 0, 0, c.top, 5, 231), margin) << c.top;
+    EXPECT_EQ(countPixels(t.screen, kPlayPane, 6, 223, 350, 228), rim) << c.top;
+    EXPECT_EQ(countPixels(t.screen, 0, 6, 229, 350, 231), gap) << c.top;
+    EXPECT_EQ(countPixels(t.screen, kElsewhere), kScreenPixels - area - margin - rim - gap)
+        << c.top;
   }
 }
 

@@ -12,9 +12,24 @@ namespace {
 // One phase of the blinking marker: on for this long, then off for as long.
 constexpr std::chrono::milliseconds kBlinkPhase{300};
 constexpr int kMarkerAttribute = 1;
+// The screen outside the panes.
+constexpr int kScreenBackgroundAttribute = 0;
 
 void fillMarker(Game& game, int attribute) {
   game.screen().fillBox(320, 206, 328, 211, attribute);
+}
+
+// Mended: some of the pane's own words stand partly outside what its clearings refill. A text
+// at column 1 ("Try again" after a purchase's "No card", "Redo from start" and the question
+// asked again after it) starts in the screen's left margin, and the ninth and tenth card numbers
+// of a purchase push a refusal, "Nothing there" or a zoret's words onto the pane's lower rim and
+// below the pane. Nothing else ever draws there, so each clearing gives those strips back the
+// colours of the game screen, from the clearing's top down, and no piece of the words is left
+// for the rest of the game.
+void wipeBesidePlayPane(Game& game, int top) {
+  game.screen().fillBox(0, top, 5, 231, kScreenBackgroundAttribute);
+  game.screen().fillBox(6, 223, 350, 228, kPlayPaneAttribute);
+  game.screen().fillBox(6, 229, 350, 231, kScreenBackgroundAttribute);
 }
 
 }  // namespace
@@ -36,10 +51,12 @@ void waitKeyBlinking(Game& game, platform::Question question) {
 
 void clearPlayPane(Game& game) {
   game.screen().fillBox(6, 70, 350, 222, kPlayPaneAttribute);
+  wipeBesidePlayPane(game, 70);
 }
 
 void clearPlayBody(Game& game) {
   game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
+  wipeBesidePlayPane(game, 82);
 }
 
 PlayPaneClip::PlayPaneClip(Game& game) : game_(game) {

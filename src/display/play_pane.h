@@ -16,6 +16,8 @@ void waitKeyBlinking(Game& game, platform::Question question = platform::Questio
 void clearPlayPane(Game& game);
 // Refills the PLAY pane below the turn header on text row 10.
 void clearPlayBody(Game& game);
+// Both clearings also wipe, from their top down, the strips beside the pane where its words can
+// stand partly outside it: the screen's left margin, the pane's lower rim and the gap below it.
 
 // While one lives, drawing reaches only the PLAY pane, (6, 64)-(350, 228). Card pictures that an
 // action shows in a row can run past the pane's right edge, where no clearing of the pane would
