@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "display/hand_pane.h"
 #include "rules/action_input.h"
 #include "rules/trade.h"
 #include "support/exchange_table.h"
@@ -179,11 +180,16 @@ TEST(Acquisition, AComputerPlayersGroupGoesBackInRandomOrder) {
 TEST(Acquisition, TheWinningZoretStopsAtOnce) {
   ExchangeTable table("GC GV RV");
   table.state.targetZorets = 1;
+  table.state.shownHandPlayer = kHuman;
+  display::redrawHandPane(table.game());
   offer(table, {2, 3}, "t", 0, 36);
   rules::acquireCard(table.game());
   EXPECT_EQ(table.state.zoretsHeld[1], 1);
-  // The spent VIs leave the game; the hand counts only the card it kept.
+  // The spent VIs leave the game; the hand counts only the card it kept, and YOUR CARDS shows
+  // it alone: slots 2 and 3 are plain pane.
   EXPECT_EQ(table.hand(), cards("GC"));
+  EXPECT_EQ(pixelsOf(table.test.screen, 11, 37, 8, 100, 53), 64 * 46);
+  EXPECT_GT(pixelsOf(table.test.screen, cardAttribute(card('G', 'C')), 10, 12, 27, 24), 100);
   EXPECT_EQ(table.state.layoutHeight[4], 4);
   EXPECT_TRUE(table.ofKind(WaitKind::Key).empty());
   EXPECT_EQ(conservationFault(table.state), "");

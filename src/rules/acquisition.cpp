@@ -202,6 +202,12 @@ void acquireCard(Game& game) {
       // The game is won: the spent cards leave the game. Mended: the hand counts only the cards
       // it kept, not the emptied slots of the spent ones.
       state.handCount[p] = kept;
+      // Mended: YOUR CARDS would go on showing the spent cards under "The game is yours!" for as
+      // long as the result stands; it shows the hand that is left.
+      if (state.humanPlays()) {
+        state.shownHandPlayer = kHuman;
+        display::redrawHandPane(game);
+      }
       return;
     }
   } else {
