@@ -74,6 +74,15 @@ GoodCase windowWithOutputs() {
   return {{"--dump-text", "--screenshot", "shot.png"}, options};
 }
 
+GoodCase recordAndReplay(std::vector<std::string> args, Display display,
+                         std::optional<std::string> record, std::optional<std::string> replay) {
+  Options options;
+  options.display = display;
+  options.recordFile = std::move(record);
+  options.replayFile = std::move(replay);
+  return {std::move(args), options};
+}
+
 GoodCase request(std::vector<std::string> args, Request kind) {
   Options options;
   options.request = kind;
@@ -90,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                       keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"),
                       clockAt("0", 0.0), clockAt("86399.99", 86399.99), clockAt("1e3", 1000.0),
                       clockAt(".5", 0.5), clockAt("5.", 5.0), windowWithOutputs(),
+                      recordAndReplay({"--record", "a.rec"}, Display::Window, "a.rec",
+                                      std::nullopt),
+                      recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"},
+                                      Display::Headless, "b.rec", "a.rec"),
                       request({"--help"}, Request::Help),
                       request({"--version", "--help"}, Request::Version),
                       // Whatever follows --help is not looked at.
@@ -142,7 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--clock", "0x10"}, "--clock needs seconds"},
         BadCase{{"--headless", "--clock", "1e-400"}, "--clock needs seconds"},
         BadCase{{"--headless", "--keys-text", R"(a\q)"}, R"(unknown escape \q)"},
-        BadCase{{"--headless", "--keys-text", R"(\x4)"}, "two hex digits"}));
+        BadCase{{"--headless", "--keys-text", R"(\x4)"}, "two hex digits"},
+        BadCase{{"--record"}, "--record needs an argument"},
+        BadCase{{"--replay", "--headless"}, "needs a file name, not '--headless'"},
+        BadCase{{"--replay", "a", "--replay", "b"}, "--replay is given twice"},
+        BadCase{{"--headless", "--replay", "a", "--keys-text", "3"},
+                "--replay and --keys-text cannot be used together"},
+        BadCase{{"--headless", "--keys", "k", "--replay", "a"}, "--replay and --keys cannot"},
+        BadCase{{"--headless", "--replay", "a", "--clock", "5"}, "--replay and --clock cannot"},
+        BadCase{{"--replay", "a", "--record", "a"}, "would overwrite the recording"}));
 
 struct EscapeCase {
   std::string text;

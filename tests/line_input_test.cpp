@@ -100,5 +100,16 @@ TEST_F(LineInput, PauseEndsEarlyOnAKeyThatStaysWaiting) {
   EXPECT_EQ(console.pollKey(), "");
 }
 
+TEST(HeadlessClock, PausesMoveItOnAndItTurnsOverAtMidnight) {
+  Framebuffer screen;
+  HeadlessHost host({}, 86398.5);
+  Console console(screen, host);
+  EXPECT_EQ(host.secondsSinceMidnight(), 86398.5);
+  console.pauseSeconds(1);
+  EXPECT_EQ(host.secondsSinceMidnight(), 86399.5);
+  console.pauseSeconds(2);
+  EXPECT_EQ(host.secondsSinceMidnight(), 1.5);
+}
+
 }  // namespace
 }  // namespace zoret::platform

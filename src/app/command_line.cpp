@@ -90,6 +90,8 @@ class Reader {
   // The window's display options, read and checked on their own.
   bool readDisplayOption(const std::string& option, Options& options);
   bool checkDisplayCombination(const Options& options);
+  bool readRecordingOption(const std::string& arg, Options& options, bool& good);
+  bool checkRecordingCombination(const Options& options);
 
   const std::vector<std::string>& args_;
   std::size_t index_ = 0;
@@ -127,7 +129,43 @@ bool Reader::storeOnce(std::optional<std::string>& slot, const std::string& opti
   return slot.has_value();
 }
 
+// --record and --replay.
+bool Reader::readRecordingOption(const std::string& arg, Options& options, bool& good) {
+  if (arg == "--record") {
+    good = storeOnce(options.recordFile, arg, Argument::File);
+    return true;
+  }
+  if (arg == "--replay") {
+    good = storeOnce(options.replayFile, arg, Argument::File);
+    return true;
+  }
+  return false;
+}
+
+bool Reader::checkRecordingCombination(const Options& options) {
+  if (!options.replayFile) {
+    return true;
+  }
+  // A recording brings its own keys and clock readings.
+  const char* clash = options.keysFile       ? "--keys"
+                      : options.keysScript   ? "--keys-text"
+                      : options.clockSeconds ? "--clock"
+                                             : nullptr;
+  if (clash != nullptr) {
+    error_ = std::string("--replay and ") + clash + " cannot be used together";
+    return false;
+  }
+  if (options.recordFile && *options.recordFile == *options.replayFile) {
+    error_ = "--record would overwrite the recording that --replay plays";
+    return false;
+  }
+  return true;
+}
+
 bool Reader::checkCombination(const Options& options) {
+  if (!checkRecordingCombination(options)) {
+    return false;
+  }
   if (options.keysFile && options.keysScript) {
     error_ = "--keys and --keys-text cannot be used together";
     return false;
@@ -265,6 +303,8 @@ CommandLine Reader::read() {
           good = false;
         }
       }
+    } else if (readRecordingOption(arg, options, good)) {
+      // read above
     } else if (!arg.empty() && arg[0] == '-') {
       error_ = "unknown option '" + arg + "' (see --help)";
       good = false;
@@ -344,6 +384,7 @@ std::string helpText() {
        zoret --headless [--keys FILE | --keys-text TEXT] [--screenshot FILE.png]
              [--dump-text] [--frames DIR] [--clock SECONDS]
        zoret --help | --version | --rules
+       (each of the first two also takes [--record FILE] [--replay FILE])
 
 Zoret: one human against two or three computer players, trading, buying and
 leaping for zorets. Without --headless the game opens a window and reads the
@@ -378,6 +419,13 @@ Other options:
                      DIR is created when missing.
   --clock SECONDS    (headless) Seconds since midnight that the clock reads at
                      start, from 0 to below 86400; without it, the local time.
+  --record FILE      (window or headless) Write every key the game takes and
+                     every clock reading it uses to FILE, a text file that
+                     --replay plays back exactly; send it with a bug report.
+  --replay FILE      (window or headless) Play back a recording: headless at
+                     once, in the window at the game's pace. When it runs out,
+                     the window's keyboard carries on; headless, the run ends
+                     as when a key script is used up.
   --help             Print this help.
   --version          Print the version.
   --rules            Print the rules and the keys, the text of the F1 help.
@@ -387,8 +435,8 @@ files but those named on its command line.
 
 Exit status: 0 the game ended by itself or the window was closed; 1 no display
 could be opened, or an unexpected failure; 2 a bad command line, or a file that
-could not be read or written; 3 a headless run's keys were used up while the
-game waited for a key.
+could not be read or written (an unreadable or foreign recording too); 3 a
+headless run's keys were used up while the game waited for a key.
 
 Keys of the game:
   Set-up       Type each answer and press Enter: the number of players (3 or

@@ -31,6 +31,9 @@ struct Options {
   std::optional<platform::WindowSize> windowSize;
   bool squarePixels = false;
   bool colourLetters = false;
+  // Sessions written down and played back, in the window or headless.
+  std::optional<std::string> recordFile;
+  std::optional<std::string> replayFile;
 
   friend bool operator==(const Options&, const Options&) = default;
 };

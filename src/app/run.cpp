@@ -21,6 +21,9 @@
 #include "platform/headless_host.h"
 #include "platform/local_clock.h"
 #include "platform/png_writer.h"
+#include "platform/recording.h"
+#include "platform/recording_host.h"
+#include "platform/replay_host.h"
 #include "platform/text_readback.h"
 
 namespace zoret::app {
@@ -101,6 +104,89 @@ int playGame(platform::Console& console) {
   return status;
 }
 
+// What --record and --replay need, got ready before the game starts so that a bad file is
+// reported before any window opens or any game is played.
+struct Session {
+  std::optional<platform::Recording> replay;
+  std::string recordFile;
+  std::unique_ptr<std::ofstream> record;
+};
+
+std::optional<platform::Recording> readRecording(const std::string& name, Streams streams) {
+  const std::filesystem::path file = name;
+  std::error_code ignored;
+  std::string reason;
+  std::string text;
+  if (std::filesystem::is_directory(file, ignored)) {
+    reason = "it is a folder";
+  } else {
+    std::ifstream stream(file, std::ios::binary);
+    if (stream) {
+      text.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    if (!stream.is_open() || stream.bad()) {
+      reason = std::strerror(errno);
+    }
+  }
+  std::optional<platform::Recording> recording;
+  if (reason.empty()) {
+    recording = platform::parseRecording(text, reason);
+  }
+  if (!recording) {
+    streams.err << "zoret: cannot replay " << name << ": " << reason << "\n";
+  }
+  return recording;
+}
+
+std::optional<Session> prepareSession(const Options& options, Streams streams) {
+  Session session;
+  if (options.replayFile) {
+    session.replay = readRecording(*options.replayFile, streams);
+    if (!session.replay) {
+      return std::nullopt;
+    }
+  }
+  if (options.recordFile) {
+    session.recordFile = *options.recordFile;
+    session.record =
+        std::make_unique<std::ofstream>(session.recordFile, std::ios::binary | std::ios::trunc);
+    if (!*session.record) {
+      streams.err << "zoret: cannot write the recording " << session.recordFile << ": "
+                  << std::strerror(errno) << "\n";
+      return std::nullopt;
+    }
+  }
+  return session;
+}
+
+// Plays on `machine` through the replay and the recording the session asks for. The recording
+// host is the outermost, so it writes down every key the game took, whoever typed it. A
+// recording that could not be written turns a good end into status 2.
+int playSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
+                platform::ReplayPace pace, Streams streams) {
+  platform::Host* host = &machine;
+  std::optional<platform::ReplayHost> replay;
+  if (session.replay) {
+    host = &replay.emplace(*host, std::move(*session.replay), pace);
+  }
+  std::optional<platform::RecordingHost> record;
+  if (session.record) {
+    host = &record.emplace(*host, *session.record);
+  }
+  platform::Console console(screen, *host);
+  int status = playGame(console);
+  if (session.record) {
+    session.record->close();
+    if (session.record->fail()) {
+      streams.err << "zoret: cannot write the recording " << session.recordFile << "\n";
+      if (status == kExitDone) {
+        status = kExitBadInput;
+      }
+    }
+  }
+  return status;
+}
+
 // What is taken from the screen at exit. A screenshot that cannot be written turns a good end
 // into status 2; an end that already had its own status keeps it.
 int finishRun(const Options& options, const platform::Framebuffer& screen, int status,
@@ -123,6 +209,10 @@ int finishRun(const Options& options, const platform::Framebuffer& screen, int s
 int runHeadless(const Options& options, Streams streams) {
   const std::optional<std::string> script = readKeyScript(options, streams);
   if (!script || !screenshotPlaceExists(options, streams)) {
+    return kExitBadInput;
+  }
+  std::optional<Session> session = prepareSession(options, streams);
+  if (!session) {
     return kExitBadInput;
   }
   platform::Framebuffer screen;
@@ -148,10 +238,9 @@ int runHeadless(const Options& options, Streams streams) {
       }
     });
   }
-  platform::Console console(screen, host);
   int status = kExitDone;
   try {
-    status = playGame(console);
+    status = playSession(*session, screen, host, platform::ReplayPace::Instant, streams);
   } catch (const FrameNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
     status = kExitBadInput;
@@ -163,6 +252,10 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
   if (!screenshotPlaceExists(options, streams)) {
     return kExitBadInput;
   }
+  std::optional<Session> session = prepareSession(options, streams);
+  if (!session) {
+    return kExitBadInput;
+  }
   platform::Framebuffer screen;
   display::setGamePalette(screen);
   std::string reason;
@@ -172,8 +265,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
                 << "; use --headless to play without a window\n";
     return kExitFailure;
   }
-  platform::Console console(screen, *host);
-  const int status = playGame(console);
+  const int status = playSession(*session, screen, *host, platform::ReplayPace::Game, streams);
   host.reset();
   return finishRun(options, screen, status, streams);
 }

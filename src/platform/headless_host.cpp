@@ -1,5 +1,7 @@
 #include "platform/headless_host.h"
 
+#include <cmath>
+
 namespace zoret::platform {
 
 std::vector<Key> keysFromScript(std::string_view script) {
@@ -65,7 +67,9 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
 }
 
 double HeadlessHost::secondsSinceMidnight() {
-  return clockSeconds_ + static_cast<double>(elapsed_.count()) / 1000.0;
+  // Mended: a long run that passes midnight reads the clock of the new day, as a real clock does,
+  // never seconds beyond a day.
+  return std::fmod(clockSeconds_ + static_cast<double>(elapsed_.count()) / 1000.0, 86400.0);
 }
 
 }  // namespace zoret::platform

@@ -1,0 +1,122 @@
+#include "platform/recording.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/replay_host.h"
+
+namespace zoret::platform {
+namespace {
+
+TEST(Recording, EveryKindOfKeyAndClockReadingReadsBackAsWritten) {
+  Recording recording;
+  recording.clockReadings = {0.0, 45296.123456789, 86399.999};
+  for (int byte = 1; byte < 256; ++byte) {
+    recording.keys.push_back(Key(1, static_cast<char>(byte)));
+  }
+  recording.keys.push_back(Key{'\0', '\x3b'});
+  recording.keys.push_back(Key{'\0', '\0'});
+  const std::string text = formatRecording(recording);
+  EXPECT_TRUE(text.starts_with("zoret recording 1\n")) << text;
+  std::string error;
+  const auto read = parseRecording(text, error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(*read, recording);
+}
+
+TEST(Recording, KeysAreWrittenReadably) {
+  EXPECT_EQ(recordingKeyLine("t"), "key t\n");
+  EXPECT_EQ(recordingKeyLine("\r"), "key \\r\n");
+  EXPECT_EQ(recordingKeyLine(" "), "key \\x20\n");
+  EXPECT_EQ(recordingKeyLine("\\"), "key \\\\\n");
+  EXPECT_EQ(recordingKeyLine(Key{'\0', '\x48'}), "key \\x00\\x48\n");
+  EXPECT_EQ(recordingClockLine(3600.5), "clock 3600.5\n");
+}
+
+TEST(Recording, NotesBlankLinesAndCarriageReturnsAreSkipped) {
+  std::string error;
+  const auto read = parseRecording(
+      "zoret recording 1\r\n# the dialog\r\n\r\nkey 3\r\nkey \\r\nclock 12\nkey \\x00\\x3b", error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->keys, (std::vector<Key>{"3", "\r", Key{'\0', '\x3b'}}));
+  EXPECT_EQ(read->clockReadings, std::vector<double>{12});
+}
+
+TEST(Recording, WhatIsRefusedAndWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "not a Zoret recording"},
+      {"key 3\n", "not a Zoret recording"},
+      {"\x89PNG\r\n\x1a\n", "not a Zoret recording"},
+      {"zoret recording \nkey 3\n", "not a Zoret recording"},
+      {"zoret recording 2\nkey 3\n", "version 2, and this zoret reads only version 1"},
+      {"zoret recording 1\nkey 34\n", "line 2: a key entry holds exactly one key"},
+      {"zoret recording 1\nkey \n", "line 2: a key entry holds exactly one key"},
+      {"zoret recording 1\nkey \\x00\n", "line 2: a key entry holds exactly one key"},
+      {"zoret recording 1\n\nkey \\q\n", "line 3: unknown escape \\q"},
+      {"zoret recording 1\nkey \\x4\n", "line 2: \\x needs exactly two hex digits"},
+      {"zoret recording 1\nkey \\\n", "line 2: a lone backslash"},
+      {"zoret recording 1\nclock 86400\n", "line 2: a clock entry holds seconds"},
+      {"zoret recording 1\nclock -1\n", "line 2: a clock entry"},
+      {"zoret recording 1\nclock nan\n", "line 2: a clock entry"},
+      {"zoret recording 1\nclock 5 \n", "line 2: a clock entry"},
+      {"zoret recording 1\nkeys 3\n", "line 2: neither a key nor a clock entry"},
+  };
+  for (auto [text, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(parseRecording(text, error).has_value()) << text;
+    EXPECT_NE(error.find(reason), std::string::npos) << text << " gave: " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+// A host that only counts what reaches it: keys of its own, and one clock.
+class CountingHost : public Host {
+ public:
+  std::optional<Key> takeKey() override {
+    if (keys.empty()) {
+      return std::nullopt;
+    }
+    Key key = keys.front();
+    keys.erase(keys.begin());
+    return key;
+  }
+  bool keyWaiting() override { return !keys.empty(); }
+  void beginWait(WaitKind, Question question) override { questions.push_back(question); }
+  bool waitForKey(WaitKind, std::optional<std::chrono::milliseconds>) override {
+    return !keys.empty();
+  }
+  double secondsSinceMidnight() override { return 7.0; }
+
+  std::vector<Key> keys;
+  std::vector<Question> questions;
+};
+
+TEST(ReplayHost, GivesTheRecordingThenHandsOverToItsHost) {
+  CountingHost machine;
+  machine.keys = {"m"};
+  ReplayHost replay(machine, Recording{{"a", "b"}, {100.5}}, ReplayPace::Instant);
+  replay.beginWait(WaitKind::Key, Question::Action);
+  EXPECT_EQ(machine.questions, std::vector<Question>{Question::Action});
+  EXPECT_TRUE(replay.keyWaiting());
+  EXPECT_EQ(replay.takeKey(), "a");
+  EXPECT_EQ(replay.secondsSinceMidnight(), 100.5);
+  EXPECT_EQ(replay.takeKey(), "b");
+  EXPECT_EQ(replay.keysLeft(), 0u);
+  EXPECT_EQ(replay.takeKey(), "m");
+  EXPECT_EQ(replay.takeKey(), std::nullopt);
+  EXPECT_EQ(replay.secondsSinceMidnight(), 7.0);
+}
+
+TEST(ReplayHost, AtTheGamesPaceNoKeyCutsAPauseShortAndThePlayersKeysAreDropped) {
+  CountingHost machine;
+  machine.keys = {"m", "n"};
+  ReplayHost replay(machine, Recording{{"a"}, {}}, ReplayPace::Game);
+  replay.beginWait(WaitKind::Pause, Question::None);
+  EXPECT_FALSE(replay.keyWaiting());
+  EXPECT_TRUE(machine.keys.empty());
+  EXPECT_EQ(replay.keysLeft(), 1u);
+}
+
+}  // namespace
+}  // namespace zoret::platform
