@@ -13,9 +13,11 @@ play=(
 )
 # The tests: GoogleTest and Google Benchmark, the formatting check, the window under a virtual X
 # server driven by real key events and captured, the desktop files' validators, and dpkg-dev for
-# the package's library dependencies.
+# the package's library dependencies. The sanitizer build and the fuzz targets use clang;
+# libFuzzer is in libclang-rt-14-dev, which clang only recommends.
 test=(
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   clang-format
   xvfb xdotool x11-apps x11-utils
   desktop-file-utils appstream

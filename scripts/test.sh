@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zoret with warnings as errors and runs every test (unit, pixel, golden screens, headless
-# end-to-end, formatting and the platform seam), then runs them again under the address and
-# undefined-behaviour sanitizers.
+# end-to-end, formatting and the platform seam), then builds it again with clang and runs them
+# again under the address and undefined-behaviour sanitizers, together with a bounded run of each
+# libFuzzer target from its committed seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

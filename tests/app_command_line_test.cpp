@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--clock", "1e-400"}, "--clock needs seconds"},
         BadCase{{"--headless", "--keys-text", R"(a\q)"}, R"(unknown escape \q)"},
         BadCase{{"--headless", "--keys-text", R"(\x4)"}, "two hex digits"},
+        // Found by the fuzzer: the message stays on one line.
+        BadCase{{"--headless", "--keys-text", "a\\\n"}, R"(unknown escape \ before byte 0x0a)"},
         BadCase{{"--record"}, "--record needs an argument"},
         BadCase{{"--replay", "--headless"}, "needs a file name, not '--headless'"},
         BadCase{{"--replay", "a", "--replay", "b"}, "--replay is given twice"},

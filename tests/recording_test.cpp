@@ -54,6 +54,7 @@ TEST(Recording, WhatIsRefusedAndWhy) {
       {"zoret recording 1\nkey \n", "line 2: a key entry holds exactly one key"},
       {"zoret recording 1\nkey \\x00\n", "line 2: a key entry holds exactly one key"},
       {"zoret recording 1\n\nkey \\q\n", "line 3: unknown escape \\q"},
+      {"zoret recording 1\nkey \\\r\r\n", "line 2: unknown escape \\ before byte 0x0d"},
       {"zoret recording 1\nkey \\x4\n", "line 2: \\x needs exactly two hex digits"},
       {"zoret recording 1\nkey \\\n", "line 2: a lone backslash"},
       {"zoret recording 1\nclock 86400\n", "line 2: a clock entry holds seconds"},

@@ -74,6 +74,19 @@ int hexDigit(char c) {
   return -1;
 }
 
+// The escape \c of a message as it can stand on one line.
+// Mended: a backslash before a line break or another control character put that character into
+// the message itself, which then no longer stood on one line; such a character is named by its
+// number instead.
+std::string shownEscape(char c) {
+  if (c >= ' ' && c <= '~') {
+    return std::string("\\") + c;
+  }
+  const auto byte = static_cast<unsigned char>(c);
+  return std::string("\\ before byte 0x") + "0123456789abcdef"[byte >> 4] +
+         "0123456789abcdef"[byte & 15];
+}
+
 class Reader {
  public:
   explicit Reader(const std::vector<std::string>& args) : args_(args) {}
@@ -370,7 +383,7 @@ std::optional<std::string> decodeKeysText(std::string_view text, std::string& er
         break;
       }
       default:
-        error = std::string("--keys-text: unknown escape \\") + text[i] +
+        error = "--keys-text: unknown escape " + shownEscape(text[i]) +
                 " (known: \\n \\r \\b \\e \\t \\\\ \\xHH)";
         return std::nullopt;
     }

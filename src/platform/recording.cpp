@@ -106,7 +106,14 @@ std::optional<std::string> unescape(std::string_view text, std::string& error) {
         break;
       }
       default:
-        error = std::string("unknown escape \\") + text[i];
+        // An unprintable character is named by its number, so the message stays on one line.
+        if (text[i] >= ' ' && text[i] <= '~') {
+          error = std::string("unknown escape \\") + text[i];
+        } else {
+          const auto byte = static_cast<unsigned char>(text[i]);
+          error = std::string("unknown escape \\ before byte 0x") + hexDigitOf(byte >> 4) +
+                  hexDigitOf(byte);
+        }
         return std::nullopt;
     }
   }
