@@ -2,6 +2,7 @@
 
 #include "display/hand_pane.h"
 #include "display/piles.h"
+#include "display/play_pane.h"
 #include "display/screen_layout.h"
 #include "display/title_picture.h"
 #include "rules/deal.h"
@@ -45,6 +46,18 @@ void BM_HandPane(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HandPane);
+
+// The whole PLAY pane refilled, as at every change of turn.
+void BM_ClearPlayPane(benchmark::State& state) {
+  TestGame t;
+  for (auto _ : state) {
+    zoret::display::clearPlayPane(t.game);
+    benchmark::DoNotOptimize(t.screen.pixels().data());
+  }
+  // The pane inside its rim: 345 by 153 pixels, one byte each.
+  state.SetBytesProcessed(state.iterations() * 345 * 153);
+}
+BENCHMARK(BM_ClearPlayPane);
 
 void BM_TitlePicture(benchmark::State& state) {
   TestGame t;

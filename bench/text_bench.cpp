@@ -20,4 +20,18 @@ void BM_PrintFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintFullScreen);
 
+// One full row of 80 characters, the longest line the game prints at once.
+void BM_PrintOneRow(benchmark::State& state) {
+  zoret::platform::Framebuffer screen;
+  zoret::platform::TextScreen text(screen);
+  const std::string row(80, 'Z');
+  for (auto _ : state) {
+    text.moveCursor(20, 1);
+    text.printText(row);
+    benchmark::DoNotOptimize(screen.pixels().data());
+  }
+  state.SetBytesProcessed(state.iterations() * 80 * 8 * 8);
+}
+BENCHMARK(BM_PrintOneRow);
+
 }  // namespace
