@@ -123,9 +123,34 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
   const int right = std::min(std::max(x1, x2), clipRight_);
   const int top = std::max(std::min(y1, y2), clipTop_);
   const int bottom = std::min(std::max(y1, y2), clipBottom_);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = clampAttribute(attribute);
+  if (left <= right) {
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    for (int y = top; y <= bottom; ++y) {
+      std::fill_n(pixels_.begin() + (y * kScreenWidth + left), width, clampAttribute(attribute));
+    }
+  }
+  ++generation_;
+}
+
+void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>& rows,
+                           int onAttribute, int offAttribute) {
+  const std::uint8_t on = clampAttribute(onAttribute);
+  const std::uint8_t off = clampAttribute(offAttribute);
+  // The fast path writes the cell's rows straight into the screen; a cell that reaches past the
+  // clip rectangle goes pixel by pixel.
+  const bool whole =
+      left >= clipLeft_ && left + 7 <= clipRight_ && top >= clipTop_ && top + 7 <= clipBottom_;
+  for (int y = 0; y < 8; ++y) {
+    const unsigned bits = rows[static_cast<std::size_t>(y)];
+    if (whole) {
+      std::uint8_t* out = pixels_.data() + ((top + y) * kScreenWidth + left);
+      for (int x = 0; x < 8; ++x) {
+        out[x] = (bits & (0x80u >> x)) != 0 ? on : off;
+      }
+      continue;
+    }
+    for (int x = 0; x < 8; ++x) {
+      plot(left + x, top + y, (bits & (0x80u >> x)) != 0 ? on : off);
     }
   }
   ++generation_;

@@ -40,6 +40,10 @@ class Framebuffer {
   void drawBox(int x1, int y1, int x2, int y2, int attribute);
   // The whole rectangle with these corners, in any order, edges included.
   void fillBox(int x1, int y1, int x2, int y2, int attribute);
+  // An 8x8 cell from (left, top): the pixels whose bits are set in `rows` (the leftmost in each
+  // row's highest bit) in onAttribute, the others in offAttribute.
+  void drawCell(int left, int top, const std::array<std::uint8_t, 8>& rows, int onAttribute,
+                int offAttribute);
   void clear(int attribute);
   // Until clearClip, drawing (clear and scrollUp aside) reaches only the rectangle with these
   // corners, in any order, edges included; everything else is left as it is.

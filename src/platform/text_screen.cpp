@@ -74,16 +74,9 @@ void TextScreen::eraseBack() {
 }
 
 void TextScreen::putChar(char c) {
-  const Glyph& glyph = glyphFor(c);
-  const int left = (column_ - 1) * kCellSize;
-  const int top = (row_ - 1) * kCellSize;
-  for (int y = 0; y < kCellSize; ++y) {
-    const int bits = glyph.rows[static_cast<std::size_t>(y)];
-    for (int x = 0; x < kCellSize; ++x) {
-      const bool on = (bits & (0x80 >> x)) != 0;
-      framebuffer_.setPixel(left + x, top + y, on ? attribute_ : 0);
-    }
-  }
+  static_assert(kCellSize == 8, "a text cell is one 8x8 glyph");
+  framebuffer_.drawCell((column_ - 1) * kCellSize, (row_ - 1) * kCellSize, glyphFor(c).rows,
+                        attribute_, 0);
   if (column_ < kTextColumns) {
     ++column_;
   } else {
