@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "platform/framebuffer.h"
+#include "platform/recording.h"
+
+namespace zoret::testing {
+
+// A value of the whole screen, its pixels and its palette, the same on every build.
+std::uint64_t screenHash(const platform::Framebuffer& screen, std::uint64_t start);
+
+// What a replay of a recorded session showed: at every wait a line with the wait's number, its
+// kind and the running hash of the screens so far, and at the end a readable dump of the game.
+struct ReplayOutcome {
+  std::vector<std::string> waits;
+  std::string endDump;
+};
+
+// Plays the recording headless, as zoret --headless --replay does.
+ReplayOutcome replaySession(const platform::Recording& recording);
+
+// The scores, hands, piles and layout, one item a line, with the run's exit status first.
+std::string dumpGameEnd(const GameState& state, int exitStatus);
+
+}  // namespace zoret::testing
