@@ -1,7 +1,9 @@
 #include "platform/recording.h"
 
 #include <charconv>
-#include <cmath>
+#include <cstdio>
+
+#include "platform/number_parse.h"
 
 namespace zoret::platform {
 
@@ -125,12 +127,10 @@ bool isOneKey(const std::string& bytes) {
   return (bytes.size() == 1 && bytes[0] != '\0') || (bytes.size() == 2 && bytes[0] == '\0');
 }
 
+// Seconds written as --clock takes them.
 std::optional<double> clockValue(std::string_view text) {
-  double seconds = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, seconds);
-  // Written this way round so that a NaN is refused too.
-  if (failure != std::errc() || stop != end || !(seconds >= 0.0 && seconds < kSecondsPerDay)) {
+  const std::optional<double> seconds = parseDecimal(text);
+  if (!seconds || !(*seconds >= 0.0 && *seconds < kSecondsPerDay)) {
     return std::nullopt;
   }
   return seconds;
@@ -172,12 +172,15 @@ std::string recordingKeyLine(const Key& key) {
 }
 
 std::string recordingClockLine(double seconds) {
+  // The shortest of these that reads back as the same number; 17 digits always do.
   char number[64];
-  // The shortest text that reads back as the same number.
-  const auto [end, failure] = std::to_chars(number, number + sizeof number, seconds);
-  std::string line(kClockEntry);
-  line.append(number, failure == std::errc() ? end : number);
-  return line + "\n";
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(number, sizeof number, "%.*g", digits, seconds);
+    if (parseDecimal(number) == seconds) {
+      break;
+    }
+  }
+  return std::string(kClockEntry) + number + "\n";
 }
 
 std::string formatRecording(const Recording& recording) {
