@@ -123,5 +123,26 @@ TEST(Framebuffer, EveryChangeMovesTheGeneration) {
   EXPECT_GT(screen.generation(), before);
 }
 
+TEST(Framebuffer, WithDrawingOffNothingIsDrawn) {
+  Framebuffer screen;
+  screen.fillBox(10, 10, 20, 20, 3);
+  const Framebuffer before = screen;
+  screen.setDrawing(Drawing::Off);
+  screen.setPixel(1, 1, 5);
+  screen.drawLine(0, 0, 100, 50, 5);
+  screen.drawBox(0, 0, 30, 30, 5);
+  screen.fillBox(0, 0, 639, 349, 5);
+  screen.drawCell(8, 8, {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, 5, 6);
+  screen.scrollUp(0, 349, 8, 5);
+  screen.clear(5);
+  EXPECT_TRUE(sameScreens(screen, before));
+  EXPECT_EQ(screen.generation(), before.generation());
+  screen.setDrawing(Drawing::On);
+  screen.drawCell(8, 8, {0x80, 0, 0, 0, 0, 0, 0, 0x01}, 5, 6);
+  EXPECT_EQ(screen.pixel(8, 8), 5);
+  EXPECT_EQ(screen.pixel(9, 8), 6);
+  EXPECT_EQ(screen.pixel(15, 15), 5);
+}
+
 }  // namespace
 }  // namespace zoret::platform

@@ -62,11 +62,17 @@ void Framebuffer::plot(int x, int y, int attribute) {
 }
 
 void Framebuffer::setPixel(int x, int y, int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   plot(x, y, attribute);
   ++generation_;
 }
 
 void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   // Bresenham's method: one pixel per step along the longer axis. Where the ideal line passes
   // exactly half-way between two pixels, the error term (which starts at half the longer
   // distance) steps on the shorter axis only once the half-way point has been passed.
@@ -103,6 +109,9 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
 }
 
 void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   const int left = std::min(x1, x2);
   const int right = std::max(x1, x2);
   const int top = std::min(y1, y2);
@@ -119,6 +128,9 @@ void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
 }
 
 void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   const int left = std::max(std::min(x1, x2), clipLeft_);
   const int right = std::min(std::max(x1, x2), clipRight_);
   const int top = std::max(std::min(y1, y2), clipTop_);
@@ -134,6 +146,9 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
 
 void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>& rows,
                            int onAttribute, int offAttribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   const std::uint8_t on = clampAttribute(onAttribute);
   const std::uint8_t off = clampAttribute(offAttribute);
   // The fast path writes the cell's rows straight into the screen; a cell that reaches past the
@@ -157,11 +172,17 @@ void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>&
 }
 
 void Framebuffer::clear(int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   std::fill(pixels_.begin(), pixels_.end(), clampAttribute(attribute));
   ++generation_;
 }
 
 void Framebuffer::scrollUp(int firstRow, int lastRow, int lines, int fillAttribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
   firstRow = std::max(firstRow, 0);
   lastRow = std::min(lastRow, kScreenHeight - 1);
   if (lines <= 0 || firstRow > lastRow) {

@@ -20,6 +20,9 @@ struct Rgb {
 
 using Palette = std::array<Rgb, kAttributeCount>;
 
+// Whether drawing reaches the pixels. Games played only for their results (a simulation) skip it.
+enum class Drawing { On, Off };
+
 // The colour of one of the 64 EGA colour values: bits 0-2 give blue, green and red at 0xAA,
 // bits 3-5 add 0x55 to blue, green and red.
 Rgb egaColour(int egaValue);
@@ -52,6 +55,10 @@ class Framebuffer {
   // Moves the pixel rows firstRow+lines..lastRow up by `lines`, filling the freed rows.
   void scrollUp(int firstRow, int lastRow, int lines, int fillAttribute);
 
+  // With Drawing::Off every drawing operation leaves the pixels and the generation as they are.
+  void setDrawing(Drawing drawing) { drawing_ = drawing; }
+  Drawing drawing() const { return drawing_; }
+
   const Palette& palette() const { return palette_; }
   void setPalette(const Palette& palette);
 
@@ -70,6 +77,7 @@ class Framebuffer {
   int clipBottom_ = kScreenHeight - 1;
   Palette palette_{};
   std::uint64_t generation_ = 0;
+  Drawing drawing_ = Drawing::On;
 };
 
 }  // namespace zoret::platform
