@@ -1,10 +1,14 @@
-// The whole program, headless, fed any stream of keys: it never crashes or loses a card, and it
-// ends by itself or when the keys run out. Each input is one run of the program from its title.
+// The whole program, headless, fed any stream of keys: it never crashes, every step leaves the
+// game sound, and it ends by itself or when the keys run out. Each input is one run of the
+// program from its title.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/console.h"
@@ -28,27 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::HeadlessHost host(std::move(keys), 0.0);
   platform::Console console(screen, host);
   Game game(console);
-  const GameState& state = game.state;
-  host.setWaitObserver([&state](platform::WaitKind kind) {
-    // At the single-key waits of the turns every card is somewhere.
-    if (kind != platform::WaitKind::Key) {
-      return;
-    }
-    if (state.commonsInPlay() != 6 * state.playerCount) {
+  flow::CycleCheck check;
+  const auto checkStep = [&check](const Game& played, Step next) {
+    const std::string fault = check.afterStep(played.state, next);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "%s\n", fault.c_str());
       std::abort();
     }
-    for (int p = 1; p <= state.playerCount; ++p) {
-      if (state.handCount[p] < 0 || state.handCount[p] > kHandSlots) {
-        std::abort();
-      }
-    }
-    if (state.deckCount < 0 || state.deckCount > kPileCapacity || state.discardCount < 0 ||
-        state.discardCount > kPileCapacity) {
-      std::abort();
-    }
-  });
+  };
   try {
-    flow::runProgram(game);
+    flow::runProgram(game, checkStep);
   } catch (const platform::ProgramEnd& end) {
     if (end.exitStatus != platform::kExitScriptUsedUp) {
       std::abort();

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/random.h"
 #include "platform/text_readback.h"
@@ -38,11 +41,23 @@ inline std::vector<WaitSnapshot> waitsOfKind(const std::vector<WaitSnapshot>& sn
   return found;
 }
 
-// Runs the whole program on the queued keys. 0 when it ends by itself, otherwise the status it
-// was stopped with (kExitScriptUsedUp when it wanted a key the script does not have).
+// Checks the game after every step of play and reports the first fault as a test failure.
+inline flow::StepObserver checkEveryStep() {
+  return [check = flow::CycleCheck(), failed = false](const Game& game, Step next) mutable {
+    const std::string fault = check.afterStep(game.state, next);
+    if (!fault.empty() && !failed) {
+      failed = true;
+      ADD_FAILURE() << "before step " << static_cast<int>(next) << ": " << fault;
+    }
+  };
+}
+
+// Runs the whole program on the queued keys, checking the game after every step. 0 when it ends
+// by itself, otherwise the status it was stopped with (kExitScriptUsedUp when it wanted a key the
+// script does not have).
 inline int runScript(TestGame& test) {
   try {
-    flow::runProgram(test.game);
+    flow::runProgram(test.game, checkEveryStep());
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
   }

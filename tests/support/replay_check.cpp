@@ -84,7 +84,7 @@ ReplayOutcome replaySession(const platform::Recording& recording) {
   });
   int status = 0;
   try {
-    flow::runProgram(game);
+    flow::runProgram(game, checkEveryStep());
   } catch (const platform::ProgramEnd& end) {
     status = end.exitStatus;
   }
