@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/number_parse.h"
@@ -105,6 +106,15 @@ class Reader {
   bool checkDisplayCombination(const Options& options);
   bool readRecordingOption(const std::string& arg, Options& options, bool& good);
   bool checkRecordingCombination(const Options& options);
+  bool readAutoplayOption(const std::string& arg, Options& options, bool& good);
+  bool checkSimulation(Options& options);
+  std::optional<int> wholeNumberOf(const std::string& option, int lowest, int highest);
+
+  // --simulate's own options, kept until the end so that they may come in any order.
+  std::optional<int> simulateGames_;
+  std::optional<int> simulatePlayers_;
+  std::optional<int> simulateSeed_;
+  std::optional<int> simulateJobs_;
 
   const std::vector<std::string>& args_;
   std::size_t index_ = 0;
@@ -172,6 +182,93 @@ bool Reader::checkRecordingCombination(const Options& options) {
     error_ = "--record would overwrite the recording that --replay plays";
     return false;
   }
+  return true;
+}
+
+// --autoplay, and --simulate with --players, --seed and --jobs.
+std::optional<int> Reader::wholeNumberOf(const std::string& option, int lowest, int highest) {
+  const std::optional<std::string> text = argumentOf(option, Argument::Text);
+  if (!text) {
+    return std::nullopt;
+  }
+  const bool digits =
+      !text->empty() && text->size() <= 9 &&
+      std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int value = digits ? std::stoi(*text) : -1;
+  if (!digits || value < lowest || value > highest) {
+    error_ = option + " needs a whole number from " + std::to_string(lowest) + " to " +
+             std::to_string(highest) + ", not '" + *text + "'";
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool Reader::readAutoplayOption(const std::string& arg, Options& options, bool& good) {
+  if (arg == "--autoplay") {
+    options.autoplay = true;
+    return true;
+  }
+  std::optional<int>* slot = arg == "--simulate"  ? &simulateGames_
+                             : arg == "--players" ? &simulatePlayers_
+                             : arg == "--seed"    ? &simulateSeed_
+                             : arg == "--jobs"    ? &simulateJobs_
+                                                  : nullptr;
+  if (slot == nullptr) {
+    return false;
+  }
+  if (slot->has_value()) {
+    error_ = arg + " is given twice";
+    good = false;
+    return true;
+  }
+  const int lowest = arg == "--players" ? 3 : 1;
+  const int highest = arg == "--players" ? 4 : arg == "--jobs" ? 256 : 9999;
+  *slot = wholeNumberOf(arg, lowest, highest);
+  good = slot->has_value();
+  return true;
+}
+
+bool Reader::checkSimulation(Options& options) {
+  if (!simulateGames_) {
+    const char* alone = simulatePlayers_ ? "--players"
+                        : simulateSeed_  ? "--seed"
+                        : simulateJobs_  ? "--jobs"
+                                         : nullptr;
+    if (alone != nullptr) {
+      error_ = std::string(alone) + " works only with --simulate";
+      return false;
+    }
+    return true;
+  }
+  // The games are played without a screen and without keys.
+  const char* clash = options.keysFile          ? "--keys"
+                      : options.keysScript      ? "--keys-text"
+                      : options.screenshotFile  ? "--screenshot"
+                      : options.dumpText        ? "--dump-text"
+                      : options.framesDirectory ? "--frames"
+                      : options.clockSeconds    ? "--clock"
+                      : options.recordFile      ? "--record"
+                      : options.replayFile      ? "--replay"
+                                                : nullptr;
+  if (clash != nullptr) {
+    error_ = std::string("--simulate and ") + clash + " cannot be used together";
+    return false;
+  }
+  Options::Simulation simulation;
+  simulation.games = *simulateGames_;
+  simulation.players = simulatePlayers_.value_or(4);
+  simulation.firstSeed = simulateSeed_.value_or(1);
+  simulation.jobs = simulateJobs_;
+  // The games use the seeds of the set-up dialog, 1 to 9999.
+  if (simulation.firstSeed + simulation.games - 1 > 9999) {
+    error_ = "--simulate " + std::to_string(simulation.games) + " from seed " +
+             std::to_string(simulation.firstSeed) + " needs seeds past 9999";
+    return false;
+  }
+  options.request = Request::Simulate;
+  options.display = Display::Headless;
+  options.autoplay = true;
+  options.simulation = simulation;
   return true;
 }
 
@@ -318,6 +415,8 @@ CommandLine Reader::read() {
       }
     } else if (readRecordingOption(arg, options, good)) {
       // read above
+    } else if (readAutoplayOption(arg, options, good)) {
+      // read above
     } else if (!arg.empty() && arg[0] == '-') {
       error_ = "unknown option '" + arg + "' (see --help)";
       good = false;
@@ -329,7 +428,8 @@ CommandLine Reader::read() {
       return CommandLineError{error_};
     }
   }
-  if (!checkCombination(options) || !checkDisplayCombination(options)) {
+  if (!checkSimulation(options) || !checkCombination(options) ||
+      !checkDisplayCombination(options)) {
     return CommandLineError{error_};
   }
   return options;

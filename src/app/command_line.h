@@ -10,7 +10,7 @@
 
 namespace zoret::app {
 
-enum class Request { Play, Help, Version, Rules };
+enum class Request { Play, Simulate, Help, Version, Rules };
 enum class Display { Window, Headless };
 
 // What the command line asks for. The key script, the key file and the clock are for headless
@@ -34,6 +34,17 @@ struct Options {
   // Sessions written down and played back, in the window or headless.
   std::optional<std::string> recordFile;
   std::optional<std::string> replayFile;
+
+  // The human's seat played by the computer players' decision list, and --simulate's games.
+  bool autoplay = false;
+  struct Simulation {
+    int games = 0;
+    int players = 4;
+    int firstSeed = 1;
+    std::optional<int> jobs;  // every core when not given
+    friend bool operator==(const Simulation&, const Simulation&) = default;
+  };
+  std::optional<Simulation> simulation;
 
   friend bool operator==(const Options&, const Options&) = default;
 };

@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -8,8 +9,10 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "app/help_text.h"
+#include "app/simulation.h"
 #include "app/version.h"
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
@@ -25,6 +28,7 @@
 #include "platform/recording_host.h"
 #include "platform/replay_host.h"
 #include "platform/text_readback.h"
+#include "players/autoplayer.h"
 
 namespace zoret::app {
 
@@ -89,8 +93,11 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 // The window's icon, as large as window managers commonly show one.
 constexpr int kWindowIconSize = 64;
 
-int playGame(platform::Console& console) {
+int playGame(platform::Console& console, players::Autoplayer* autoplayer) {
   Game game(console);
+  if (autoplayer != nullptr) {
+    autoplayer->watch(game.state);
+  }
   platform::Host& host = console.host();
   // The window reads the colour letters from the game's screen each time it makes its picture.
   host.setColourLabelSource([&game] { return display::colourLabels(game); });
@@ -107,6 +114,7 @@ int playGame(platform::Console& console) {
 // What --record and --replay need, got ready before the game starts so that a bad file is
 // reported before any window opens or any game is played.
 struct Session {
+  bool autoplay = false;
   std::optional<platform::Recording> replay;
   std::string recordFile;
   std::unique_ptr<std::ofstream> record;
@@ -140,6 +148,7 @@ std::optional<platform::Recording> readRecording(const std::string& name, Stream
 
 std::optional<Session> prepareSession(const Options& options, Streams streams) {
   Session session;
+  session.autoplay = options.autoplay;
   if (options.replayFile) {
     session.replay = readRecording(*options.replayFile, streams);
     if (!session.replay) {
@@ -159,9 +168,9 @@ std::optional<Session> prepareSession(const Options& options, Streams streams) {
   return session;
 }
 
-// Plays on `machine` through the replay and the recording the session asks for. The recording
-// host is the outermost, so it writes down every key the game took, whoever typed it. A
-// recording that could not be written turns a good end into status 2.
+// Plays on `machine` through the replay, the autoplayer and the recording the session asks for.
+// The recording host is the outermost, so it writes down every key the game took, whoever typed
+// it. A recording that could not be written turns a good end into status 2.
 int playSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
                 platform::ReplayPace pace, Streams streams) {
   platform::Host* host = &machine;
@@ -169,12 +178,19 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
   if (session.replay) {
     host = &replay.emplace(*host, std::move(*session.replay), pace);
   }
+  std::optional<players::Autoplayer> autoplayer;
+  if (session.autoplay) {
+    const bool window = pace == platform::ReplayPace::Game;
+    host = &autoplayer.emplace(
+        *host, window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
+        window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f);
+  }
   std::optional<platform::RecordingHost> record;
   if (session.record) {
     host = &record.emplace(*host, *session.record);
   }
   platform::Console console(screen, *host);
-  int status = playGame(console);
+  int status = playGame(console, autoplayer ? &*autoplayer : nullptr);
   if (session.record) {
     session.record->close();
     if (session.record->fail()) {
@@ -270,6 +286,17 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
   return finishRun(options, screen, status, streams);
 }
 
+// --simulate: the games on every core unless --jobs says otherwise, then the report.
+int runSimulation(const Options::Simulation& simulation, Streams streams) {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int jobs = std::clamp(simulation.jobs.value_or(cores), 1, std::max(simulation.games, 1));
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<GameResult> results = simulateGames(simulation, jobs);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  streams.out << simulationReport(results, simulation.players, seconds.count(), jobs);
+  return kExitDone;
+}
+
 }  // namespace
 
 platform::WindowSettings windowSettings(const Options& options) {
@@ -296,6 +323,8 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
     case Request::Rules:
       streams.out << rulesText();
       return kExitDone;
+    case Request::Simulate:
+      return runSimulation(*options.simulation, streams);
     case Request::Play:
       break;
   }

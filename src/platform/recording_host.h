@@ -19,6 +19,9 @@ class RecordingHost : public Host {
     return inner_.waitForKey(kind, timeout);
   }
   double secondsSinceMidnight() override;
+  void setColourLabelSource(ColourLabelSource source) override {
+    inner_.setColourLabelSource(std::move(source));
+  }
 
  private:
   Host& inner_;

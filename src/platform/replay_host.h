@@ -29,6 +29,9 @@ class ReplayHost : public Host {
   void beginWait(WaitKind kind, Question question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   double secondsSinceMidnight() override;
+  void setColourLabelSource(ColourLabelSource source) override {
+    inner_.setColourLabelSource(std::move(source));
+  }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -1,0 +1,107 @@
+#include "app/simulation.h"
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+#include "flow/program.h"
+#include "game/game.h"
+#include "platform/console.h"
+#include "platform/headless_host.h"
+#include "players/autoplayer.h"
+
+namespace zoret::app {
+
+GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing) {
+  platform::Framebuffer screen;
+  screen.setDrawing(drawing);
+  // The set-up answers: the players, a fixed seed, and the norm as the target.
+  platform::HeadlessHost host(
+      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
+      0.0);
+  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
+                                 players::AnotherGame::Declined, static_cast<float>(seed));
+  platform::Console console(screen, autoplayer);
+  Game game(console);
+  autoplayer.watch(game.state);
+  GameResult result;
+  const auto countTurns = [&result](const Game&, Step next) {
+    if (next == Step::StartTurn) {
+      ++result.turns;
+    }
+  };
+  try {
+    flow::runProgram(game, countTurns);
+  } catch (const platform::ProgramEnd&) {
+    // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
+  }
+  const GameState& state = game.state;
+  if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {
+    result.winner = state.currentPlayer;
+  }
+  return result;
+}
+
+std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int jobs) {
+  std::vector<GameResult> results(static_cast<std::size_t>(simulation.games));
+  std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::atomic<bool> failed{false};
+  const auto work = [&] {
+    try {
+      for (int i = next++; i < simulation.games && !failed; i = next++) {
+        results[static_cast<std::size_t>(i)] = playAutoplayedGame(
+            simulation.players, simulation.firstSeed + i, platform::Drawing::Off);
+      }
+    } catch (...) {
+      if (!failed.exchange(true)) {
+        failure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 1; t < jobs; ++t) {
+    threads.emplace_back(work);
+  }
+  work();
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+  return results;
+}
+
+std::string simulationReport(const std::vector<GameResult>& results, int players, double seconds,
+                             int jobs) {
+  std::vector<int> wins(static_cast<std::size_t>(players) + 1, 0);
+  std::vector<long long> turns(static_cast<std::size_t>(players) + 1, 0);
+  for (const GameResult& result : results) {
+    wins[static_cast<std::size_t>(result.winner)] += 1;
+    turns[static_cast<std::size_t>(result.winner)] += result.turns;
+  }
+  const auto meanTurns = [&](int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    return wins[s] == 0 ? 0.0 : static_cast<double>(turns[s]) / wins[s];
+  };
+  std::string report;
+  char line[160];
+  for (int seat = 1; seat <= players; ++seat) {
+    std::snprintf(line, sizeof line, "Player %d%s: won %d of %zu games, in %.1f turns on average\n",
+                  seat, seat == 1 ? " (autoplayed)" : "", wins[static_cast<std::size_t>(seat)],
+                  results.size(), meanTurns(seat));
+    report += line;
+  }
+  std::snprintf(line, sizeof line,
+                "Unfinished: %d of %zu games, abandoned after %.1f turns on average\n", wins[0],
+                results.size(), meanTurns(0));
+  report += line;
+  std::snprintf(line, sizeof line, "Speed: %.0f games per second on %d thread%s\n",
+                seconds > 0 ? static_cast<double>(results.size()) / seconds : 0.0, jobs,
+                jobs == 1 ? "" : "s");
+  return report + line;
+}
+
+}  // namespace zoret::app

@@ -1,0 +1,309 @@
+#include "players/autoplayer.h"
+
+#include <algorithm>
+
+#include "players/hand_analysis.h"
+
+namespace zoret::players {
+
+namespace {
+
+using platform::Question;
+using platform::WaitKind;
+using std::chrono::milliseconds;
+
+// More action prompts than this in one turn mean the seat's moves are being refused over and
+// over, and the game is abandoned; more answers of any kind, and the seat is handed back.
+constexpr int kMostPromptsPerTurn = 100;
+constexpr int kMostAnswersPerTurn = 1000;
+
+// At the game's pace: how long the autoplayer looks at a question before it answers, and the
+// time between the keys of a typed line. Any-key waits come after the game's own pause.
+milliseconds thinkingTime(Question question) {
+  switch (question) {
+    case Question::AnyKey:
+      return milliseconds{1500};
+    case Question::Action:
+      return milliseconds{900};
+    default:
+      return milliseconds{600};
+  }
+}
+constexpr milliseconds kTypingBeat{150};
+
+bool isSetUpQuestion(Question question) {
+  return question == Question::PlayerCount || question == Question::FixedSeed ||
+         question == Question::SeedNumber || question == Question::Target;
+}
+
+// Where every card lies: two states that give the same text have the same cards in the same
+// places.
+std::string cardsInPlace(const GameState& state) {
+  std::string cards;
+  for (int p = 1; p <= state.playerCount; ++p) {
+    cards += std::to_string(state.handCount[p]) + ":";
+    for (int s = 1; s <= std::clamp(state.handCount[p], 0, kHandSlots); ++s) {
+      cards += state.hand[p][s];
+    }
+  }
+  for (int c = 0; c <= kColumnCount; ++c) {
+    cards += "|" + std::to_string(state.layoutHeight[static_cast<std::size_t>(c)]);
+  }
+  cards += "|" + std::to_string(state.deckCount) + "|" + std::to_string(state.discardCount);
+  for (int i = 1; i <= std::clamp(state.deckCount, 0, kPileCapacity); ++i) {
+    cards += state.deck[i];
+  }
+  return cards;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame,
+                       float seed)
+    : inner_(inner), pace_(pace), anotherGame_(anotherGame) {
+  random_.seed(seed);
+}
+
+void Autoplayer::setActive(bool active) {
+  active_ = active;
+  if (!active_) {
+    typed_.clear();
+  }
+}
+
+void Autoplayer::checkHandover() {
+  if (pace_ != AutoplayPace::Game || !active_ || !seatInPlay_) {
+    return;
+  }
+  if (inner_.keyWaiting()) {
+    inner_.takeKey();
+    setActive(false);
+  }
+}
+
+std::optional<platform::Key> Autoplayer::takeKey() {
+  checkHandover();
+  if (typed_.empty()) {
+    return inner_.takeKey();
+  }
+  if (pace_ == AutoplayPace::Game) {
+    if (Clock::now() < keyDue_) {
+      return std::nullopt;
+    }
+    keyDue_ = Clock::now() + kTypingBeat;
+  }
+  platform::Key key = std::move(typed_.front());
+  typed_.pop_front();
+  return key;
+}
+
+bool Autoplayer::keyWaiting() {
+  checkHandover();
+  if (typed_.empty()) {
+    return inner_.keyWaiting();
+  }
+  return pace_ == AutoplayPace::Instant || Clock::now() >= keyDue_;
+}
+
+bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
+  if (typed_.empty()) {
+    return inner_.waitForKey(kind, timeout);
+  }
+  if (pace_ == AutoplayPace::Instant) {
+    return true;
+  }
+  const Clock::time_point until = timeout ? std::min(keyDue_, Clock::now() + *timeout) : keyDue_;
+  while (Clock::now() < until) {
+    const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
+    if (inner_.waitForKey(kind, left)) {
+      checkHandover();
+      if (typed_.empty()) {
+        return inner_.keyWaiting();
+      }
+    }
+  }
+  return Clock::now() >= keyDue_;
+}
+
+void Autoplayer::beginWait(WaitKind kind, Question question) {
+  inner_.beginWait(kind, question);
+  if (state_ == nullptr) {
+    return;
+  }
+  if (isSetUpQuestion(question)) {
+    // A new game: its turns are counted afresh, and until it is dealt keys are the player's.
+    seatInPlay_ = false;
+    lastPlayer_ = 0;
+    turns_ = 0;
+    cardsAtLastHumanTurn_.clear();
+    abandonDue_ = false;
+    return;
+  }
+  noteTurns();
+  if (kind == WaitKind::Pause) {
+    return;
+  }
+  seatInPlay_ = true;
+  checkHandover();
+  if (!active_ || !typed_.empty() || inner_.keyWaiting()) {
+    return;
+  }
+  // A seat whose answers are refused again and again (an order a digit cannot name) hands the
+  // seat back rather than typing for ever.
+  if (++answersThisTurn_ > kMostAnswersPerTurn) {
+    setActive(false);
+    return;
+  }
+  for (char c : answer(question)) {
+    typed_.emplace_back(1, c);
+  }
+  keyDue_ = Clock::now() + thinkingTime(question);
+}
+
+void Autoplayer::noteTurns() {
+  const GameState& state = *state_;
+  const int player = state.currentPlayer;
+  if (player == lastPlayer_) {
+    return;
+  }
+  // The turn has just passed (the game pauses on "Player 2's turn" and the like).
+  if (lastPlayer_ != 0) {
+    ++turns_;
+    promptsThisTurn_ = 0;
+    answersThisTurn_ = 0;
+  }
+  lastPlayer_ = player;
+  if (player != kHuman) {
+    return;
+  }
+  std::string cards = cardsInPlace(state);
+  if (!cardsAtLastHumanTurn_.empty() && cards == cardsAtLastHumanTurn_) {
+    abandonDue_ = true;  // a whole round went by and no card moved
+  }
+  cardsAtLastHumanTurn_ = std::move(cards);
+  if (turns_ > kMostTurns) {
+    abandonDue_ = true;
+  }
+}
+
+Choice Autoplayer::choose() {
+  scratch_ = *state_;
+  analyseHand(scratch_);
+  return chooseMove(scratch_, random_);
+}
+
+std::string Autoplayer::answer(Question question) {
+  switch (question) {
+    case Question::AnyKey:
+      return " ";
+    case Question::Action:
+      if (++promptsThisTurn_ > kMostPromptsPerTurn) {
+        abandonDue_ = true;
+      }
+      if (abandonDue_) {
+        abandonDue_ = false;
+        ++gamesAbandoned_;
+        return "q";
+      }
+      return actionKeys();
+    case Question::TradeCards:
+      if (plan_.kind == MoveKind::Trade && !endTurnPlanned_) {
+        return std::to_string(plan_.slots[1]) + "," + std::to_string(plan_.slots[2]) + "\r";
+      }
+      return "0\r";
+    case Question::CardCount:
+      if ((plan_.kind == MoveKind::Purchase || plan_.kind == MoveKind::Leap) && !endTurnPlanned_) {
+        cardNumbersTyped_ = 0;
+        return std::to_string(plan_.slots.size()) + "\r";
+      }
+      return "0\r";
+    case Question::CardNumber:
+      if (cardNumbersTyped_ < plan_.slots.size() && !endTurnPlanned_) {
+        return std::to_string(plan_.slots[++cardNumbersTyped_]) + "\r";
+      }
+      return "0\r";
+    case Question::GoingOn:
+      if (endTurnPlanned_) {
+        endTurnPlanned_ = false;
+        return "n";
+      }
+      // With a stall found, the seat goes on only to abandon the game at the prompt.
+      if (abandonDue_) {
+        return "y";
+      }
+      return choose().move.kind == MoveKind::EndTurn ? "n" : "y";
+    case Question::Bonus:
+      return "y";  // a computer player always takes its bonus
+    case Question::Order:
+      return orderKey();
+    case Question::AnotherGame:
+      return anotherGame_ == AnotherGame::Declined ? "n" : "";
+    case Question::None:
+    case Question::PlayerCount:
+    case Question::FixedSeed:
+    case Question::SeedNumber:
+    case Question::Target:
+    case Question::Unnamed:
+      break;
+  }
+  return "";
+}
+
+std::string Autoplayer::actionKeys() {
+  const GameState& state = *state_;
+  plan_ = choose().move;
+  endTurnPlanned_ = false;
+  cardNumbersTyped_ = 0;
+  orderChosen_.clear();
+  switch (plan_.kind) {
+    case MoveKind::Trade:
+      return "t";
+    case MoveKind::Purchase:
+      return "b";
+    case MoveKind::Leap:
+      return "l";
+    case MoveKind::Draw:
+      return "d";
+    case MoveKind::Flip:
+      return "f";
+    case MoveKind::Pass:
+      if (state.deckCount == 0 && state.discardCount == 0) {
+        return "p";
+      }
+      break;
+    case MoveKind::EndTurn:
+      break;
+  }
+  // Deliberate: the human's pass is refused while either pile holds cards, and so are the draw
+  // and the flip with 12 cards and a deck that holds cards. The seat then ends its turn as the
+  // human would: a purchase of 0 cards leads to "Going on?", where "n" ends the turn.
+  endTurnPlanned_ = true;
+  return "b";
+}
+
+std::string Autoplayer::orderKey() {
+  const GameState& state = *state_;
+  const int n = std::clamp(state.selectedCount, 0, 9);
+  const auto open = [&](int j) {
+    return state.offeredValue[j] == state.returnValue &&
+           std::find(orderChosen_.begin(), orderChosen_.end(), j) == orderChosen_.end();
+  };
+  bool any = false;
+  for (int j = 1; j <= n; ++j) {
+    any = any || open(j);
+  }
+  // Deliberate: a group with no open position a digit can name (a tenth card) gets "1", which
+  // the prompt refuses; the answer limit of the turn then hands the seat back.
+  if (!any) {
+    return "1";
+  }
+  // As a computer player chooses: positions drawn at random until one is still open.
+  int j = 0;
+  do {
+    j = random_.upTo(n);
+  } while (!open(j));
+  orderChosen_.push_back(j);
+  return std::to_string(j);
+}
+
+}  // namespace zoret::players

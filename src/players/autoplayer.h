@@ -1,0 +1,104 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/random.h"
+#include "platform/host.h"
+#include "players/decisions.h"
+
+namespace zoret::players {
+
+// How the autoplayer types: at once (headless), or at the game's own pace in the window.
+enum class AutoplayPace { Instant, Game };
+
+// What the autoplayer does with the offer of another game: headless it declines it; in the
+// window the offer stays the player's.
+enum class AnotherGame { Declined, LeftToThePlayer };
+
+// Plays the human's seat by typing into the human's own prompts. At the action prompt, "Going
+// on?", the card questions, the bonus and the order it runs the computer players' decision list
+// on a copy of the game state, with a generator of its own, and types the keys that make the
+// human's prompts carry out that choice; at the blinking waits and "See my hand above" it
+// presses a key. The set-up answers are never its own: they come from the keys of the host it
+// stands in front of. The game itself sees only keys, so its state and its random numbers are
+// those of a human who typed the same keys, and a recording of it replays without autoplay.
+//
+// Keys of the host come first. At the game's pace a key from the player hands the seat back:
+// that key is taken for the handover and not passed to the game, and from the next prompt on
+// the player plays.
+//
+// A game can stall: a whole round of turns in which no card moves. The autoplayed seat abandons
+// a game ("q" at its next prompt) after one full stalled round, or after more turns than any
+// real game takes.
+class Autoplayer : public platform::Host {
+ public:
+  Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame, float seed);
+
+  // The game whose seat it plays; nothing is typed before this is set.
+  void watch(const GameState& state) { state_ = &state; }
+  // Whether it plays the seat now.
+  bool active() const { return active_; }
+  void setActive(bool active);
+  // Games it abandoned because they stalled or ran too long.
+  int gamesAbandoned() const { return gamesAbandoned_; }
+
+  // No real game comes near this many turns (one turn is one player's turn).
+  static constexpr int kMostTurns = 2000;
+
+  std::optional<platform::Key> takeKey() override;
+  bool keyWaiting() override;
+  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  bool waitForKey(platform::WaitKind kind,
+                  std::optional<std::chrono::milliseconds> timeout) override;
+  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
+  void setColourLabelSource(platform::ColourLabelSource source) override {
+    inner_.setColourLabelSource(std::move(source));
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // The keys that answer `question` now, "" for a question that is not the autoplayer's.
+  std::string answer(platform::Question question);
+  std::string actionKeys();
+  std::string orderKey();
+  Choice choose();
+  // Watches the turns go by for the stall test.
+  void noteTurns();
+  // At the game's pace: a key from the player takes the seat back.
+  void checkHandover();
+
+  platform::Host& inner_;
+  AutoplayPace pace_;
+  AnotherGame anotherGame_;
+  const GameState* state_ = nullptr;
+  // The copy the decision list runs on, kept so that its tables are not built afresh each time.
+  GameState scratch_;
+  Random random_;
+  bool active_ = true;
+  // Whether the game has been dealt, so that keys are the seat's and not the set-up's.
+  bool seatInPlay_ = false;
+  std::deque<platform::Key> typed_;
+  Clock::time_point keyDue_{};
+
+  // The move being typed, for the questions that follow its action code.
+  ComputerMove plan_;
+  bool endTurnPlanned_ = false;
+  int cardNumbersTyped_ = 0;
+  std::vector<int> orderChosen_;
+
+  // The stall test: the cards as they lay at the start of the human's last turn.
+  int lastPlayer_ = 0;
+  int turns_ = 0;
+  int promptsThisTurn_ = 0;
+  int answersThisTurn_ = 0;
+  std::string cardsAtLastHumanTurn_;
+  bool abandonDue_ = false;
+  int gamesAbandoned_ = 0;
+};
+
+}  // namespace zoret::players
