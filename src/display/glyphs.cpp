@@ -75,6 +75,9 @@ std::span<const Stroke> glyphStrokes(int n) {
 
 void drawStrokes(platform::Framebuffer& screen, int x, int y, std::span<const Stroke> strokes,
                  int attribute) {
+  if (screen.drawing() == platform::Drawing::Off) {
+    return;
+  }
   for (const Stroke& s : strokes) {
     switch (s.kind) {
       case StrokeKind::Line:

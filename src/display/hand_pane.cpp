@@ -21,6 +21,10 @@ constexpr int kShownSlots = 12;
 void redrawHandPane(Game& game) {
   GameState& state = game.state;
   DrawValues& d = game.draw;
+  // The pane only shows the hand; a game played without drawing skips it.
+  if (game.screen().drawing() == platform::Drawing::Off) {
+    return;
+  }
   game.screen().fillBox(6, 8, 350, 53, kHandPaneAttribute);
   const int p = state.shownHandPlayer;
   if (p < 1 || p > kMaxPlayers) {

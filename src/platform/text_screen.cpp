@@ -75,8 +75,10 @@ void TextScreen::eraseBack() {
 
 void TextScreen::putChar(char c) {
   static_assert(kCellSize == 8, "a text cell is one 8x8 glyph");
-  framebuffer_.drawCell((column_ - 1) * kCellSize, (row_ - 1) * kCellSize, glyphFor(c).rows,
-                        attribute_, 0);
+  if (framebuffer_.drawing() == Drawing::On) {
+    framebuffer_.drawCell((column_ - 1) * kCellSize, (row_ - 1) * kCellSize, glyphFor(c).rows,
+                          attribute_, 0);
+  }
   if (column_ < kTextColumns) {
     ++column_;
   } else {

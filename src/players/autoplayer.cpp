@@ -58,6 +58,41 @@ std::string cardsInPlace(const GameState& state) {
 
 }  // namespace
 
+void refreshDecisionCopy(const GameState& game, GameState& copy) {
+  const int p = std::clamp(game.currentPlayer, 1, kMaxPlayers);
+  copy.playerCount = game.playerCount;
+  copy.targetZorets = game.targetZorets;
+  copy.currentPlayer = game.currentPlayer;
+  copy.zoretsHeld = game.zoretsHeld;
+  copy.playerColourNumber = game.playerColourNumber;
+  copy.playerColour = game.playerColour;
+  copy.playerClass = game.playerClass;
+  copy.handCount = game.handCount;
+  for (int s = 1; s <= std::clamp(game.handCount[p], 0, kHandSlots); ++s) {
+    copy.hand[p][s] = game.hand[p][s];
+  }
+  copy.layoutHeight = game.layoutHeight;
+  for (int c = 1; c <= kColumnCount; ++c) {
+    for (int r = 1;
+         r <= std::clamp(game.layoutHeight[static_cast<std::size_t>(c)], 0, kColumnCapacity); ++r) {
+      copy.layout[c][r] = game.layout[c][r];
+    }
+  }
+  copy.deckCount = game.deckCount;
+  copy.discardCount = game.discardCount;
+  copy.exchangedThisTurn = game.exchangedThisTurn;
+  copy.jokerUsed = game.jokerUsed;
+  copy.bonusTakenThisTurn = game.bonusTakenThisTurn;
+  copy.selectedCount = game.selectedCount;
+  copy.cardCount = game.cardCount;
+  copy.offeredTotal = game.offeredTotal;
+  copy.columnFlag = game.columnFlag;
+  copy.bonusPairFound = game.bonusPairFound;
+  copy.jokerWanted = game.jokerWanted;
+  copy.moveFound = game.moveFound;
+  copy.commonsTaken = game.commonsTaken;
+}
+
 Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame,
                        float seed)
     : inner_(inner), pace_(pace), anotherGame_(anotherGame) {
@@ -133,6 +168,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   if (isSetUpQuestion(question)) {
     // A new game: its turns are counted afresh, and until it is dealt keys are the player's.
     seatInPlay_ = false;
+    scratchIsWhole_ = false;
     lastPlayer_ = 0;
     turns_ = 0;
     cardsAtLastHumanTurn_.clear();
@@ -157,7 +193,9 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   for (char c : answer(question)) {
     typed_.emplace_back(1, c);
   }
-  keyDue_ = Clock::now() + thinkingTime(question);
+  if (pace_ == AutoplayPace::Game) {
+    keyDue_ = Clock::now() + thinkingTime(question);
+  }
 }
 
 void Autoplayer::noteTurns() {
@@ -187,7 +225,12 @@ void Autoplayer::noteTurns() {
 }
 
 Choice Autoplayer::choose() {
-  scratch_ = *state_;
+  if (scratchIsWhole_) {
+    refreshDecisionCopy(*state_, scratch_);
+  } else {
+    scratch_ = *state_;
+    scratchIsWhole_ = true;
+  }
   analyseHand(scratch_);
   return chooseMove(scratch_, random_);
 }

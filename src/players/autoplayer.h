@@ -12,6 +12,13 @@
 
 namespace zoret::players {
 
+// Brings `copy`, a whole copy of the same game made earlier in it, up to date in everything the
+// hand analysis and the decision list read for the current player: its own hand, all the hand
+// counts, the layout, the piles' counts, the identities, the scores and the turn's flags. Other
+// players' cards and the piles' cards are left as they were; the list never reads them. Copying
+// only this is what lets autoplayed games run by the thousand each second.
+void refreshDecisionCopy(const GameState& game, GameState& copy);
+
 // How the autoplayer types: at once (headless), or at the game's own pace in the window.
 enum class AutoplayPace { Instant, Game };
 
@@ -76,8 +83,9 @@ class Autoplayer : public platform::Host {
   AutoplayPace pace_;
   AnotherGame anotherGame_;
   const GameState* state_ = nullptr;
-  // The copy the decision list runs on, kept so that its tables are not built afresh each time.
+  // The copy the decision list runs on: copied whole once per game, then refreshed.
   GameState scratch_;
+  bool scratchIsWhole_ = false;
   Random random_;
   bool active_ = true;
   // Whether the game has been dealt, so that keys are the seat's and not the set-up's.
