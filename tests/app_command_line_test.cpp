@@ -83,6 +83,21 @@ GoodCase recordAndReplay(std::vector<std::string> args, Display display,
   return {std::move(args), options};
 }
 
+GoodCase autoplayed() {
+  Options options = headless();
+  options.autoplay = true;
+  return {{"--autoplay", "--headless"}, options};
+}
+
+GoodCase simulate(std::vector<std::string> args, int games, int players, int seed,
+                  std::optional<int> jobs) {
+  Options options = headless();
+  options.request = Request::Simulate;
+  options.autoplay = true;
+  options.simulation = Options::Simulation{games, players, seed, jobs};
+  return {std::move(args), options};
+}
+
 GoodCase request(std::vector<std::string> args, Request kind) {
   Options options;
   options.request = kind;
@@ -91,22 +106,24 @@ GoodCase request(std::vector<std::string> args, Request kind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodCommandLine,
-    ::testing::Values(GoodCase{{}, Options{}}, GoodCase{{"--headless"}, headless()}, everything(),
-                      keysFrom({"--keys", "-", "--headless"}, "-", std::nullopt),
-                      keysFrom({"--headless", "--keys-text", R"(5\n3\ny\n42\n\n)"}, std::nullopt,
-                               "5\n3\ny\n42\n\n"),
-                      // A key script may begin like an option: it is typed as it stands.
-                      keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"),
-                      clockAt("0", 0.0), clockAt("86399.99", 86399.99), clockAt("1e3", 1000.0),
-                      clockAt(".5", 0.5), clockAt("5.", 5.0), windowWithOutputs(),
-                      recordAndReplay({"--record", "a.rec"}, Display::Window, "a.rec",
-                                      std::nullopt),
-                      recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"},
-                                      Display::Headless, "b.rec", "a.rec"),
-                      request({"--help"}, Request::Help),
-                      request({"--version", "--help"}, Request::Version),
-                      // Whatever follows --help is not looked at.
-                      request({"--frames", "out", "--help", "--bogus"}, Request::Help)));
+    ::testing::Values(
+        GoodCase{{}, Options{}}, GoodCase{{"--headless"}, headless()}, everything(),
+        keysFrom({"--keys", "-", "--headless"}, "-", std::nullopt),
+        keysFrom({"--headless", "--keys-text", R"(5\n3\ny\n42\n\n)"}, std::nullopt,
+                 "5\n3\ny\n42\n\n"),
+        // A key script may begin like an option: it is typed as it stands.
+        keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"), clockAt("0", 0.0),
+        clockAt("86399.99", 86399.99), clockAt("1e3", 1000.0), clockAt(".5", 0.5),
+        clockAt("5.", 5.0), windowWithOutputs(),
+        recordAndReplay({"--record", "a.rec"}, Display::Window, "a.rec", std::nullopt),
+        recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"}, Display::Headless,
+                        "b.rec", "a.rec"),
+        autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
+        simulate({"--jobs", "2", "--seed", "9990", "--players", "3", "--simulate", "10"}, 10, 3,
+                 9990, 2),
+        request({"--help"}, Request::Help), request({"--version", "--help"}, Request::Version),
+        // Whatever follows --help is not looked at.
+        request({"--frames", "out", "--help", "--bogus"}, Request::Help)));
 
 struct BadCase {
   std::vector<std::string> args;
@@ -165,7 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "--replay and --keys-text cannot be used together"},
         BadCase{{"--headless", "--keys", "k", "--replay", "a"}, "--replay and --keys cannot"},
         BadCase{{"--headless", "--replay", "a", "--clock", "5"}, "--replay and --clock cannot"},
-        BadCase{{"--replay", "a", "--record", "a"}, "would overwrite the recording"}));
+        BadCase{{"--replay", "a", "--record", "a"}, "would overwrite the recording"},
+        BadCase{{"--players", "3"}, "--players works only with --simulate"},
+        BadCase{{"--simulate"}, "--simulate needs an argument"},
+        BadCase{{"--simulate", "0"}, "--simulate needs a whole number from 1 to 9999, not '0'"},
+        BadCase{{"--simulate", "5x"}, "not '5x'"},
+        BadCase{{"--simulate", "5", "--players", "2"},
+                "--players needs a whole number from 3 to 4"},
+        BadCase{{"--simulate", "5", "--jobs", "0"}, "--jobs needs a whole number from 1"},
+        BadCase{{"--simulate", "11", "--seed", "9990"}, "needs seeds past 9999"},
+        BadCase{{"--simulate", "5", "--simulate", "6"}, "--simulate is given twice"},
+        BadCase{{"--simulate", "5", "--keys-text", "3"}, "--simulate and --keys-text cannot"},
+        BadCase{{"--simulate", "5", "--record", "a.rec"}, "--simulate and --record cannot"}));
 
 struct EscapeCase {
   std::string text;

@@ -1,6 +1,6 @@
 #include "game/invariants.h"
 
-#include <map>
+#include <array>
 #include <string_view>
 
 #include "game/game_state.h"
@@ -20,10 +20,10 @@ bool gameWon(const GameState& state) {
   return false;
 }
 
-// A code the pack can hold: a colour, a rank, the rank's value and the colour's class.
+// A code the pack can hold: a colour, a rank, the rank's value and the colour's class. Read
+// character by character: the check runs after every step of every test game.
 bool isCard(const CardCode& code) {
-  static constexpr std::string_view kRankNames[] = {"CO", "BI", "TR", "QA", "VI"};
-  static constexpr int kValues[] = {1, 3, 7, 16, 36};
+  static constexpr std::string_view kValueTexts[] = {" 1", " 3", " 7", "16", "36"};
   if (code.size() != 5 || cardAttribute(code) < 3) {
     return false;
   }
@@ -31,9 +31,44 @@ bool isCard(const CardCode& code) {
   if (rank < 1) {
     return false;
   }
-  const auto index = static_cast<std::size_t>(rank - 1);
-  return makeCardCode(code[0], kRankNames[index], kValues[index]) == code;
+  const char colour = code[0];
+  const char classLetter = colour == 'B' || colour == 'G' || colour == 'T' ? 'c' : 'h';
+  return std::string_view(code).substr(2, 2) == kValueTexts[rank - 1] && code[4] == classLetter;
 }
+
+// How often each card is held, by colour and rank; the first code seen names the entry.
+class CardTally {
+ public:
+  void add(const CardCode& card) {
+    Entry& entry = entries_[cardAttribute(card) - 3][cardRankNumber(card) - 1];
+    if (entry.count++ == 0) {
+      entry.card = &card;
+    }
+  }
+  // The first card, in the order of the codes, held more often than the pack has it.
+  std::string overheld(int players) const {
+    const Entry* worst = nullptr;
+    for (const auto& colour : entries_) {
+      for (const Entry& entry : colour) {
+        const int allowed = entry.card != nullptr && cardValue(*entry.card) == 1 ? players : 1;
+        if (entry.count > allowed && (worst == nullptr || *entry.card < *worst->card)) {
+          worst = &entry;
+        }
+      }
+    }
+    if (worst == nullptr) {
+      return {};
+    }
+    return "\"" + *worst->card + "\" is held " + std::to_string(worst->count) + " times";
+  }
+
+ private:
+  struct Entry {
+    int count = 0;
+    const CardCode* card = nullptr;
+  };
+  std::array<std::array<Entry, kRankCount>, kColourCount> entries_{};
+};
 
 }  // namespace
 
@@ -43,7 +78,7 @@ std::string conservationFault(const GameState& state) {
     return "the game has " + std::to_string(players) + " players";
   }
   const bool won = gameWon(state);
-  std::map<CardCode, int> held;
+  CardTally held;
   Table<int, kColumnCount> rankedInHands{};
   int commons = 0;
 
@@ -58,7 +93,7 @@ std::string conservationFault(const GameState& state) {
         return "player " + std::to_string(p) + "'s slot " + std::to_string(s) + " holds \"" + card +
                "\"";
       }
-      ++held[card];
+      held.add(card);
       const int rank = cardRankNumber(card);
       if (rank == 1) {
         ++commons;
@@ -76,13 +111,13 @@ std::string conservationFault(const GameState& state) {
     if (!isCard(state.deck[i]) || cardValue(state.deck[i]) != 1) {
       return "deck position " + std::to_string(i) + " holds \"" + state.deck[i] + "\"";
     }
-    ++held[state.deck[i]];
+    held.add(state.deck[i]);
   }
   for (int i = 1; i <= state.discardCount; ++i) {
     if (!isCard(state.discards[i]) || cardValue(state.discards[i]) != 1) {
       return "discard position " + std::to_string(i) + " holds \"" + state.discards[i] + "\"";
     }
-    ++held[state.discards[i]];
+    held.add(state.discards[i]);
   }
   const int piled = commons + state.deckCount + state.discardCount;
   if (piled != 6 * players && !(won && piled < 6 * players)) {
@@ -100,7 +135,7 @@ std::string conservationFault(const GameState& state) {
         return "column " + std::to_string(c) + " position " + std::to_string(r) + " holds \"" +
                card + "\"";
       }
-      ++held[card];
+      held.add(card);
     }
     const int total = height + rankedInHands[c];
     if (total != kCardsPerRank && !(won && total < kCardsPerRank)) {
@@ -109,13 +144,7 @@ std::string conservationFault(const GameState& state) {
     }
   }
 
-  for (const auto& [card, count] : held) {
-    const int allowed = cardValue(card) == 1 ? players : 1;
-    if (count > allowed) {
-      return "\"" + card + "\" is held " + std::to_string(count) + " times";
-    }
-  }
-  return {};
+  return held.overheld(players);
 }
 
 }  // namespace zoret

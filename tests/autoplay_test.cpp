@@ -1,0 +1,218 @@
+#include "players/autoplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/simulation.h"
+#include "flow/cycle_check.h"
+#include "flow/program.h"
+#include "game/game.h"
+#include "platform/headless_host.h"
+#include "players/hand_analysis.h"
+#include "support/run_zoret.h"
+
+namespace zoret::testing {
+namespace {
+
+using platform::Question;
+
+std::string setUp(int players, int seed) {
+  return std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n";
+}
+
+// A headless game whose human seat is autoplayed; the set-up answers come from `script`.
+struct AutoplayedGame {
+  explicit AutoplayedGame(std::string_view script)
+      : host(platform::keysFromScript(script), 0.0),
+        autoplayer(host, players::AutoplayPace::Instant, players::AnotherGame::Declined, 1.0f),
+        console(screen, autoplayer),
+        game(console) {
+    autoplayer.watch(game.state);
+  }
+
+  int run(const flow::StepObserver& observer) {
+    try {
+      flow::runProgram(game, observer);
+    } catch (const platform::ProgramEnd& end) {
+      return end.exitStatus;
+    }
+    return 0;
+  }
+
+  platform::Framebuffer screen;
+  platform::HeadlessHost host;
+  players::Autoplayer autoplayer;
+  platform::Console console;
+  Game game;
+};
+
+TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {
+  int wins = 0;
+  int humanWins = 0;
+  for (int players : {3, 4}) {
+    for (int seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed));
+      AutoplayedGame play(setUp(players, seed));
+      flow::CycleCheck check;
+      std::string fault;
+      const int status = play.run([&](const Game& game, Step next) {
+        if (fault.empty()) {
+          fault = check.afterStep(game.state, next);
+        }
+        // The seat's choices never reach the game's state: on the human's turn no computer
+        // move is ever marked.
+        if (fault.empty() && game.state.humanPlays() && game.state.moveFound != 0) {
+          fault = "moveFound is set on the human's turn";
+        }
+      });
+      EXPECT_EQ(fault, "");
+      // The offer of another game is declined, and the program ends by itself.
+      EXPECT_EQ(status, 0);
+      const GameState& state = play.game.state;
+      const bool won = state.zoretsHeld[state.currentPlayer] == state.targetZorets;
+      EXPECT_NE(won, play.autoplayer.gamesAbandoned() == 1);
+      wins += won ? 1 : 0;
+      humanWins += won && state.currentPlayer == kHuman ? 1 : 0;
+    }
+  }
+  // The seat plays as well as the computer players do.
+  EXPECT_GT(wins, 50);
+  EXPECT_GT(humanWins, 8);
+}
+
+TEST(Autoplay, TheSetUpQuestionsAreNeverItsOwn) {
+  AutoplayedGame play("3\n");
+  std::vector<Question> asked;
+  play.host.setWaitObserver([&](platform::WaitKind kind) {
+    if (kind != platform::WaitKind::Pause) {
+      asked.push_back(play.host.question());
+    }
+  });
+  EXPECT_EQ(play.run({}), platform::kExitScriptUsedUp);
+  EXPECT_EQ(asked, (std::vector<Question>{Question::PlayerCount, Question::FixedSeed}));
+}
+
+TEST(Autoplay, TheDecisionListSeesTheSameGameInItsRefreshedCopy) {
+  // At every action prompt of whole games, a copy made at the start of the game and refreshed
+  // gives the same choice as a whole fresh copy, with the same random numbers.
+  int prompts = 0;
+  for (int seed = 1; seed <= 6; ++seed) {
+    AutoplayedGame play(setUp(seed % 2 == 0 ? 4 : 3, seed));
+    GameState stale;
+    bool copied = false;
+    play.host.setWaitObserver([&](platform::WaitKind) {
+      const GameState& state = play.game.state;
+      if (play.host.question() != Question::Action && play.host.question() != Question::GoingOn) {
+        return;
+      }
+      if (!copied) {
+        stale = state;
+        copied = true;
+      }
+      ++prompts;
+      GameState whole = state;
+      players::refreshDecisionCopy(state, stale);
+      Random first;
+      first.seed(static_cast<float>(prompts));
+      Random second = first;
+      players::analyseHand(whole);
+      players::analyseHand(stale);
+      const players::Choice expected = players::chooseMove(whole, first);
+      const players::Choice got = players::chooseMove(stale, second);
+      ASSERT_EQ(got.step, expected.step) << "prompt " << prompts;
+      ASSERT_EQ(got.move, expected.move) << "prompt " << prompts;
+    });
+    EXPECT_EQ(play.run({}), 0);
+  }
+  EXPECT_GT(prompts, 300);
+}
+
+// A host with the player's keys: nothing else happens.
+class Keyboard : public platform::Host {
+ public:
+  std::optional<platform::Key> takeKey() override {
+    if (keys.empty()) {
+      return std::nullopt;
+    }
+    platform::Key key = keys.front();
+    keys.erase(keys.begin());
+    return key;
+  }
+  bool keyWaiting() override { return !keys.empty(); }
+  void beginWait(platform::WaitKind, Question) override {}
+  bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
+    return !keys.empty();
+  }
+  double secondsSinceMidnight() override { return 0; }
+
+  std::vector<platform::Key> keys;
+};
+
+TEST(Autoplay, InTheWindowTheSetUpIsThePlayersAndAKeyLaterHandsTheSeatBack) {
+  Keyboard keyboard;
+  players::Autoplayer autoplayer(keyboard, players::AutoplayPace::Game,
+                                 players::AnotherGame::LeftToThePlayer, 1.0f);
+  GameState state;
+  autoplayer.watch(state);
+  // The set-up answers go to the game.
+  keyboard.keys = {"3"};
+  autoplayer.beginWait(platform::WaitKind::Line, Question::PlayerCount);
+  EXPECT_EQ(autoplayer.takeKey(), "3");
+  EXPECT_TRUE(autoplayer.active());
+  // Once the game is dealt, a key from the player is the handover and reaches nothing.
+  keyboard.keys = {"x"};
+  autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
+  EXPECT_FALSE(autoplayer.active());
+  EXPECT_TRUE(keyboard.keys.empty());
+  EXPECT_EQ(autoplayer.takeKey(), std::nullopt);
+  // From then on the player plays.
+  keyboard.keys = {"d"};
+  autoplayer.beginWait(platform::WaitKind::Key, Question::Action);
+  EXPECT_EQ(autoplayer.takeKey(), "d");
+}
+
+TEST(Autoplay, ARecordingOfAnAutoplayedGameReplaysWithoutAutoplay) {
+  const ScratchDir scratch;
+  const std::string recording = (scratch / "autoplayed.rec").string();
+  const RunResult played = runZoret({"--headless", "--autoplay", "--keys-text", "4\\ny\\n7\\n\\n",
+                                     "--record", recording, "--dump-text"});
+  ASSERT_EQ(played.exitStatus, 0) << played.err;
+  EXPECT_NE(played.out.find("If you want another game, press <y>"), std::string::npos)
+      << played.out;
+  const RunResult replayed = runZoret({"--headless", "--replay", recording, "--dump-text"});
+  EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, played.out);
+}
+
+TEST(Simulate, TheSameGamesGiveTheSameResultsOnAnyNumberOfThreads) {
+  const app::Options::Simulation simulation{40, 3, 101, std::nullopt};
+  const std::vector<app::GameResult> one = app::simulateGames(simulation, 1);
+  EXPECT_EQ(app::simulateGames(simulation, 3), one);
+  // Each is the game its seed deals, drawn or not.
+  EXPECT_EQ(app::playAutoplayedGame(3, 105, platform::Drawing::On), one[4]);
+  int finished = 0;
+  for (const app::GameResult& result : one) {
+    finished += result.winner != 0 ? 1 : 0;
+    EXPECT_GT(result.turns, 0);
+  }
+  EXPECT_GT(finished, 30);
+}
+
+TEST(Simulate, PrintsEachSeatTheUnfinishedGamesAndTheSpeed) {
+  const RunResult run = runZoret({"--simulate", "12", "--players", "3", "--seed", "9988"});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  const std::vector<std::string> starts{"Player 1 (autoplayed): won ", "Player 2: won ",
+                                        "Player 3: won ", "Unfinished: ", "Speed: "};
+  std::size_t at = 0;
+  for (const std::string& start : starts) {
+    EXPECT_EQ(run.out.compare(at, start.size(), start), 0) << run.out;
+    at = run.out.find('\n', at) + 1;
+  }
+  EXPECT_EQ(at, run.out.size()) << run.out;
+  EXPECT_EQ(runZoret({"--simulate", "13", "--seed", "9988"}).exitStatus, 2);
+}
+
+}  // namespace
+}  // namespace zoret::testing
