@@ -1,59 +1,189 @@
-// Long runs of random keys through the whole program: it must never crash, hang or lose a card,
-// whatever is typed.
+// Ten thousand whole games, half with three players and half with four, each from a fixed seed so
+// that any failure replays. Half are autoplayed and must end by a win or a stall; the other half
+// are random keys, biased towards the keys the game answers to, with the autoplayer stepping in
+// between bursts. Nothing may crash, and the game is checked after every step.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "flow/cycle_check.h"
+#include "flow/program.h"
+#include "game/game.h"
 #include "game/random.h"
-#include "support/program_script.h"
+#include "platform/headless_host.h"
+#include "players/autoplayer.h"
 
 namespace zoret::testing {
 namespace {
 
-// Keys a player might press anywhere, weighted towards the ones the game answers to.
-std::string randomKeys(float seed, int count) {
-  static constexpr std::string_view kKeys =
-      "0123456789,.-e \n\n\n\b"
-      "tbldfpqdfpdfp"
-      "yynnNYx"
-      "\x1b\t";
-  Random random;
-  random.seed(seed);
-  std::string keys = "3\n";  // a first game is always set up; later answers are random
-  for (int i = 0; i < count; ++i) {
-    keys += kKeys[static_cast<std::size_t>(random.upTo(static_cast<int>(kKeys.size())) - 1)];
-  }
-  return keys;
+using platform::Question;
+using platform::WaitKind;
+
+// The games are cut into shards that the test runner can spread over the cores.
+constexpr int kShards = 10;
+constexpr int kGamesPerShard = 500;  // per half: 10 x 500 x 2 = 10,000 games
+
+// The shard's games: players and seed of its n-th game.
+int playersOf(int game) {
+  return game % 2 == 0 ? 3 : 4;
 }
 
-TEST(Soak, RandomKeysNeverBreakTheGame) {
-  int turnWaits = 0;
-  for (int seed = 1; seed <= 25; ++seed) {
-    SCOPED_TRACE(seed);
-    TestGame test;
-    const GameState& state = test.game.state;
-    test.host.setWaitObserver([&](platform::WaitKind kind) {
-      // Single-key waits belong to the turns, where every card is somewhere.
-      if (kind != platform::WaitKind::Key) {
+struct Soak {
+  explicit Soak(float autoplaySeed)
+      : autoplayer(host, players::AutoplayPace::Instant, players::AnotherGame::LeftToThePlayer,
+                   autoplaySeed),
+        console(screen, autoplayer),
+        game(console) {
+    autoplayer.watch(game.state);
+  }
+
+  // The set-up answers of the game `players` with the fixed seed `seed`.
+  std::string setUpAnswer(Question question, int players, int seed) const {
+    switch (question) {
+      case Question::PlayerCount:
+        return std::to_string(players) + "\n";
+      case Question::FixedSeed:
+        return "y\n";
+      case Question::SeedNumber:
+        return std::to_string(seed) + "\n";
+      case Question::Target:
+        return "\n";
+      default:
+        return "";
+    }
+  }
+
+  // Runs the program with the game checked after every step; the status it ended with.
+  int run(std::string& fault) {
+    flow::CycleCheck check;
+    try {
+      flow::runProgram(game, [&](const Game& played, Step next) {
+        if (fault.empty()) {
+          fault = check.afterStep(played.state, next);
+        }
+        if (next == Step::EndOfGame) {
+          ++gamesEnded;
+        }
+      });
+    } catch (const platform::ProgramEnd& end) {
+      return end.exitStatus;
+    }
+    return 0;
+  }
+
+  platform::Framebuffer screen;
+  platform::HeadlessHost host;
+  players::Autoplayer autoplayer;
+  platform::Console console;
+  Game game;
+  int gamesEnded = 0;
+};
+
+class SoakShard : public ::testing::TestWithParam<int> {};
+
+// One program plays the shard's games one after another, "y" at each offer of another game.
+TEST_P(SoakShard, AutoplayedGamesEndByAWinOrAStall) {
+  const int shard = GetParam();
+  Soak soak(static_cast<float>(shard));
+  int played = 0;  // games set up so far
+  int wins = 0;
+  int abandonedBefore = 0;
+  const auto seedOf = [shard](int game) { return shard * kGamesPerShard + game / 2 + 1; };
+  soak.host.setWaitObserver([&](WaitKind kind) {
+    const Question question = soak.host.question();
+    if (kind == WaitKind::Pause || soak.host.keysLeft() > 0) {
+      return;
+    }
+    if (question == Question::PlayerCount) {
+      ++played;
+    }
+    if (question == Question::AnotherGame) {
+      const GameState& state = soak.game.state;
+      const bool won = state.zoretsHeld[state.currentPlayer] == state.targetZorets;
+      const bool abandoned = soak.autoplayer.gamesAbandoned() > abandonedBefore;
+      abandonedBefore = soak.autoplayer.gamesAbandoned();
+      wins += won ? 1 : 0;
+      EXPECT_NE(won, abandoned) << playersOf(played - 1) << " players, seed " << seedOf(played - 1);
+      soak.host.addKeys(platform::keysFromScript(played < kGamesPerShard ? "y" : "n"));
+      return;
+    }
+    soak.host.addKeys(platform::keysFromScript(
+        soak.setUpAnswer(question, playersOf(played - 1), seedOf(played - 1))));
+  });
+  std::string fault;
+  EXPECT_EQ(soak.run(fault), 0);
+  EXPECT_EQ(fault, "") << "in the game of " << playersOf(played - 1) << " players, seed "
+                       << seedOf(played - 1);
+  EXPECT_EQ(played, kGamesPerShard);
+  EXPECT_EQ(soak.gamesEnded, kGamesPerShard);
+  // Most games are won; a few stall.
+  EXPECT_GT(wins, kGamesPerShard * 9 / 10);
+}
+
+// Keys a player might press anywhere, weighted towards action codes, digits, commas and Enter.
+constexpr std::string_view kKeys =
+    "tbldfptbldfptbldfp"
+    "01234567890123456789,,,,\n\n\n\n\n\n"
+    "yynnNYq e.-\b\x1b\tx";
+
+// Each game: its set-up answered, then bursts of random keys, and after each burst the
+// autoplayer plays for a while. The game ends by itself or when the last burst has run out.
+TEST_P(SoakShard, RandomKeysWithAutoplayBetweenBurstsNeverBreakTheGame) {
+  const int shard = GetParam();
+  int autoplayed = 0;
+  int dealt = 0;
+  for (int n = 0; n < kGamesPerShard; ++n) {
+    const int players = playersOf(n);
+    const int seed = 5000 + shard * kGamesPerShard / 2 + n / 2;
+    SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed));
+    Soak soak(static_cast<float>(seed));
+    soak.autoplayer.setActive(false);
+    Random random;
+    random.seed(static_cast<float>(seed));
+    int burstsLeft = 8;
+    int autoplayWaits = 0;
+    bool inPlay = false;
+    soak.host.setWaitObserver([&](WaitKind kind) {
+      if (kind == WaitKind::Pause || soak.host.keysLeft() > 0) {
         return;
       }
-      ++turnWaits;
-      ASSERT_EQ(state.commonsInPlay(), 6 * state.playerCount);
-      for (int p = 1; p <= state.playerCount; ++p) {
-        ASSERT_GE(state.handCount[p], 0);
-        ASSERT_LE(state.handCount[p], kHandSlots);
+      const std::string answer = soak.setUpAnswer(soak.host.question(), players, seed);
+      if (!answer.empty()) {
+        soak.host.addKeys(platform::keysFromScript(answer));
+        return;
       }
-      ASSERT_LE(state.deckCount, kPileCapacity);
-      ASSERT_LE(state.discardCount, kPileCapacity);
+      if (!inPlay) {
+        inPlay = true;
+        ++dealt;
+      }
+      if (autoplayWaits > 0) {
+        --autoplayWaits;
+        ++autoplayed;
+        soak.autoplayer.setActive(true);
+        return;
+      }
+      soak.autoplayer.setActive(false);
+      if (burstsLeft == 0) {
+        return;  // the script has run out
+      }
+      --burstsLeft;
+      std::string burst;
+      for (int k = random.upTo(60); k > 0; --k) {
+        burst += kKeys[static_cast<std::size_t>(random.upTo(static_cast<int>(kKeys.size())) - 1)];
+      }
+      soak.host.addKeys(platform::keysFromScript(burst));
+      autoplayWaits = random.upTo(40);
     });
-    test.type(randomKeys(static_cast<float>(seed), 3000));
-    const int status = runScript(test);
+    std::string fault;
+    const int status = soak.run(fault);
     EXPECT_TRUE(status == 0 || status == platform::kExitScriptUsedUp) << status;
+    EXPECT_EQ(fault, "");
   }
-  // Some runs end early (an "e" before a computer player's turn ends the program), but the
-  // runs together must have spent a good while in the turns.
-  EXPECT_GT(turnWaits, 500);
+  EXPECT_EQ(dealt, kGamesPerShard);
+  EXPECT_GT(autoplayed, kGamesPerShard * 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SoakShard, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace zoret::testing

@@ -22,12 +22,48 @@ bool gameWon(const GameState& state) {
 
 // A code the pack can hold: a colour, a rank, the rank's value and the colour's class. Read
 // character by character: the check runs after every step of every test game.
+int colourIndex(char colour) {
+  switch (colour) {
+    case 'B':
+      return 0;
+    case 'R':
+      return 1;
+    case 'T':
+      return 2;
+    case 'O':
+      return 3;
+    case 'G':
+      return 4;
+    case 'Y':
+      return 5;
+    default:
+      return -1;
+  }
+}
+
+int rankOf(char initial) {
+  switch (initial) {
+    case 'C':
+      return 1;
+    case 'B':
+      return 2;
+    case 'T':
+      return 3;
+    case 'Q':
+      return 4;
+    case 'V':
+      return 5;
+    default:
+      return 0;
+  }
+}
+
 bool isCard(const CardCode& code) {
   static constexpr std::string_view kValueTexts[] = {" 1", " 3", " 7", "16", "36"};
-  if (code.size() != 5 || cardAttribute(code) < 3) {
+  if (code.size() != 5 || colourIndex(code[0]) < 0) {
     return false;
   }
-  const int rank = cardRankNumber(code);
+  const int rank = rankOf(code[1]);
   if (rank < 1) {
     return false;
   }
@@ -40,7 +76,12 @@ bool isCard(const CardCode& code) {
 class CardTally {
  public:
   void add(const CardCode& card) {
-    Entry& entry = entries_[cardAttribute(card) - 3][cardRankNumber(card) - 1];
+    const int colour = colourIndex(card[0]);
+    const int rank = rankOf(card[1]);
+    if (colour < 0 || rank < 1) {
+      return;  // only cards are counted; isCard has looked at each first
+    }
+    Entry& entry = entries_[static_cast<std::size_t>(colour)][static_cast<std::size_t>(rank - 1)];
     if (entry.count++ == 0) {
       entry.card = &card;
     }
@@ -50,7 +91,7 @@ class CardTally {
     const Entry* worst = nullptr;
     for (const auto& colour : entries_) {
       for (const Entry& entry : colour) {
-        const int allowed = entry.card != nullptr && cardValue(*entry.card) == 1 ? players : 1;
+        const int allowed = entry.card != nullptr && rankOf((*entry.card)[1]) == 1 ? players : 1;
         if (entry.count > allowed && (worst == nullptr || *entry.card < *worst->card)) {
           worst = &entry;
         }
@@ -94,7 +135,7 @@ std::string conservationFault(const GameState& state) {
                "\"";
       }
       held.add(card);
-      const int rank = cardRankNumber(card);
+      const int rank = rankOf(card[1]);
       if (rank == 1) {
         ++commons;
       } else {
@@ -108,13 +149,13 @@ std::string conservationFault(const GameState& state) {
            std::to_string(state.discardCount);
   }
   for (int i = 1; i <= state.deckCount; ++i) {
-    if (!isCard(state.deck[i]) || cardValue(state.deck[i]) != 1) {
+    if (!isCard(state.deck[i]) || rankOf(state.deck[i][1]) != 1) {
       return "deck position " + std::to_string(i) + " holds \"" + state.deck[i] + "\"";
     }
     held.add(state.deck[i]);
   }
   for (int i = 1; i <= state.discardCount; ++i) {
-    if (!isCard(state.discards[i]) || cardValue(state.discards[i]) != 1) {
+    if (!isCard(state.discards[i]) || rankOf(state.discards[i][1]) != 1) {
       return "discard position " + std::to_string(i) + " holds \"" + state.discards[i] + "\"";
     }
     held.add(state.discards[i]);
@@ -131,7 +172,7 @@ std::string conservationFault(const GameState& state) {
     }
     for (int r = 1; r <= height; ++r) {
       const CardCode& card = state.layout[c][r];
-      if (!isCard(card) || cardRankNumber(card) != c + 1) {
+      if (!isCard(card) || rankOf(card[1]) != c + 1) {
         return "column " + std::to_string(c) + " position " + std::to_string(r) + " holds \"" +
                card + "\"";
       }

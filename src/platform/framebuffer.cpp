@@ -80,12 +80,23 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
   const int dy = std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1;
   const int sy = y1 < y2 ? 1 : -1;
+  // A line whose ends are both inside the clip rectangle lies wholly inside it, and its pixels
+  // are written without a test each.
+  const bool inside = inClip(x1, y1) && inClip(x2, y2);
+  const std::uint8_t value = clampAttribute(attribute);
+  const auto put = [&](int px, int py) {
+    if (inside) {
+      pixels_[static_cast<std::size_t>(py * kScreenWidth + px)] = value;
+    } else {
+      plot(px, py, attribute);
+    }
+  };
   int x = x1;
   int y = y1;
   if (dx >= dy) {
     int error = dx / 2;
     for (int i = 0; i <= dx; ++i) {
-      plot(x, y, attribute);
+      put(x, y);
       x += sx;
       error -= dy;
       if (error < 0) {
@@ -96,7 +107,7 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
   } else {
     int error = dy / 2;
     for (int i = 0; i <= dy; ++i) {
-      plot(x, y, attribute);
+      put(x, y);
       y += sy;
       error -= dx;
       if (error < 0) {
