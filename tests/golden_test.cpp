@@ -6,10 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/png_writer.h"
+#include "platform/recording.h"
+#include "platform/replay_host.h"
 #include "support/png_read.h"
 #include "support/program_script.h"
 #include "support/run_zoret.h"
@@ -79,6 +82,51 @@ TEST(Golden, ThreePlayerTurnOfTheHuman) {
   // The "Action:" prompt of the human's first turn, with the hand in YOUR CARDS.
   const std::string seed = std::to_string(seedWhoseStarterIs(3, 1));
   expectMatchesFixture(screenAtLastWait("3\ny\n" + seed + "\n2\n "), "turn-3-players.png");
+}
+
+// The screen at the first wait of a recorded session of the replay corpus that `pick` chooses,
+// or at its last wait.
+platform::Framebuffer screenOfSession(
+    const std::string& name,
+    const std::function<bool(platform::WaitKind, platform::Question)>& pick) {
+  std::string error;
+  const auto recording =
+      platform::parseRecording(readFile(std::filesystem::path(ZORET_REPLAYS) / name), error);
+  EXPECT_TRUE(recording.has_value()) << error;
+  TestGame test;
+  platform::ReplayHost replay(test.host, recording.value_or(platform::Recording{}),
+                              platform::ReplayPace::Instant);
+  platform::Console console(test.screen, replay);
+  Game game(console);
+  platform::Framebuffer chosen;
+  bool found = false;
+  test.host.setWaitObserver([&](platform::WaitKind kind) {
+    if (!found) {
+      chosen = test.screen;
+      found = pick(kind, test.host.question());
+    }
+  });
+  try {
+    flow::runProgram(game);
+  } catch (const platform::ProgramEnd&) {
+  }
+  return chosen;
+}
+
+TEST(Golden, TheHumansWinAndTheOfferOfAnotherGame) {
+  expectMatchesFixture(screenOfSession("human-wins.rec", [](platform::WaitKind,
+                                                            platform::Question) { return false; }),
+                       "human-wins.png");
+}
+
+TEST(Golden, AComputerPlayerPassesAndShowsItsHand) {
+  // The only key wait without the blinking marker that asks for any key.
+  expectMatchesFixture(screenOfSession("computer-passes.rec",
+                                       [](platform::WaitKind kind, platform::Question question) {
+                                         return kind == platform::WaitKind::Key &&
+                                                question == platform::Question::AnyKey;
+                                       }),
+                       "computer-pass.png");
 }
 
 }  // namespace

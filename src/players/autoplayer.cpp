@@ -253,7 +253,8 @@ std::string Autoplayer::answer(Question question) {
       if (plan_.kind == MoveKind::Trade && !endTurnPlanned_) {
         return std::to_string(plan_.slots[1]) + "," + std::to_string(plan_.slots[2]) + "\r";
       }
-      return "0\r";
+      // Two numbers are asked for; one alone would be answered with "Redo from start".
+      return "0,0\r";
     case Question::CardCount:
       if ((plan_.kind == MoveKind::Purchase || plan_.kind == MoveKind::Leap) && !endTurnPlanned_) {
         cardNumbersTyped_ = 0;
