@@ -13,7 +13,8 @@
 
 namespace zoret::app {
 
-GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing) {
+GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
+                              std::uint64_t* bytesDrawn) {
   platform::Framebuffer screen;
   screen.setDrawing(drawing);
   // The set-up answers: the players, a fixed seed, and the norm as the target.
@@ -39,6 +40,9 @@ GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing) 
   const GameState& state = game.state;
   if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {
     result.winner = state.currentPlayer;
+  }
+  if (bytesDrawn != nullptr) {
+    *bytesDrawn = screen.bytesWritten();
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ struct GameResult {
 
 // Plays a whole game headless, the human's seat autoplayed, with the default target and the
 // fixed seed `seed`; the offer of another game is declined. With Drawing::Off nothing is drawn.
-GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing);
+// `bytesDrawn`, when given, receives the number of screen bytes the game wrote.
+GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
+                              std::uint64_t* bytesDrawn = nullptr);
 
 // --simulate's games, from the seeds firstSeed, firstSeed + 1, ..., played on `jobs` threads.
 // Each game's result lands in its own place, so the results are the same for any number of

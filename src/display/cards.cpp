@@ -184,6 +184,9 @@ void drawZoretEmblem(Game& game) {
 
 void drawCardBack(Game& game, int x, int y) {
   platform::Framebuffer& screen = game.screen();
+  if (screen.drawing() == platform::Drawing::Off) {
+    return;
+  }
   screen.drawBox(x, y, x + 12, y + 11, kBackEdgeAttribute);
   // The corners take the pane's colour so that they look cut.
   screen.setPixel(x, y, kHoldingsPaneAttribute);

@@ -58,6 +58,7 @@ void Framebuffer::clearClip() {
 void Framebuffer::plot(int x, int y, int attribute) {
   if (onScreen(x, y) && inClip(x, y)) {
     pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = clampAttribute(attribute);
+    ++bytesWritten_;
   }
 }
 
@@ -87,6 +88,7 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
   const auto put = [&](int px, int py) {
     if (inside) {
       pixels_[static_cast<std::size_t>(py * kScreenWidth + px)] = value;
+      ++bytesWritten_;
     } else {
       plot(px, py, attribute);
     }
@@ -150,6 +152,7 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
     const auto width = static_cast<std::size_t>(right - left + 1);
     for (int y = top; y <= bottom; ++y) {
       std::fill_n(pixels_.begin() + (y * kScreenWidth + left), width, clampAttribute(attribute));
+      bytesWritten_ += width;
     }
   }
   ++generation_;
@@ -173,6 +176,7 @@ void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>&
       for (int x = 0; x < 8; ++x) {
         out[x] = (bits & (0x80u >> x)) != 0 ? on : off;
       }
+      bytesWritten_ += 8;
       continue;
     }
     for (int x = 0; x < 8; ++x) {
@@ -187,6 +191,7 @@ void Framebuffer::clear(int attribute) {
     return;
   }
   std::fill(pixels_.begin(), pixels_.end(), clampAttribute(attribute));
+  bytesWritten_ += pixels_.size();
   ++generation_;
 }
 
@@ -203,8 +208,10 @@ void Framebuffer::scrollUp(int firstRow, int lastRow, int lines, int fillAttribu
   for (int y = firstRow; y <= lastRow; ++y) {
     if (y + lines <= lastRow) {
       std::copy(row(y + lines), row(y + lines) + kScreenWidth, row(y));
+      bytesWritten_ += kScreenWidth;
     } else {
       std::fill(row(y), row(y) + kScreenWidth, clampAttribute(fillAttribute));
+      bytesWritten_ += kScreenWidth;
     }
   }
   ++generation_;

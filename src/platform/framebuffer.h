@@ -64,6 +64,8 @@ class Framebuffer {
 
   std::span<const std::uint8_t> pixels() const { return pixels_; }
   std::uint64_t generation() const { return generation_; }
+  // Pixels written so far, whether or not they changed: what drawing costs, for the benchmarks.
+  std::uint64_t bytesWritten() const { return bytesWritten_; }
 
  private:
   void plot(int x, int y, int attribute);
@@ -77,6 +79,7 @@ class Framebuffer {
   int clipBottom_ = kScreenHeight - 1;
   Palette palette_{};
   std::uint64_t generation_ = 0;
+  std::uint64_t bytesWritten_ = 0;
   Drawing drawing_ = Drawing::On;
 };
 

@@ -36,24 +36,32 @@ bool isSetUpQuestion(Question question) {
          question == Question::SeedNumber || question == Question::Target;
 }
 
-// Where every card lies: two states that give the same text have the same cards in the same
-// places.
-std::string cardsInPlace(const GameState& state) {
-  std::string cards;
+// Where every card lies, as one number: two states with the same cards in the same places give
+// the same number (and two that differ, all but surely different ones).
+std::uint64_t cardsInPlace(const GameState& state) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
+  const auto mixCard = [&mix](const CardCode& card) {
+    for (char c : card) {
+      mix(static_cast<unsigned char>(c));
+    }
+    mix(0xff);
+  };
   for (int p = 1; p <= state.playerCount; ++p) {
-    cards += std::to_string(state.handCount[p]) + ":";
+    mix(static_cast<std::uint64_t>(state.handCount[p]));
     for (int s = 1; s <= std::clamp(state.handCount[p], 0, kHandSlots); ++s) {
-      cards += state.hand[p][s];
+      mixCard(state.hand[p][s]);
     }
   }
   for (int c = 0; c <= kColumnCount; ++c) {
-    cards += "|" + std::to_string(state.layoutHeight[static_cast<std::size_t>(c)]);
+    mix(static_cast<std::uint64_t>(state.layoutHeight[static_cast<std::size_t>(c)]));
   }
-  cards += "|" + std::to_string(state.deckCount) + "|" + std::to_string(state.discardCount);
+  mix(static_cast<std::uint64_t>(state.deckCount));
+  mix(static_cast<std::uint64_t>(state.discardCount));
   for (int i = 1; i <= std::clamp(state.deckCount, 0, kPileCapacity); ++i) {
-    cards += state.deck[i];
+    mixCard(state.deck[i]);
   }
-  return cards;
+  return hash;
 }
 
 }  // namespace
@@ -171,7 +179,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
     scratchIsWhole_ = false;
     lastPlayer_ = 0;
     turns_ = 0;
-    cardsAtLastHumanTurn_.clear();
+    cardsAtLastHumanTurn_.reset();
     abandonDue_ = false;
     return;
   }
@@ -214,11 +222,11 @@ void Autoplayer::noteTurns() {
   if (player != kHuman) {
     return;
   }
-  std::string cards = cardsInPlace(state);
-  if (!cardsAtLastHumanTurn_.empty() && cards == cardsAtLastHumanTurn_) {
+  const std::uint64_t cards = cardsInPlace(state);
+  if (cardsAtLastHumanTurn_ && cards == *cardsAtLastHumanTurn_) {
     abandonDue_ = true;  // a whole round went by and no card moved
   }
-  cardsAtLastHumanTurn_ = std::move(cards);
+  cardsAtLastHumanTurn_ = cards;
   if (turns_ > kMostTurns) {
     abandonDue_ = true;
   }

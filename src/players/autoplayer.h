@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +106,7 @@ class Autoplayer : public platform::Host {
   int turns_ = 0;
   int promptsThisTurn_ = 0;
   int answersThisTurn_ = 0;
-  std::string cardsAtLastHumanTurn_;
+  std::optional<std::uint64_t> cardsAtLastHumanTurn_;
   bool abandonDue_ = false;
   int gamesAbandoned_ = 0;
 };
