@@ -74,9 +74,12 @@ TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
   ASSERT_FALSE(manPage.empty());
   const std::string help = helpText();
   for (const std::string option :
-       {"--headless", "--keys", "--keys-text", "--screenshot", "--dump-text", "--frames", "--clock",
-        "--fullscreen", "--scale", "--window", "--square-pixels", "--colour-letters", "--help",
-        "--version", "--rules"}) {
+       {"--headless",  "--keys",     "--keys-text",     "--screenshot",
+        "--dump-text", "--frames",   "--clock",         "--fullscreen",
+        "--scale",     "--window",   "--square-pixels", "--colour-letters",
+        "--help",      "--version",  "--rules",         "--record",
+        "--replay",    "--autoplay", "--simulate",      "--players",
+        "--seed",      "--jobs"}) {
     EXPECT_NE(help.find(option + " "), std::string::npos) << option;
     // The man page escapes its hyphens.
     std::string escaped;

@@ -496,8 +496,10 @@ std::string helpText() {
              [--colour-letters] [--screenshot FILE.png] [--dump-text]
        zoret --headless [--keys FILE | --keys-text TEXT] [--screenshot FILE.png]
              [--dump-text] [--frames DIR] [--clock SECONDS]
+       zoret --simulate N [--players 3|4] [--seed S] [--jobs J]
        zoret --help | --version | --rules
-       (each of the first two also takes [--record FILE] [--replay FILE])
+       (each of the first two also takes [--record FILE] [--replay FILE]
+       [--autoplay])
 
 Zoret: one human against two or three computer players, trading, buying and
 leaping for zorets. Without --headless the game opens a window and reads the
@@ -539,6 +541,16 @@ Other options:
                      once, in the window at the game's pace. When it runs out,
                      the window's keyboard carries on; headless, the run ends
                      as when a key script is used up.
+  --autoplay         (window or headless) The computer players' decision list
+                     plays your seat, typing its choices into your own
+                     prompts; the set-up answers stay yours. In the window it
+                     plays at the game's pace and any key hands the seat back;
+                     headless it plays at once and declines another game.
+  --simulate N       Play N autoplayed games from the fixed seeds S, S+1, ...
+                     (--seed S, default 1; up to 9999) with --players 3 or 4
+                     (default 4) on J threads (--jobs J, default every core),
+                     without a screen, and print each seat's wins, the
+                     unfinished games and the speed.
   --help             Print this help.
   --version          Print the version.
   --rules            Print the rules and the keys, the text of the F1 help.
