@@ -173,6 +173,20 @@ TEST(Autoplay, InTheWindowTheSetUpIsThePlayersAndAKeyLaterHandsTheSeatBack) {
   EXPECT_EQ(autoplayer.takeKey(), "d");
 }
 
+TEST(Autoplay, InTheWindowTheOfferOfAnotherGameIsThePlayers) {
+  Keyboard keyboard;
+  players::Autoplayer autoplayer(keyboard, players::AutoplayPace::Game,
+                                 players::AnotherGame::LeftToThePlayer, 1.0f);
+  GameState state;
+  autoplayer.watch(state);
+  autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
+  // The player's "y" answers the offer and leaves the seat autoplayed.
+  keyboard.keys = {"y"};
+  autoplayer.beginWait(platform::WaitKind::Blink, Question::AnotherGame);
+  EXPECT_EQ(autoplayer.takeKey(), "y");
+  EXPECT_TRUE(autoplayer.active());
+}
+
 TEST(Autoplay, ARecordingOfAnAutoplayedGameReplaysWithoutAutoplay) {
   const ScratchDir scratch;
   const std::string recording = (scratch / "autoplayed.rec").string();

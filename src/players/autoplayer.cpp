@@ -187,9 +187,14 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   if (kind == WaitKind::Pause) {
     return;
   }
-  seatInPlay_ = true;
+  // Keys typed for an earlier question and not taken answer nothing now.
+  typed_.clear();
+  // The offer of another game left to the player takes the player's key as its answer, not as
+  // a handover; so does a question the autoplayer does not know.
+  seatInPlay_ = question != Question::Unnamed && !(question == Question::AnotherGame &&
+                                                   anotherGame_ == AnotherGame::LeftToThePlayer);
   checkHandover();
-  if (!active_ || !typed_.empty() || inner_.keyWaiting()) {
+  if (!active_ || inner_.keyWaiting()) {
     return;
   }
   // A seat whose answers are refused again and again (an order a digit cannot name) hands the
