@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/headless_host.h"
 #include "players/hand_analysis.h"
+#include "rules/buy.h"
 #include "support/run_zoret.h"
 
 namespace zoret::testing {
@@ -185,6 +186,35 @@ TEST(Autoplay, InTheWindowTheOfferOfAnotherGameIsThePlayers) {
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnotherGame);
   EXPECT_EQ(autoplayer.takeKey(), "y");
   EXPECT_TRUE(autoplayer.active());
+}
+
+TEST(Autoplay, NamesTheTenthOfferedCardAtTheOrderPromptWithZero) {
+  // A purchase of ten cards whose two BIs, offered last, go back in an order the seat chooses.
+  AutoplayedGame autoplayed("10\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+  GameState& state = autoplayed.game.state;
+  state.fillConstantTables();
+  state.playerCount = 3;
+  state.currentPlayer = kHuman;
+  state.layoutFullRedraw = false;
+  state.pickUpPhrase = "You pick up";
+  const char* held[] = {"BC 1c", "RC 1h", "TC 1c", "OC 1h", "GC 1c",
+                        "YC 1h", "BC 1c", "RC 1h", "RB 3h", "TB 3c"};
+  state.handCount[kHuman] = 10;
+  for (int s = 1; s <= 10; ++s) {
+    state.hand[kHuman][s] = held[s - 1];
+  }
+  state.layoutHeight[1] = 0;
+  state.layoutHeight[2] = 1;
+  state.layout[2][1] = "OT 7h";
+  // The seat answers the order itself, so the purchase ends without a key of the host's.
+  EXPECT_EQ(rules::buy(autoplayed.game), Step::FinishExchange);
+  EXPECT_EQ(state.handCount[kHuman], 1);
+  EXPECT_EQ(state.hand[kHuman][1], "OT 7h");
+  ASSERT_EQ(state.layoutHeight[1], 2);
+  EXPECT_NE(state.layout[1][1], state.layout[1][2]);
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_TRUE(state.layout[1][r] == "RB 3h" || state.layout[1][r] == "TB 3c");
+  }
 }
 
 TEST(Autoplay, ARecordingOfAnAutoplayedGameReplaysWithoutAutoplay) {

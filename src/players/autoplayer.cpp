@@ -197,8 +197,8 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   if (!active_ || inner_.keyWaiting()) {
     return;
   }
-  // A seat whose answers are refused again and again (an order a digit cannot name) hands the
-  // seat back rather than typing for ever.
+  // A seat whose answers are refused again and again hands the seat back rather than typing for
+  // ever.
   if (++answersThisTurn_ > kMostAnswersPerTurn) {
     setActive(false);
     return;
@@ -340,7 +340,8 @@ std::string Autoplayer::actionKeys() {
 
 std::string Autoplayer::orderKey() {
   const GameState& state = *state_;
-  const int n = std::clamp(state.selectedCount, 0, 9);
+  // Positions 1 to 9 are their digits and position 10 is "0", as the prompt reads them.
+  const int n = std::clamp(state.selectedCount, 0, kExchangeEntries);
   const auto open = [&](int j) {
     return state.offeredValue[j] == state.returnValue &&
            std::find(orderChosen_.begin(), orderChosen_.end(), j) == orderChosen_.end();
@@ -349,8 +350,8 @@ std::string Autoplayer::orderKey() {
   for (int j = 1; j <= n; ++j) {
     any = any || open(j);
   }
-  // Deliberate: a group with no open position a digit can name (a tenth card) gets "1", which
-  // the prompt refuses; the answer limit of the turn then hands the seat back.
+  // A group with no open position cannot be asked for; should it be, "1" is refused like any
+  // other key and the answer limit of the turn hands the seat back.
   if (!any) {
     return "1";
   }
@@ -360,7 +361,7 @@ std::string Autoplayer::orderKey() {
     j = random_.upTo(n);
   } while (!open(j));
   orderChosen_.push_back(j);
-  return std::to_string(j);
+  return j == kExchangeEntries ? std::string("0") : std::to_string(j);
 }
 
 }  // namespace zoret::players
