@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/key_escapes.h"
 #include "platform/number_parse.h"
 
 namespace zoret::app {
@@ -60,32 +61,6 @@ std::optional<platform::WindowSize> parseWindowSize(const std::string& text) {
     return std::nullopt;
   }
   return platform::WindowSize{*width, *height};
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
-// The escape \c of a message as it can stand on one line.
-// Mended: a backslash before a line break or another control character put that character into
-// the message itself, which then no longer stood on one line; such a character is named by its
-// number instead.
-std::string shownEscape(char c) {
-  if (c >= ' ' && c <= '~') {
-    return std::string("\\") + c;
-  }
-  const auto byte = static_cast<unsigned char>(c);
-  return std::string("\\ before byte 0x") + "0123456789abcdef"[byte >> 4] +
-         "0123456789abcdef"[byte & 15];
 }
 
 class Reader {
@@ -442,51 +417,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::optional<std::string> decodeKeysText(std::string_view text, std::string& error) {
-  std::string script;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      script += text[i];
-      continue;
-    }
-    if (++i == text.size()) {
-      error = "--keys-text ends with a lone backslash (write \\\\ for one)";
-      return std::nullopt;
-    }
-    switch (text[i]) {
-      case 'n':
-        script += '\n';
-        break;
-      case 'r':
-        script += '\r';
-        break;
-      case 'b':
-        script += '\b';
-        break;
-      case 'e':
-        script += '\x1b';
-        break;
-      case 't':
-        script += '\t';
-        break;
-      case '\\':
-        script += '\\';
-        break;
-      case 'x': {
-        const int high = i + 1 < text.size() ? hexDigit(text[i + 1]) : -1;
-        const int low = i + 2 < text.size() ? hexDigit(text[i + 2]) : -1;
-        if (high < 0 || low < 0) {
-          error = "--keys-text: \\x needs exactly two hex digits";
-          return std::nullopt;
-        }
-        script += static_cast<char>(high * 16 + low);
-        i += 2;
-        break;
-      }
-      default:
-        error = "--keys-text: unknown escape " + shownEscape(text[i]) +
-                " (known: \\n \\r \\b \\e \\t \\\\ \\xHH)";
-        return std::nullopt;
-    }
+  std::optional<std::string> script = platform::unescapeKeys(text, error);
+  if (!script) {
+    error = "--keys-text: " + error;
   }
   return script;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/key_escapes.h"
 #include "platform/number_parse.h"
 
 namespace zoret::platform {
@@ -13,23 +14,6 @@ constexpr std::string_view kMagic = "zoret recording ";
 constexpr std::string_view kKeyEntry = "key ";
 constexpr std::string_view kClockEntry = "clock ";
 constexpr double kSecondsPerDay = 86400.0;
-
-char hexDigitOf(int value) {
-  return "0123456789abcdef"[value & 15];
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
 
 void appendHex(std::string& out, unsigned char byte) {
   out += "\\x";
@@ -63,63 +47,6 @@ void appendEscaped(std::string& out, unsigned char byte) {
     return;
   }
   appendHex(out, byte);
-}
-
-// The bytes of one key written with escapes; nothing, with the reason, when an escape is broken.
-std::optional<std::string> unescape(std::string_view text, std::string& error) {
-  std::string bytes;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      bytes += text[i];
-      continue;
-    }
-    if (++i == text.size()) {
-      error = "a lone backslash ends the key";
-      return std::nullopt;
-    }
-    switch (text[i]) {
-      case 'r':
-        bytes += '\r';
-        break;
-      case 'n':
-        bytes += '\n';
-        break;
-      case 'b':
-        bytes += '\b';
-        break;
-      case 'e':
-        bytes += '\x1b';
-        break;
-      case 't':
-        bytes += '\t';
-        break;
-      case '\\':
-        bytes += '\\';
-        break;
-      case 'x': {
-        const int high = i + 1 < text.size() ? hexValue(text[i + 1]) : -1;
-        const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
-        if (high < 0 || low < 0) {
-          error = "\\x needs exactly two hex digits";
-          return std::nullopt;
-        }
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-        break;
-      }
-      default:
-        // An unprintable character is named by its number, so the message stays on one line.
-        if (text[i] >= ' ' && text[i] <= '~') {
-          error = std::string("unknown escape \\") + text[i];
-        } else {
-          const auto byte = static_cast<unsigned char>(text[i]);
-          error = std::string("unknown escape \\ before byte 0x") + hexDigitOf(byte >> 4) +
-                  hexDigitOf(byte);
-        }
-        return std::nullopt;
-    }
-  }
-  return bytes;
 }
 
 // One key is one byte other than NUL, or NUL and a scan code.
@@ -224,7 +151,7 @@ std::optional<Recording> parseRecording(std::string_view text, std::string& erro
     }
     if (line.starts_with(kKeyEntry)) {
       std::string reason;
-      const std::optional<std::string> bytes = unescape(line.substr(kKeyEntry.size()), reason);
+      const std::optional<std::string> bytes = unescapeKeys(line.substr(kKeyEntry.size()), reason);
       if (!bytes) {
         error = where + reason;
         return std::nullopt;
