@@ -138,6 +138,29 @@ TEST(OverlayPicture, HelpPageIsDrawnOverTheScreenAndTheScreenStaysAsItWas) {
   EXPECT_EQ(closed, screenToRgb(screen));
 }
 
+TEST(OverlayPicture, TheWindowsPictureAsksForLabelsOnlyWhileTheyAreShown) {
+  const Framebuffer screen = gameColouredScreen();
+  const std::vector<ColourLabel> labels{{112, 106, 'B'}};
+  int asked = 0;
+  const ColourLabelSource source = [&] {
+    ++asked;
+    return labels;
+  };
+  Overlay overlay;
+  RgbImage picture;
+  overlay.drawPicture(screen, source, picture);
+  EXPECT_EQ(picture, screenToRgb(screen));
+  EXPECT_EQ(asked, 0);
+
+  overlay.passesToGame(kColourLettersKey);
+  overlay.drawPicture(screen, source, picture);
+  RgbImage expected = screenToRgb(screen);
+  overlay.compose(expected, labels);
+  EXPECT_EQ(picture, expected);
+  EXPECT_NE(picture, screenToRgb(screen));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST(OverlayPicture, ColourLettersAreDarkOnLightCardsAndLightOnDarkOnes) {
   const Framebuffer screen = gameColouredScreen();
   const std::vector<ColourLabel> labels{{112, 106, 'B'}, {212, 106, 'Y'}};

@@ -113,6 +113,12 @@ void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels)
   }
 }
 
+void Overlay::drawPicture(const Framebuffer& screen, const ColourLabelSource& labelSource,
+                          RgbImage& picture) const {
+  screenToRgb(screen, picture);
+  compose(picture, labelsShown_ && labelSource ? labelSource() : std::vector<ColourLabel>{});
+}
+
 void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
   for (const ColourLabel& label : labels) {
     drawOutlinedLetter(picture, label);

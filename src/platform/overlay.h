@@ -47,6 +47,10 @@ class Overlay {
   // Draws the overlay over a 640x350 picture of the screen: the colour letters when they are
   // shown, then the open help page over everything.
   void compose(RgbImage& picture, const std::vector<ColourLabel>& labels) const;
+  // The whole picture a window shows: the screen in its colours with the overlay over it. The
+  // labels are asked for only while they are shown.
+  void drawPicture(const Framebuffer& screen, const ColourLabelSource& labelSource,
+                   RgbImage& picture) const;
 
  private:
   void composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const;

@@ -330,12 +330,7 @@ void SdlHost::presentIfDue() {
       overlay_.generation() == presentedOverlay_) {
     return;
   }
-  screenToRgb(screen_, picture_);
-  if (overlay_.labelsShown() && labelSource_) {
-    overlay_.compose(picture_, labelSource_());
-  } else {
-    overlay_.compose(picture_, {});
-  }
+  overlay_.drawPicture(screen_, labelSource_, picture_);
   presenter_->present(picture_);
   presentedGeneration_ = screen_.generation();
   presentedOverlay_ = overlay_.generation();

@@ -110,12 +110,7 @@ void PageHost::present() {
       overlay_.generation() == presentedOverlay_) {
     return;
   }
-  screenToRgb(screen_, picture_);
-  if (overlay_.labelsShown() && labelSource_) {
-    overlay_.compose(picture_, labelSource_());
-  } else {
-    overlay_.compose(picture_, {});
-  }
+  overlay_.drawPicture(screen_, labelSource_, picture_);
   show(image_, picture_);
   pageNoteOverlay(overlay_.helpPage(), overlay_.labelsShown() ? 1 : 0);
   presentedScreen_ = screen_.generation();
