@@ -1,7 +1,9 @@
 #include "platform/framebuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace zoret::platform {
 
@@ -14,6 +16,23 @@ bool onScreen(int x, int y) {
 std::uint8_t clampAttribute(int attribute) {
   return static_cast<std::uint8_t>(attribute & (kAttributeCount - 1));
 }
+
+// For each bit pattern of a cell row, the 8-byte word whose bytes are 0xFF where the pattern's
+// bits are set, in screen order: the highest bit is the leftmost pixel, the lowest address.
+constexpr std::array<std::uint64_t, 256> kCellRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    std::uint64_t mask = 0;
+    for (unsigned x = 0; x < 8; ++x) {
+      if ((bits & (0x80u >> x)) != 0) {
+        const unsigned byte = std::endian::native == std::endian::little ? x : 7 - x;
+        mask |= std::uint64_t{0xFF} << (8 * byte);
+      }
+    }
+    masks[bits] = mask;
+  }
+  return masks;
+}();
 
 }  // namespace
 
@@ -70,8 +89,38 @@ void Framebuffer::setPixel(int x, int y, int attribute) {
   ++generation_;
 }
 
+void Framebuffer::fillClipped(int left, int top, int right, int bottom, std::uint8_t value) {
+  left = std::max(left, clipLeft_);
+  right = std::min(right, clipRight_);
+  top = std::max(top, clipTop_);
+  bottom = std::min(bottom, clipBottom_);
+  if (left > right || top > bottom) {
+    return;
+  }
+  const auto width = static_cast<std::size_t>(right - left + 1);
+  const auto rows = static_cast<std::size_t>(bottom - top + 1);
+  std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
+  bytesWritten_ += width * rows;
+  if (width == static_cast<std::size_t>(kScreenWidth)) {
+    // Whole rows lie one after the other.
+    std::memset(out, value, width * rows);
+    return;
+  }
+  for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
+    std::memset(out, value, width);
+  }
+}
+
 void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
   if (drawing_ == Drawing::Off) {
+    return;
+  }
+  const std::uint8_t value = clampAttribute(attribute);
+  // A level or upright line is a one-pixel-wide rectangle: the stepping below visits exactly
+  // its pixels.
+  if (y1 == y2 || x1 == x2) {
+    fillClipped(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), value);
+    ++generation_;
     return;
   }
   // Bresenham's method: one pixel per step along the longer axis. Where the ideal line passes
@@ -84,13 +133,10 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
   // A line whose ends are both inside the clip rectangle lies wholly inside it, and its pixels
   // are written without a test each.
   const bool inside = inClip(x1, y1) && inClip(x2, y2);
-  const std::uint8_t value = clampAttribute(attribute);
   const auto put = [&](int px, int py) {
-    if (inside) {
+    if (inside || inClip(px, py)) {
       pixels_[static_cast<std::size_t>(py * kScreenWidth + px)] = value;
       ++bytesWritten_;
-    } else {
-      plot(px, py, attribute);
     }
   };
   int x = x1;
@@ -129,13 +175,17 @@ void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
   const int right = std::max(x1, x2);
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
-  for (int x = left; x <= right; ++x) {
-    plot(x, top, attribute);
-    plot(x, bottom, attribute);
+  const std::uint8_t value = clampAttribute(attribute);
+  // Each pixel of the outline once: the top and bottom rows whole, the sides between them.
+  fillClipped(left, top, right, top, value);
+  if (bottom > top) {
+    fillClipped(left, bottom, right, bottom, value);
   }
-  for (int y = top; y <= bottom; ++y) {
-    plot(left, y, attribute);
-    plot(right, y, attribute);
+  if (bottom - top > 1) {
+    fillClipped(left, top + 1, left, bottom - 1, value);
+    if (right > left) {
+      fillClipped(right, top + 1, right, bottom - 1, value);
+    }
   }
   ++generation_;
 }
@@ -144,17 +194,8 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
   if (drawing_ == Drawing::Off) {
     return;
   }
-  const int left = std::max(std::min(x1, x2), clipLeft_);
-  const int right = std::min(std::max(x1, x2), clipRight_);
-  const int top = std::max(std::min(y1, y2), clipTop_);
-  const int bottom = std::min(std::max(y1, y2), clipBottom_);
-  if (left <= right) {
-    const auto width = static_cast<std::size_t>(right - left + 1);
-    for (int y = top; y <= bottom; ++y) {
-      std::fill_n(pixels_.begin() + (y * kScreenWidth + left), width, clampAttribute(attribute));
-      bytesWritten_ += width;
-    }
-  }
+  fillClipped(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+              clampAttribute(attribute));
   ++generation_;
 }
 
@@ -165,22 +206,27 @@ void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>&
   }
   const std::uint8_t on = clampAttribute(onAttribute);
   const std::uint8_t off = clampAttribute(offAttribute);
-  // The fast path writes the cell's rows straight into the screen; a cell that reaches past the
-  // clip rectangle goes pixel by pixel.
+  // The fast path writes each of the cell's rows into the screen as one 8-byte word; a cell that
+  // reaches past the clip rectangle goes pixel by pixel.
   const bool whole =
       left >= clipLeft_ && left + 7 <= clipRight_ && top >= clipTop_ && top + 7 <= clipBottom_;
-  for (int y = 0; y < 8; ++y) {
-    const unsigned bits = rows[static_cast<std::size_t>(y)];
-    if (whole) {
-      std::uint8_t* out = pixels_.data() + ((top + y) * kScreenWidth + left);
-      for (int x = 0; x < 8; ++x) {
-        out[x] = (bits & (0x80u >> x)) != 0 ? on : off;
-      }
-      bytesWritten_ += 8;
-      continue;
+  if (whole) {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+    const std::uint64_t onWord = on * kEveryByte;
+    const std::uint64_t offWord = off * kEveryByte;
+    std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
+    for (std::size_t y = 0; y < 8; ++y, out += kScreenWidth) {
+      const std::uint64_t mask = kCellRowMasks[rows[y]];
+      const std::uint64_t word = (onWord & mask) | (offWord & ~mask);
+      std::memcpy(out, &word, sizeof word);
     }
-    for (int x = 0; x < 8; ++x) {
-      plot(left + x, top + y, (bits & (0x80u >> x)) != 0 ? on : off);
+    bytesWritten_ += 64;
+  } else {
+    for (int y = 0; y < 8; ++y) {
+      const unsigned bits = rows[static_cast<std::size_t>(y)];
+      for (int x = 0; x < 8; ++x) {
+        plot(left + x, top + y, (bits & (0x80u >> x)) != 0 ? on : off);
+      }
     }
   }
   ++generation_;

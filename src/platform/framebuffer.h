@@ -69,6 +69,9 @@ class Framebuffer {
 
  private:
   void plot(int x, int y, int attribute);
+  // The rectangle left..right by top..bottom (in order) cut to the clip rectangle, a row at a
+  // time.
+  void fillClipped(int left, int top, int right, int bottom, std::uint8_t value);
 
   bool inClip(int x, int y) const;
 
