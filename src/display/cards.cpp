@@ -1,6 +1,7 @@
 #include "display/cards.h"
 
 #include <array>
+#include <cstdint>
 
 #include "display/glyphs.h"
 #include "display/palette.h"
@@ -182,29 +183,50 @@ void drawZoretEmblem(Game& game) {
   drawAtOrigin(game, kZoretCurve, game.draw.drawColor2);
 }
 
-void drawCardBack(Game& game, int x, int y) {
-  platform::Framebuffer& screen = game.screen();
-  if (screen.drawing() == platform::Drawing::Off) {
-    return;
+namespace {
+
+constexpr int kBackWidth = 13;
+constexpr int kBackHeight = 12;
+// Each back of a pile lies this many pixels right of the one before.
+constexpr int kPileStep = 6;
+
+// A face-down card: an edge around the filling, its corners in the pane's colour so that they
+// look cut.
+constexpr std::array<std::uint8_t, kBackWidth* kBackHeight> kCardBack = [] {
+  std::array<std::uint8_t, kBackWidth * kBackHeight> back{};
+  for (int y = 0; y < kBackHeight; ++y) {
+    for (int x = 0; x < kBackWidth; ++x) {
+      const bool edgeColumn = x == 0 || x == kBackWidth - 1;
+      const bool edgeRow = y == 0 || y == kBackHeight - 1;
+      int attribute = kBackFillAttribute;
+      if (edgeColumn && edgeRow) {
+        attribute = kHoldingsPaneAttribute;
+      } else if (edgeColumn || edgeRow) {
+        attribute = kBackEdgeAttribute;
+      }
+      back[static_cast<std::size_t>(y * kBackWidth + x)] = static_cast<std::uint8_t>(attribute);
+    }
   }
-  screen.drawBox(x, y, x + 12, y + 11, kBackEdgeAttribute);
-  // The corners take the pane's colour so that they look cut.
-  screen.setPixel(x, y, kHoldingsPaneAttribute);
-  screen.setPixel(x + 12, y, kHoldingsPaneAttribute);
-  screen.setPixel(x, y + 11, kHoldingsPaneAttribute);
-  screen.setPixel(x + 12, y + 11, kHoldingsPaneAttribute);
-  screen.fillBox(x + 1, y + 1, x + 11, y + 10, kBackFillAttribute);
+  return back;
+}();
+
+}  // namespace
+
+void drawCardBack(Game& game, int x, int y) {
+  game.screen().drawPicture(x, y, kCardBack, kBackWidth, kBackWidth);
 }
 
 namespace {
 
 // The backs of a pile overlap, each six pixels right of the one before; the last lies on top and
-// the origin is left at it.
+// the origin is left at it. Of every back but the last only the strip that the next one leaves
+// showing is drawn.
 void drawPileBacks(Game& game, int count, int y) {
   for (int k = 1; k <= count; ++k) {
-    game.draw.drawX = 476 + 6 * k;
+    game.draw.drawX = 476 + kPileStep * k;
     game.draw.drawY = y;
-    drawCardBack(game, game.draw.drawX, game.draw.drawY);
+    game.screen().drawPicture(game.draw.drawX, game.draw.drawY, kCardBack, kBackWidth,
+                              k < count ? kPileStep : kBackWidth);
   }
 }
 

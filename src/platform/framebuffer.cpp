@@ -232,6 +232,32 @@ void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>&
   ++generation_;
 }
 
+void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
+                              int columns) {
+  if (drawing_ == Drawing::Off || width <= 0) {
+    return;
+  }
+  columns = std::clamp(columns, 0, width);
+  const int height = static_cast<int>(picture.size()) / width;
+  const std::uint8_t* source = picture.data();
+  if (left >= clipLeft_ && left + columns - 1 <= clipRight_ && top >= clipTop_ &&
+      top + height - 1 <= clipBottom_) {
+    // Wholly inside: each row is one copy.
+    std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
+    for (int y = 0; y < height; ++y, out += kScreenWidth, source += width) {
+      std::transform(source, source + columns, out, clampAttribute);
+    }
+    bytesWritten_ += static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(height);
+  } else {
+    for (int y = 0; y < height; ++y, source += width) {
+      for (int x = 0; x < columns; ++x) {
+        plot(left + x, top + y, source[x]);
+      }
+    }
+  }
+  ++generation_;
+}
+
 void Framebuffer::clear(int attribute) {
   if (drawing_ == Drawing::Off) {
     return;

@@ -47,6 +47,10 @@ class Framebuffer {
   // row's highest bit) in onAttribute, the others in offAttribute.
   void drawCell(int left, int top, const std::array<std::uint8_t, 8>& rows, int onAttribute,
                 int offAttribute);
+  // The first `columns` columns of a picture `width` pixels wide, one attribute per pixel, row
+  // after row, with its top-left corner at (left, top).
+  void drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
+                   int columns);
   void clear(int attribute);
   // Until clearClip, drawing (clear and scrollUp aside) reaches only the rectangle with these
   // corners, in any order, edges included; everything else is left as it is.
