@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <tuple>
 
 namespace zoret::platform {
@@ -100,6 +102,95 @@ TEST(Framebuffer, LinesStepOncePerPixelAlongTheLongerAxis) {
     EXPECT_EQ(countSet(screen), steps);
     EXPECT_EQ(screen.pixel(x1, y1), 1);
     EXPECT_EQ(screen.pixel(x2, y2), 1);
+  }
+}
+
+// Pixel by pixel through setPixel, as the shapes are defined: the reference for the whole-span
+// and whole-row ways the framebuffer draws them.
+void referenceLine(Framebuffer& screen, int x1, int y1, int x2, int y2, int attribute) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const int steps = std::max(dx, dy);
+  int error = steps / 2;
+  int x = x1;
+  int y = y1;
+  for (int i = 0; i <= steps; ++i) {
+    screen.setPixel(x, y, attribute);
+    error -= dx >= dy ? dy : dx;
+    const bool side = error < 0;
+    if (side) {
+      error += steps;
+    }
+    if (dx >= dy) {
+      x += x1 < x2 ? 1 : -1;
+      y += side ? (y1 < y2 ? 1 : -1) : 0;
+    } else {
+      y += y1 < y2 ? 1 : -1;
+      x += side ? (x1 < x2 ? 1 : -1) : 0;
+    }
+  }
+}
+
+TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
+  // Shapes wholly inside, crossing each edge of the clip rectangle and of the screen, and
+  // outside; level, upright, steep and shallow lines; thin and wide boxes.
+  std::mt19937 random(7);
+  const auto coordinate = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const std::array<std::uint8_t, 6> picture{1, 2, 3, 4, 5, 6};
+  for (int round = 0; round < 400; ++round) {
+    Framebuffer fast;
+    Framebuffer slow;
+    const int clip[] = {coordinate(-5, 40), coordinate(-5, 40), coordinate(0, 60),
+                        coordinate(0, 60)};
+    fast.setClip(clip[0], clip[1], clip[2], clip[3]);
+    slow.setClip(clip[0], clip[1], clip[2], clip[3]);
+    const int x1 = coordinate(-10, 70);
+    const int y1 = coordinate(-10, 70);
+    const int x2 = round % 3 == 0 ? x1 : coordinate(-10, 70);
+    const int y2 = round % 3 == 1 ? y1 : coordinate(-10, 70);
+    const int attribute = round % 15 + 1;
+    switch (round % 5) {
+      case 0:
+        fast.drawLine(x1, y1, x2, y2, attribute);
+        referenceLine(slow, x1, y1, x2, y2, attribute);
+        break;
+      case 1:
+        fast.drawBox(x1, y1, x2, y2, attribute);
+        referenceLine(slow, x1, y1, x2, y1, attribute);
+        referenceLine(slow, x1, y2, x2, y2, attribute);
+        referenceLine(slow, x1, y1, x1, y2, attribute);
+        referenceLine(slow, x2, y1, x2, y2, attribute);
+        break;
+      case 2:
+        fast.fillBox(x1, y1, x2, y2, attribute);
+        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+          referenceLine(slow, x1, y, x2, y, attribute);
+        }
+        break;
+      case 3: {
+        const std::array<std::uint8_t, 8> rows{0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA, 0x55};
+        fast.drawCell(x1, y1, rows, attribute, 3);
+        for (int y = 0; y < 8; ++y) {
+          for (int x = 0; x < 8; ++x) {
+            const bool on = (rows[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+            slow.setPixel(x1 + x, y1 + y, on ? attribute : 3);
+          }
+        }
+        break;
+      }
+      default:
+        // Two columns of a picture three wide and two high.
+        fast.drawPicture(x1, y1, picture, 3, 2);
+        for (int y = 0; y < 2; ++y) {
+          for (int x = 0; x < 2; ++x) {
+            slow.setPixel(x1 + x, y1 + y, picture[static_cast<std::size_t>(y * 3 + x)]);
+          }
+        }
+        break;
+    }
+    ASSERT_TRUE(sameScreens(fast, slow)) << "round " << round;
   }
 }
 
