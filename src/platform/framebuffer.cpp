@@ -34,6 +34,32 @@ constexpr std::array<std::uint64_t, 256> kCellRowMasks = [] {
   return masks;
 }();
 
+// `width` bytes from `out` to `value`. The short spans of strokes and small shapes are written
+// as a few overlapping words in place of a call.
+void fillSpan(std::uint8_t* out, std::size_t width, std::uint8_t value) {
+  if (width >= 64) {
+    std::memset(out, value, width);
+    return;
+  }
+  const std::uint64_t word = value * std::uint64_t{0x0101010101010101u};
+  if (width >= 8) {
+    for (std::size_t i = 0; i + 8 < width; i += 8) {
+      std::memcpy(out + i, &word, 8);
+    }
+    std::memcpy(out + width - 8, &word, 8);
+  } else if (width >= 4) {
+    const auto half = static_cast<std::uint32_t>(word);
+    std::memcpy(out, &half, 4);
+    std::memcpy(out + width - 4, &half, 4);
+  } else if (width >= 2) {
+    const auto quarter = static_cast<std::uint16_t>(word);
+    std::memcpy(out, &quarter, 2);
+    std::memcpy(out + width - 2, &quarter, 2);
+  } else if (width == 1) {
+    *out = value;
+  }
+}
+
 }  // namespace
 
 Rgb egaColour(int egaValue) {
@@ -107,7 +133,7 @@ void Framebuffer::fillClipped(int left, int top, int right, int bottom, std::uin
     return;
   }
   for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
-    std::memset(out, value, width);
+    fillSpan(out, width, value);
   }
 }
 
