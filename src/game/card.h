@@ -1,33 +1,145 @@
 #pragma once
 
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
 namespace zoret {
 
+std::ostream& writeText(std::ostream& out, std::string_view text);
+
+// A short text held in place: at most Capacity characters, copied as a few bytes and never
+// allocated. Text past the capacity is dropped. It reads and compares like the text it holds.
+template <std::size_t Capacity>
+class ShortText {
+ public:
+  constexpr ShortText() = default;
+  constexpr ShortText(std::string_view text) { assign(text); }
+  constexpr ShortText(const char* text) : ShortText(std::string_view(text)) {}
+  ShortText(const std::string& text) : ShortText(std::string_view(text)) {}
+  // A kind reads as the first characters of a card.
+  template <std::size_t Other>
+  requires(Other < Capacity) constexpr ShortText(const ShortText<Other>& text)
+      : ShortText(text.view()) {}
+
+  constexpr std::string_view view() const { return {text_.data(), size_}; }
+  constexpr operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(view()); }
+
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr std::size_t size() const { return size_; }
+  constexpr void clear() { *this = ShortText(); }
+  constexpr char operator[](std::size_t i) const { return text_[i]; }
+  constexpr char front() const { return text_[0]; }
+  constexpr char back() const { return text_[size_ - 1]; }
+  constexpr const char* begin() const { return text_.data(); }
+  constexpr const char* end() const { return text_.data() + size_; }
+  constexpr void push_back(char c) {
+    if (size_ < Capacity) {
+      text_[size_++] = c;
+    }
+  }
+
+  // Every unused byte is zero, so equal texts are equal bytes.
+  friend constexpr bool operator==(const ShortText&, const ShortText&) = default;
+  friend constexpr bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
+  friend constexpr bool operator==(const ShortText& a, const char* b) {
+    return a.view() == std::string_view(b);
+  }
+  friend bool operator==(const ShortText& a, const std::string& b) { return a.view() == b; }
+  friend constexpr std::strong_ordering operator<=>(const ShortText& a, const ShortText& b) {
+    return a.view().compare(b.view()) <=> 0;
+  }
+
+  friend std::string operator+(const ShortText& a, const ShortText& b) { return join(a, b); }
+  friend std::string operator+(const char* a, const ShortText& b) { return join(a, b); }
+  friend std::string operator+(const std::string& a, const ShortText& b) { return join(a, b); }
+  friend std::string operator+(const ShortText& a, const char* b) { return join(a, b); }
+  friend std::string operator+(const ShortText& a, const std::string& b) { return join(a, b); }
+  friend std::ostream& operator<<(std::ostream& out, const ShortText& text) {
+    return writeText(out, text.view());
+  }
+
+ private:
+  static std::string join(std::string_view a, std::string_view b) {
+    std::string joined(a);
+    joined += b;
+    return joined;
+  }
+  constexpr void assign(std::string_view text) {
+    size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
+    for (std::size_t i = 0; i < size_; ++i) {
+      text_[i] = text[i];
+    }
+  }
+
+  std::array<char, Capacity> text_{};
+  std::uint8_t size_ = 0;
+};
+
 // A card as five characters: colour letter (B R T O G Y), rank initial (C B T Q V), the value in
 // two characters (" 1", " 3", " 7", "16", "36") and the class letter ("h" or "c"). "" is an empty
 // slot. The derivations below are only applied to cards, never to "".
-using CardCode = std::string;
+using CardCode = ShortText<7>;
+// Colour letter and rank initial.
+using CardKind = ShortText<2>;
+// One letter of a card: its colour or its class.
+using CardLetter = ShortText<1>;
 
 inline constexpr std::string_view kColourAttrString = "XXBRTOGY";
 inline constexpr std::string_view kRankInitials = "CBTQV";
 
+namespace card_detail {
+// Position (from 1) of a character in a fixed string, 0 when absent.
+constexpr int positionIn(std::string_view text, char c) {
+  const auto at = text.find(c);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+}  // namespace card_detail
+
 // Colour letter.
-std::string cardColour(std::string_view code);
+constexpr CardLetter cardColour(const CardCode& code) {
+  return CardLetter(code.view().substr(0, 1));
+}
 // Colour letter and rank initial: two cards are the same kind when these agree.
-std::string cardKind(std::string_view code);
+constexpr CardKind cardKind(const CardCode& code) {
+  return CardKind(code.view().substr(0, 2));
+}
 // 1 (CO) to 5 (VI).
-int cardRankNumber(std::string_view code);
+constexpr int cardRankNumber(const CardCode& code) {
+  return code.size() < 2 ? 0 : card_detail::positionIn(kRankInitials, code[1]);
+}
 // 1, 3, 7, 16 or 36.
-int cardValue(std::string_view code);
+constexpr int cardValue(const CardCode& code) {
+  if (code.size() < 4) {
+    return 0;
+  }
+  int value = 0;
+  for (std::size_t i = 2; i < 4; ++i) {
+    const char c = code[i];
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+    }
+  }
+  return value;
+}
 // "h" or "c".
-std::string cardClass(std::string_view code);
+constexpr CardLetter cardClass(const CardCode& code) {
+  return code.empty() ? CardLetter() : CardLetter(code.view().substr(code.size() - 1));
+}
 // The screen attribute of the card's colour: B 3, R 4, T 5, O 6, G 7, Y 8.
-int cardAttribute(std::string_view code);
+constexpr int cardAttribute(const CardCode& code) {
+  return code.empty() ? 0 : card_detail::positionIn(kColourAttrString, code[0]);
+}
 
 // The class of a colour letter: B, G and T are "c", every other letter "h".
-std::string classOfColour(char colourLetter);
+constexpr CardLetter classOfColour(char colourLetter) {
+  return colourLetter == 'B' || colourLetter == 'G' || colourLetter == 'T' ? "c" : "h";
+}
 // The code of the card of this colour letter and rank name ("CO", "BI", "TR", "QA", "VI").
 CardCode makeCardCode(char colourLetter, std::string_view rankName, int value);
 

@@ -83,7 +83,7 @@ struct GameState {
   // --- The exchange in progress.
   Table<float, kExchangeEntries> offeredSlot{};
   Table<CardCode, kExchangeEntries> offeredCard{};
-  Table<std::string, kExchangeEntries> offeredKind{};
+  Table<CardKind, kExchangeEntries> offeredKind{};
   Table<int, kExchangeEntries> offeredValue{};
   Table<std::string, kExchangeEntries> offeredColour{};
   std::string exchangeKind;
@@ -98,7 +98,7 @@ struct GameState {
   // A trade's bonus: due after the test, and what was picked up (entry 0 the deck's common,
   // entries 1 to 3 the cards of those columns), "" for nothing.
   int bonusDue = 0;
-  Table<std::string, 3> bonusPicked{};
+  Table<CardKind, 3> bonusPicked{};
   // Spent ranked cards going back under their columns.
   int returnValue = 0;
   int returnCount = 0;
@@ -118,7 +118,7 @@ struct GameState {
   Table<char, kHandSlots> handClass{};
   Table<int, kRankCount> pairFound{};
   Table<std::array<int, 3>, kRankCount> pairSlot{};
-  Table<std::string, kRankCount> loneClass{};
+  Table<ShortText<1>, kRankCount> loneClass{};
   Table<int, kRankCount> ownColourHeld{};
   int commonsTaken = 0;
 

@@ -129,7 +129,7 @@ void analyseHand(GameState& state) {
   }
 }
 
-std::string exposedClass(const GameState& state, int column) {
+CardLetter exposedClass(const GameState& state, int column) {
   if (!columnStocked(state, column)) {
     return {};
   }

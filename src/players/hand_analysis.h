@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/card.h"
+
 namespace zoret {
 struct GameState;
 }
@@ -26,7 +28,7 @@ struct SlotPair {
 void analyseHand(GameState& state);
 
 // The class letter of column c's exposed card, "" when the column is empty.
-std::string exposedClass(const GameState& state, int column);
+CardLetter exposedClass(const GameState& state, int column);
 // Whether taking column c's exposed card would only add another card of rank c + 1 in the one
 // class the hand already holds there, and so complete no pair.
 bool exposedMatchesLone(const GameState& state, int column);

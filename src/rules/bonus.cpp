@@ -54,7 +54,7 @@ Step showPickUpLine(Game& game) {
     text.printText(" the ");
     int k = 0;
     for (int c = std::min(t - 1, 3); c >= 1; --c) {
-      const std::string& kind = state.bonusPicked[static_cast<std::size_t>(c)];
+      const CardKind& kind = state.bonusPicked[static_cast<std::size_t>(c)];
       if (kind.empty()) {
         continue;
       }
