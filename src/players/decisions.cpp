@@ -89,7 +89,7 @@ std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
 
 std::optional<ComputerMove> bonusPairTrade(GameState& state) {
   for (int r = kRankCount; r >= 2; --r) {
-    const std::vector<int> slots = slotsOfRank(state, r);
+    const RankSlots slots = slotsOfRank(state, r);
     std::optional<SlotPair> pair;
     if (state.pairFound[r] == 1 && slots.size() >= 2) {
       pair = findBonusPair(state, r, slots);

@@ -74,39 +74,28 @@ void scanRank(GameState& state, int rank) {
     }
   }
   if (state.pairSlot[rank][1] != 0) {
-    state.loneClass[rank] = std::string(1, working);
+    state.loneClass[rank] = CardLetter(std::string_view(&working, 1));
   }
 }
 
 }  // namespace
 
-int cardsHeld(const GameState& state) {
-  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
-}
-
-bool columnStocked(const GameState& state, int column) {
-  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
-}
-
-std::vector<int> slotsOfRank(const GameState& state, int rank) {
-  std::vector<int> slots;
-  for (int k = 1; k <= cardsHeld(state); ++k) {
-    if (state.handValue[k] == state.rankValue[rank]) {
+RankSlots slotsOfRank(const GameState& state, int rank) {
+  RankSlots slots;
+  const int held = cardsHeld(state);
+  const int value = state.rankValue[rank];
+  for (int k = 1; k <= held; ++k) {
+    if (state.handValue[k] == value) {
       slots.push_back(k);
     }
   }
   return slots;
 }
 
-bool isIdentityCard(const GameState& state, int slot) {
-  const char identity = identityColour(state, state.currentPlayer);
-  return slot >= 1 && slot <= cardsHeld(state) && identity != '\0' &&
-         state.handColour[slot] == identity;
-}
-
 void analyseHand(GameState& state) {
   const int p = state.currentPlayer;
-  for (int k = 1; k <= cardsHeld(state); ++k) {
+  const int held = cardsHeld(state);
+  for (int k = 1; k <= held; ++k) {
     const CardCode& code = state.hand[p][k];
     state.handValue[k] = cardValue(code);
     state.handColour[k] = colourOf(code);
@@ -172,7 +161,7 @@ std::optional<SlotPair> findPairForColourCard(const GameState& state, int column
   if (colourOf(exposedCard(state, column)) != identityColour(state, player)) {
     return std::nullopt;
   }
-  const std::vector<int> slots = slotsOfRank(state, column);
+  const RankSlots slots = slotsOfRank(state, column);
   for (std::size_t m = 1; m < slots.size(); ++m) {
     if (state.handClass[slots[m]] != state.handClass[slots[0]]) {
       return SlotPair{slots[0], slots[m]};

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "game/card.h"
-
-namespace zoret {
-struct GameState;
-}
+#include "game/game_state.h"
 
 namespace zoret::players {
 
@@ -61,13 +61,38 @@ bool allowTrPayment(GameState& state, int slot);
 
 // Small readings shared with the decisions.
 
-// Whether slot k holds a card of the current player's identity colour.
-bool isIdentityCard(const GameState& state, int slot);
 // The current player's number of cards, within the hand's room.
-int cardsHeld(const GameState& state);
+inline int cardsHeld(const GameState& state) {
+  return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
+}
+// Whether slot k holds a card of the current player's identity colour.
+inline bool isIdentityCard(const GameState& state, int slot) {
+  const std::string& identity = state.playerColour[state.currentPlayer];
+  return slot >= 1 && slot <= cardsHeld(state) && !identity.empty() && identity[0] != '\0' &&
+         state.handColour[slot] == identity[0];
+}
 // Whether layout column c (1 to 4) holds a card.
-bool columnStocked(const GameState& state, int column);
+inline bool columnStocked(const GameState& state, int column) {
+  return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
+}
+
+// Slots of a hand in hand order, held in place.
+class RankSlots {
+ public:
+  void push_back(int slot) { slots_[size_++] = slot; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  int operator[](std::size_t i) const { return slots_[i]; }
+  const int* begin() const { return slots_.data(); }
+  const int* end() const { return slots_.data() + size_; }
+  operator std::span<const int>() const { return {slots_.data(), size_}; }
+
+ private:
+  std::array<int, kHandSlots> slots_;
+  std::size_t size_ = 0;
+};
+
 // The slots of the analysed hand that hold rank-r cards, in hand order.
-std::vector<int> slotsOfRank(const GameState& state, int rank);
+RankSlots slotsOfRank(const GameState& state, int rank);
 
 }  // namespace zoret::players
