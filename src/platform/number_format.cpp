@@ -1,5 +1,6 @@
 #include "platform/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,7 +13,9 @@ std::string formatNumber(float value) {
   int length = 0;
   // The program never changes the C locale, so the decimal point is always a full stop.
   if (magnitude == std::floor(magnitude) && magnitude < 1e7f) {
-    length = std::snprintf(digits, sizeof digits, "%ld", static_cast<long>(magnitude));
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude));
+    length = static_cast<int>(written.ptr - digits);
   } else {
     length = std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(magnitude));
   }

@@ -31,8 +31,22 @@ void TextScreen::tabTo(int column) {
 }
 
 void TextScreen::printText(std::string_view text, LineBreak lineBreak) {
-  for (char c : text) {
-    putChar(c);
+  if (framebuffer_.drawing() == Drawing::On) {
+    for (char c : text) {
+      putChar(c);
+    }
+  } else {
+    // Nothing is drawn: the cursor moves as the characters would move it, a row at a time.
+    std::size_t left = text.size();
+    while (left > 0) {
+      const auto room = static_cast<std::size_t>(kTextColumns - column_);
+      if (left <= room) {
+        column_ += static_cast<int>(left);
+        break;
+      }
+      left -= room + 1;
+      newLine();
+    }
   }
   if (lineBreak == LineBreak::Yes) {
     newLine();
