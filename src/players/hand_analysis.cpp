@@ -55,11 +55,14 @@ void scanRank(GameState& state, int rank) {
   state.ownColourHeld[rank] = 0;
   state.pairSlot[rank][1] = 0;
   char working = '\0';
-  for (int k = 1; k <= cardsHeld(state); ++k) {
-    if (state.handValue[k] != state.rankValue[rank]) {
+  const int held = cardsHeld(state);
+  const int value = state.rankValue[rank];
+  const char identity = identityColour(state, state.currentPlayer);
+  for (int k = 1; k <= held; ++k) {
+    if (state.handValue[k] != value) {
       continue;
     }
-    if (isIdentityCard(state, k)) {
+    if (identity != '\0' && state.handColour[k] == identity) {
       state.ownColourHeld[rank] = 1;
     }
     if (working == '\0') {
