@@ -48,39 +48,6 @@ SlotPair pairOfRank(const GameState& state, int rank) {
   return {state.pairSlot[rank][1], state.pairSlot[rank][2]};
 }
 
-// The scan of one rank: the pair, or the one class all its cards share, and whether an
-// identity card was met before the scan stopped.
-void scanRank(GameState& state, int rank) {
-  state.loneClass[rank].clear();
-  state.ownColourHeld[rank] = 0;
-  state.pairSlot[rank][1] = 0;
-  char working = '\0';
-  const int held = cardsHeld(state);
-  const int value = state.rankValue[rank];
-  const char identity = identityColour(state, state.currentPlayer);
-  for (int k = 1; k <= held; ++k) {
-    if (state.handValue[k] != value) {
-      continue;
-    }
-    if (identity != '\0' && state.handColour[k] == identity) {
-      state.ownColourHeld[rank] = 1;
-    }
-    if (working == '\0') {
-      working = state.handClass[k];
-      state.pairSlot[rank][1] = k;
-    } else if (state.handClass[k] != working) {
-      state.pairSlot[rank][2] = k;
-      state.pairFound[rank] = 1;
-      // Deliberate: the scan stops at the pair, so an identity card of this rank further along
-      // the hand is not noticed in ownColourHeld.
-      return;
-    }
-  }
-  if (state.pairSlot[rank][1] != 0) {
-    state.loneClass[rank] = CardLetter(std::string_view(&working, 1));
-  }
-}
-
 }  // namespace
 
 RankSlots slotsOfRank(const GameState& state, int rank) {
@@ -98,19 +65,52 @@ RankSlots slotsOfRank(const GameState& state, int rank) {
 void analyseHand(GameState& state) {
   const int p = state.currentPlayer;
   const int held = cardsHeld(state);
-  for (int k = 1; k <= held; ++k) {
-    const CardCode& code = state.hand[p][k];
-    state.handValue[k] = cardValue(code);
-    state.handColour[k] = colourOf(code);
-    state.handClass[k] = classOf(code);
-  }
+  const char identity = identityColour(state, p);
+  // Every rank is scanned in the one pass over the hand: the pair, or the one class all its
+  // cards share, and whether an identity card was met before the rank's scan stopped.
+  Table<char, kRankCount> working{};
+  Table<bool, kRankCount> stopped{};
   for (int r = 1; r <= kRankCount; ++r) {
     state.pairFound[r] = 0;
+    state.loneClass[r].clear();
+    state.ownColourHeld[r] = 0;
+    state.pairSlot[r][1] = 0;
+  }
+  for (int k = 1; k <= held; ++k) {
+    const CardCode& code = state.hand[p][k];
+    const int value = cardValue(code);
+    const char colour = colourOf(code);
+    const char cls = classOf(code);
+    state.handValue[k] = value;
+    state.handColour[k] = colour;
+    state.handClass[k] = cls;
+    for (int r = 1; r <= kRankCount; ++r) {
+      if (value != state.rankValue[r] || stopped[r]) {
+        continue;
+      }
+      if (identity != '\0' && colour == identity) {
+        state.ownColourHeld[r] = 1;
+      }
+      if (working[r] == '\0') {
+        working[r] = cls;
+        state.pairSlot[r][1] = k;
+      } else if (cls != working[r]) {
+        state.pairSlot[r][2] = k;
+        state.pairFound[r] = 1;
+        // Deliberate: the scan stops at the pair, so an identity card of this rank further
+        // along the hand is not noticed in ownColourHeld.
+        stopped[r] = true;
+      }
+    }
+  }
+  for (int r = 1; r <= kRankCount; ++r) {
+    if (!stopped[r] && state.pairSlot[r][1] != 0) {
+      state.loneClass[r] = CardLetter(std::string_view(&working[r], 1));
+    }
     // Mended: a rank whose column is empty is scanned from this hand all the same, so that
     // loneClass, ownColourHeld and pairSlot never keep what an earlier look at another player's
     // hand left there; only pairFound stays 0, since such a pair has nothing to trade for.
     // (Rank 5 trades for a zoret: layoutHeight[5] always reads 6.)
-    scanRank(state, r);
     if (state.layoutHeight[r] == 0) {
       state.pairFound[r] = 0;
       continue;
