@@ -1,6 +1,7 @@
 #include "rules/acquisition.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "display/cards.h"
@@ -45,15 +46,16 @@ void eraseExposedCard(Game& game, int column) {
 
 // The kept cards close up into slots 1 to `kept` in their old order; the rest are emptied.
 void closeGaps(GameState& state, int p, int kept) {
-  std::vector<CardCode> cards;
+  std::array<CardCode, kHandSlots> cards;
+  std::size_t found = 0;
   for (int s = 1; s <= state.handCount[p]; ++s) {
     if (!state.hand[p][s].empty()) {
-      cards.push_back(state.hand[p][s]);
+      cards[found++] = state.hand[p][s];
     }
   }
   for (int s = 1; s <= state.handCount[p]; ++s) {
     const auto index = static_cast<std::size_t>(s - 1);
-    state.hand[p][s] = s <= kept && index < cards.size() ? cards[index] : CardCode{};
+    state.hand[p][s] = s <= kept && index < found ? cards[index] : CardCode{};
   }
 }
 
@@ -64,7 +66,8 @@ void showCardTaken(Game& game, const CardCode& card) {
     display::clearPlayBody(game);
   }
   game.text().moveCursor(20, 13);
-  game.text().printText(state.pickUpPhrase + " the");
+  game.text().printText(state.pickUpPhrase);
+  game.text().printText(" the");
   game.draw.drawX = 228;
   game.draw.drawY = 149;
   game.draw.drawCardCode = cardKind(card);
