@@ -41,11 +41,13 @@ bool isSetUpQuestion(Question question) {
 std::uint64_t cardsInPlace(const GameState& state) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
+  // A card is a few bytes, unused ones zero: it mixes in as one number.
   const auto mixCard = [&mix](const CardCode& card) {
+    std::uint64_t word = card.size();
     for (char c : card) {
-      mix(static_cast<unsigned char>(c));
+      word = (word << 8) | static_cast<unsigned char>(c);
     }
-    mix(0xff);
+    mix(word);
   };
   for (int p = 1; p <= state.playerCount; ++p) {
     mix(static_cast<std::uint64_t>(state.handCount[p]));

@@ -101,6 +101,7 @@ void analyseHand(GameState& state) {
         // along the hand is not noticed in ownColourHeld.
         stopped[r] = true;
       }
+      break;  // the ranks' values differ
     }
   }
   for (int r = 1; r <= kRankCount; ++r) {
