@@ -1,6 +1,7 @@
 #include "players/autoplayer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "players/hand_analysis.h"
 
@@ -41,12 +42,11 @@ bool isSetUpQuestion(Question question) {
 std::uint64_t cardsInPlace(const GameState& state) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
-  // A card is a few bytes, unused ones zero: it mixes in as one number.
+  // A card is eight bytes, unused ones zero: it mixes in as one number.
+  static_assert(sizeof(CardCode) == sizeof(std::uint64_t));
   const auto mixCard = [&mix](const CardCode& card) {
-    std::uint64_t word = card.size();
-    for (char c : card) {
-      word = (word << 8) | static_cast<unsigned char>(c);
-    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, &card, sizeof word);
     mix(word);
   };
   for (int p = 1; p <= state.playerCount; ++p) {

@@ -89,10 +89,12 @@ std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
 
 std::optional<ComputerMove> bonusPairTrade(GameState& state) {
   for (int r = kRankCount; r >= 2; --r) {
-    const RankSlots slots = slotsOfRank(state, r);
     std::optional<SlotPair> pair;
-    if (state.pairFound[r] == 1 && slots.size() >= 2) {
-      pair = findBonusPair(state, r, slots);
+    if (state.pairFound[r] == 1) {
+      const RankSlots slots = slotsOfRank(state, r);
+      if (slots.size() >= 2) {
+        pair = findBonusPair(state, r, slots);
+      }
     }
     // columnFlag[r - 1] is only ever set by the search just made in this action.
     if (!pair || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {

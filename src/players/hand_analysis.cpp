@@ -248,10 +248,14 @@ std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
       return std::nullopt;
     }
     const CardCode& exposed = exposedCard(state, r);
-    for (int k = 1; k <= cardsHeld(state); ++k) {
-      if (state.handValue[k] == cardValue(exposed) && state.handClass[k] != classOf(exposed) &&
+    const int value = cardValue(exposed);
+    const char cls = classOf(exposed);
+    const char colour = colourOf(exposed);
+    const int held = cardsHeld(state);
+    for (int k = 1; k <= held; ++k) {
+      if (state.handValue[k] == value && state.handClass[k] != cls &&
           state.handColour[k] != identity &&
-          formBonusCombination(state, state.handColour[k], colourOf(exposed))) {
+          formBonusCombination(state, state.handColour[k], colour)) {
         return pairOfRank(state, r);
       }
     }
