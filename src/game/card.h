@@ -96,8 +96,12 @@ inline constexpr std::string_view kRankInitials = "CBTQV";
 namespace card_detail {
 // Position (from 1) of a character in a fixed string, 0 when absent.
 constexpr int positionIn(std::string_view text, char c) {
-  const auto at = text.find(c);
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == c) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
 }
 }  // namespace card_detail
 
