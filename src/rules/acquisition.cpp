@@ -1,7 +1,6 @@
 #include "rules/acquisition.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "display/cards.h"
@@ -46,16 +45,15 @@ void eraseExposedCard(Game& game, int column) {
 
 // The kept cards close up into slots 1 to `kept` in their old order; the rest are emptied.
 void closeGaps(GameState& state, int p, int kept) {
-  std::array<CardCode, kHandSlots> cards;
-  std::size_t found = 0;
+  // Each card moves down to the next free slot, never above its own.
+  int found = 0;
   for (int s = 1; s <= state.handCount[p]; ++s) {
     if (!state.hand[p][s].empty()) {
-      cards[found++] = state.hand[p][s];
+      state.hand[p][++found] = state.hand[p][s];
     }
   }
-  for (int s = 1; s <= state.handCount[p]; ++s) {
-    const auto index = static_cast<std::size_t>(s - 1);
-    state.hand[p][s] = s <= kept && index < found ? cards[index] : CardCode{};
+  for (int s = std::max(std::min(found, kept), 0) + 1; s <= state.handCount[p]; ++s) {
+    state.hand[p][s].clear();
   }
 }
 
