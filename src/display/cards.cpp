@@ -72,6 +72,14 @@ void moveSymbolOrigin(Game& game) {
 
 }  // namespace
 
+void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y) {
+  game.draw.drawX = x;
+  game.draw.drawY = y;
+  game.draw.drawCardCode = kind;
+  game.draw.drawCardValue = game.state.rankValue[static_cast<std::size_t>(cardRankNumber(kind))];
+  drawSmallCard(game);
+}
+
 void drawSmallCard(Game& game) {
   game.draw.drawColor = cardAttribute(game.draw.drawCardCode);
   switch (game.draw.drawCardValue) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/card.h"
+
 namespace zoret {
 struct Game;
 }
@@ -12,6 +14,9 @@ namespace zoret::display {
 
 // drawCardCode's colour and drawCardValue's symbol as a small disc; value 80 draws nothing.
 void drawSmallCard(Game& game);
+// The card of this kind (colour letter and rank initial) as a small disc with its origin at
+// (x, y): how the cards an action names are shown in the PLAY pane.
+void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y);
 void drawSmallDisc(Game& game);
 void drawSmallBi(Game& game);
 void drawSmallTri(Game& game);

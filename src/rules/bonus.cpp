@@ -58,11 +58,7 @@ Step showPickUpLine(Game& game) {
       if (kind.empty()) {
         continue;
       }
-      game.draw.drawX = 234 + 40 * k;
-      game.draw.drawY = 150;
-      game.draw.drawCardCode = kind;
-      game.draw.drawCardValue = state.rankValue[static_cast<std::size_t>(cardRankNumber(kind))];
-      display::drawSmallCard(game);
+      display::drawSmallCardOfKind(game, kind, 234 + 40 * k, 150);
       ++k;
     }
     text.newLine();

@@ -59,12 +59,7 @@ void showComputerPurchase(Game& game) {
   // nothing would ever erase them; they are cut off at the edge.
   const display::PlayPaneClip clip(game);
   for (int j = 1; j <= state.cardCount && j <= kExchangeEntries; ++j) {
-    game.draw.drawX = 29 * j + 151;
-    game.draw.drawY = 86;
-    game.draw.drawCardCode = state.offeredKind[j];
-    game.draw.drawCardValue =
-        state.rankValue[static_cast<std::size_t>(cardRankNumber(state.offeredKind[j]))];
-    display::drawSmallCard(game);
+    display::drawSmallCardOfKind(game, state.offeredKind[j], 29 * j + 151, 86);
   }
 }
 

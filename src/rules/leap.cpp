@@ -64,12 +64,7 @@ std::optional<Step> leapOfferedCards(Game& game) {
     state.offeredCard[i] = slotCard(state, state.offeredSlot[i]);
     state.offeredKind[i] = cardKind(state.offeredCard[i]);
     if (!human && !state.offeredCard[i].empty()) {
-      game.draw.drawX = 29 * i + 151;
-      game.draw.drawY = 86;
-      game.draw.drawCardCode = state.offeredKind[i];
-      game.draw.drawCardValue =
-          state.rankValue[static_cast<std::size_t>(cardRankNumber(state.offeredKind[i]))];
-      display::drawSmallCard(game);
+      display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 151, 86);
     }
     state.offeredValue[i] = cardValue(state.offeredCard[i]);
     if (state.offeredCard[i].empty()) {

@@ -23,12 +23,7 @@ void showComputerTrade(Game& game) {
   game.text().moveCursor(12, 15);
   game.text().printText("Trading", LineBreak::Yes);
   for (int i = 1; i <= 2; ++i) {
-    game.draw.drawX = 29 * i + 171;
-    game.draw.drawY = 86;
-    game.draw.drawCardCode = state.offeredKind[i];
-    game.draw.drawCardValue =
-        state.rankValue[static_cast<std::size_t>(cardRankNumber(state.offeredKind[i]))];
-    display::drawSmallCard(game);
+    display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86);
   }
 }
 
