@@ -234,8 +234,13 @@ TEST(Simulate, TheSameGamesGiveTheSameResultsOnAnyNumberOfThreads) {
   const app::Options::Simulation simulation{40, 3, 101, std::nullopt};
   const std::vector<app::GameResult> one = app::simulateGames(simulation, 1);
   EXPECT_EQ(app::simulateGames(simulation, 3), one);
-  // Each is the game its seed deals, drawn or not.
-  EXPECT_EQ(app::playAutoplayedGame(3, 105, platform::Drawing::On), one[4]);
+  // Each is the game its seed deals, drawn or not: the display skips its work without drawing,
+  // and nothing the game decides may depend on it.
+  for (int i = 0; i < 40; i += 3) {
+    EXPECT_EQ(app::playAutoplayedGame(3, 101 + i, platform::Drawing::On),
+              one[static_cast<std::size_t>(i)])
+        << "seed " << 101 + i;
+  }
   int finished = 0;
   for (const app::GameResult& result : one) {
     finished += result.winner != 0 ? 1 : 0;

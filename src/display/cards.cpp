@@ -73,6 +73,9 @@ void moveSymbolOrigin(Game& game) {
 }  // namespace
 
 void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y) {
+  if (!game.drawing()) {
+    return;
+  }
   game.draw.drawX = x;
   game.draw.drawY = y;
   game.draw.drawCardCode = kind;
@@ -81,6 +84,9 @@ void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y) {
 }
 
 void drawSmallCard(Game& game) {
+  if (!game.drawing()) {
+    return;
+  }
   game.draw.drawColor = cardAttribute(game.draw.drawCardCode);
   switch (game.draw.drawCardValue) {
     case 1:
@@ -132,6 +138,9 @@ void drawSmallFive(Game& game) {
 }
 
 void drawLargeDisc(Game& game) {
+  if (!game.drawing()) {
+    return;
+  }
   drawAtOrigin(game, kLargeDisc, game.draw.drawColor);
 }
 
@@ -168,6 +177,9 @@ void drawLargeFive(Game& game) {
 }
 
 void drawLargeCardOfColumn(Game& game, int column) {
+  if (!game.drawing()) {
+    return;
+  }
   switch (column) {
     case 1:
       drawLargeBi(game);
@@ -187,6 +199,9 @@ void drawLargeCardOfColumn(Game& game, int column) {
 }
 
 void drawZoretEmblem(Game& game) {
+  if (!game.drawing()) {
+    return;
+  }
   drawLargeDisc(game);
   drawAtOrigin(game, kZoretCurve, game.draw.drawColor2);
 }
@@ -230,6 +245,9 @@ namespace {
 // the origin is left at it. Of every back but the last only the strip that the next one leaves
 // showing is drawn.
 void drawPileBacks(Game& game, int count, int y) {
+  if (!game.drawing()) {
+    return;
+  }
   for (int k = 1; k <= count; ++k) {
     game.draw.drawX = 476 + kPileStep * k;
     game.draw.drawY = y;

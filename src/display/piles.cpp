@@ -72,6 +72,10 @@ void drawCaption(Game& game) {
 }  // namespace
 
 void refreshPiles(Game& game) {
+  // Without drawing the layout stays due for its full redraw.
+  if (!game.drawing()) {
+    return;
+  }
   drawDiscardPile(game);
   if (game.state.layoutFullRedraw) {
     drawWholeLayout(game);

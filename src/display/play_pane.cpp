@@ -50,11 +50,17 @@ void waitKeyBlinking(Game& game, platform::Question question) {
 }
 
 void clearPlayPane(Game& game) {
+  if (!game.drawing()) {
+    return;
+  }
   game.screen().fillBox(6, 70, 350, 222, kPlayPaneAttribute);
   wipeBesidePlayPane(game, 70);
 }
 
 void clearPlayBody(Game& game) {
+  if (!game.drawing()) {
+    return;
+  }
   game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
   wipeBesidePlayPane(game, 82);
 }

@@ -19,6 +19,9 @@ struct Game {
 
   platform::Framebuffer& screen() { return console.screen(); }
   platform::TextScreen& text() { return console.text(); }
+  // Whether anything is shown: a game played only for its result draws nothing, and the
+  // display skips its work.
+  bool drawing() { return console.screen().drawing() == platform::Drawing::On; }
 };
 
 }  // namespace zoret

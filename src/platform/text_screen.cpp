@@ -30,31 +30,17 @@ void TextScreen::tabTo(int column) {
   column_ = column;
 }
 
-void TextScreen::printText(std::string_view text, LineBreak lineBreak) {
-  if (framebuffer_.drawing() == Drawing::On) {
-    for (char c : text) {
-      putChar(c);
-    }
-  } else {
-    // Nothing is drawn: the cursor moves as the characters would move it, a row at a time.
-    std::size_t left = text.size();
-    while (left > 0) {
-      const auto room = static_cast<std::size_t>(kTextColumns - column_);
-      if (left <= room) {
-        column_ += static_cast<int>(left);
-        break;
-      }
-      left -= room + 1;
-      newLine();
-    }
+void TextScreen::printShown(std::string_view text, LineBreak lineBreak) {
+  for (char c : text) {
+    putChar(c);
   }
   if (lineBreak == LineBreak::Yes) {
     newLine();
   }
 }
 
-void TextScreen::printNumber(float value, LineBreak lineBreak) {
-  printText(formatNumber(value), lineBreak);
+void TextScreen::printNumberShown(float value, LineBreak lineBreak) {
+  printShown(formatNumber(value), lineBreak);
 }
 
 void TextScreen::newLine() {
@@ -89,10 +75,8 @@ void TextScreen::eraseBack() {
 
 void TextScreen::putChar(char c) {
   static_assert(kCellSize == 8, "a text cell is one 8x8 glyph");
-  if (framebuffer_.drawing() == Drawing::On) {
-    framebuffer_.drawCell((column_ - 1) * kCellSize, (row_ - 1) * kCellSize, glyphFor(c).rows,
-                          attribute_, 0);
-  }
+  framebuffer_.drawCell((column_ - 1) * kCellSize, (row_ - 1) * kCellSize, glyphFor(c).rows,
+                        attribute_, 0);
   if (column_ < kTextColumns) {
     ++column_;
   } else {

@@ -16,7 +16,8 @@ enum class LineBreak { No, Yes };
 // The 80x43 grid of opaque 8x8 text cells over the framebuffer: a character's pixels in the
 // text attribute, the rest of its cell in attribute 0. Rows and columns count from 1. Text that
 // passes column 80 goes on at column 1 of the next row; a line that passes row 43 moves the text
-// rows up by one.
+// rows up by one. With the framebuffer's drawing off nothing is printed, and the cursor stays
+// where it is: nobody sees where the next character would have gone.
 class TextScreen {
  public:
   explicit TextScreen(Framebuffer& framebuffer) : framebuffer_(framebuffer) {}
@@ -31,8 +32,16 @@ class TextScreen {
   void tabTo(int column);
   void setTextColor(int attribute) { attribute_ = attribute; }
   int textColor() const { return attribute_; }
-  void printText(std::string_view text, LineBreak lineBreak = LineBreak::No);
-  void printNumber(float value, LineBreak lineBreak = LineBreak::No);
+  void printText(std::string_view text, LineBreak lineBreak = LineBreak::No) {
+    if (framebuffer_.drawing() == Drawing::On) {
+      printShown(text, lineBreak);
+    }
+  }
+  void printNumber(float value, LineBreak lineBreak = LineBreak::No) {
+    if (framebuffer_.drawing() == Drawing::On) {
+      printNumberShown(value, lineBreak);
+    }
+  }
   // Ends the current line: the cursor goes to column 1 of the next row.
   void newLine();
   // Blanks the cells from the cursor to the end of its row; the cursor stays.
@@ -44,6 +53,8 @@ class TextScreen {
   Framebuffer& framebuffer() { return framebuffer_; }
 
  private:
+  void printShown(std::string_view text, LineBreak lineBreak);
+  void printNumberShown(float value, LineBreak lineBreak);
   void putChar(char c);
 
   Framebuffer& framebuffer_;
