@@ -1,5 +1,6 @@
 #include "platform/number_parse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -66,6 +67,15 @@ std::optional<float> parseNumber(std::string_view text) {
   text = trimBlanks(text);
   if (text.empty()) {
     return 0.0f;
+  }
+  // The answers typed most, card numbers and counts, are a few plain digits: such a number is
+  // exactly the float that reading it as a decimal gives.
+  if (text.size() <= 7 && std::all_of(text.begin(), text.end(), isDigit)) {
+    int whole = 0;
+    for (const char c : text) {
+      whole = whole * 10 + (c - '0');
+    }
+    return static_cast<float>(whole);
   }
   if (!wellFormed(text, PlusSign::Allowed)) {
     return std::nullopt;

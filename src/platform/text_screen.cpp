@@ -13,15 +13,6 @@ void TextScreen::clearScreen() {
   column_ = 1;
 }
 
-void TextScreen::moveCursor(std::optional<int> row, std::optional<int> column) {
-  if (row) {
-    row_ = std::clamp(*row, 1, kTextRows);
-  }
-  if (column) {
-    column_ = std::clamp(*column, 1, kTextColumns);
-  }
-}
-
 void TextScreen::tabTo(int column) {
   column = std::clamp(column, 1, kTextColumns);
   if (column_ > column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +26,14 @@ class TextScreen {
   // Every pixel to attribute 0, cursor home.
   void clearScreen();
   // Either coordinate may be left out to keep it; values are kept inside the grid.
-  void moveCursor(std::optional<int> row, std::optional<int> column);
+  void moveCursor(std::optional<int> row, std::optional<int> column) {
+    if (row) {
+      row_ = std::clamp(*row, 1, kTextRows);
+    }
+    if (column) {
+      column_ = std::clamp(*column, 1, kTextColumns);
+    }
+  }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }
   // Right to that column of the current row, or of the next row when already past it.
