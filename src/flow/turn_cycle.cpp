@@ -1,6 +1,9 @@
 #include "flow/turn_cycle.h"
 
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "display/hand_pane.h"
 #include "display/palette.h"
@@ -13,6 +16,21 @@ namespace zoret::flow {
 namespace {
 
 using platform::LineBreak;
+
+// A count as its digits, without building a string.
+class Digits {
+ public:
+  explicit Digits(int value) {
+    end_ = std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr;
+  }
+  std::string_view view() const {
+    return {text_.data(), static_cast<std::size_t>(end_ - text_.data())};
+  }
+
+ private:
+  std::array<char, 12> text_{};
+  char* end_ = nullptr;
+};
 
 // Column `column` of the row the cursor is on.
 void toColumn(Game& game, int column) {
@@ -51,7 +69,7 @@ Step showTurnBanner(Game& game) {
   text.printText("Player");
   text.printNumber(static_cast<float>(state.currentPlayer));
   text.printText(" (");
-  text.printText(std::to_string(state.handCount[state.currentPlayer]));
+  text.printText(Digits(state.handCount[state.currentPlayer]).view());
   text.printText(" Cards)");
   // Mended: the banner is printed again over the last one when the player goes on, and a hand
   // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
@@ -103,11 +121,15 @@ Step resumeTurn(Game& game) {
 Step endTurn(Game& game) {
   GameState& state = game.state;
   state.currentPlayer = state.currentPlayer % state.playerCount + 1;
-  const std::string whose = state.humanPlays()
-                                ? std::string("    Your")
-                                : "Player " + std::to_string(state.currentPlayer) + "'s";
-  game.text().moveCursor(27, 14);
-  game.text().printText(whose + " turn");
+  platform::TextScreen& text = game.text();
+  text.moveCursor(27, 14);
+  if (state.humanPlays()) {
+    text.printText("    Your turn");
+  } else {
+    text.printText("Player ");
+    text.printText(Digits(state.currentPlayer).view());
+    text.printText("'s turn");
+  }
   game.console.pauseSeconds(1);
   display::clearPlayPane(game);
   return Step::StartTurn;
