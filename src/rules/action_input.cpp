@@ -49,13 +49,20 @@ int slotNumber(const GameState& state, float number) {
   if (!std::isfinite(number)) {
     return 0;
   }
+  const int count = state.handCount[state.currentPlayer];
+  // The numbers named most are whole already.
+  if (number >= 0.0f && number <= static_cast<float>(kHandSlots)) {
+    const int truncated = static_cast<int>(number);
+    if (static_cast<float>(truncated) == number) {
+      return truncated >= 1 && truncated <= count ? truncated : 0;
+    }
+  }
   // Half-way numbers go to the even neighbour, whatever the floating-point rounding mode.
   double whole = std::floor(static_cast<double>(number));
   const double fraction = static_cast<double>(number) - whole;
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) {
     whole += 1;
   }
-  const int count = state.handCount[state.currentPlayer];
   if (whole < 1 || whole > count || whole > kHandSlots) {
     return 0;
   }
