@@ -72,7 +72,7 @@ struct GameState {
   int currentPlayer = 1;
   std::string reply;
   int shownHandPlayer = 1;
-  std::string pickUpPhrase;
+  ShortText<11> pickUpPhrase;  // "You pick up" or "  I pick up"
   bool layoutFullRedraw = true;
 
   // --- Turn flags, cleared at every turn start.
@@ -85,8 +85,8 @@ struct GameState {
   Table<CardCode, kExchangeEntries> offeredCard{};
   Table<CardKind, kExchangeEntries> offeredKind{};
   Table<int, kExchangeEntries> offeredValue{};
-  Table<std::string, kExchangeEntries> offeredColour{};
-  std::string exchangeKind;
+  Table<CardLetter, kExchangeEntries> offeredColour{};
+  CardLetter exchangeKind;  // the action code: "t", "b" or "l"
   int exchangeLevelValue = 0;
   int selectedCount = 0;
   int targetColumn = 0;

@@ -87,11 +87,11 @@ void checkBonusCombination(GameState& state) {
   if (state.deckCount == 0 && state.layoutHeight[1] == 0 && state.targetColumn == 3) {
     return;
   }
-  const std::string& first = state.offeredColour[1];
-  const std::string& second = state.offeredColour[2];
+  const CardLetter& first = state.offeredColour[1];
+  const CardLetter& second = state.offeredColour[2];
   for (int i = 1; i <= 5; i += 2) {
-    const std::string a(1, state.colourLetter[static_cast<std::size_t>(i)]);
-    const std::string b(1, state.colourLetter[static_cast<std::size_t>(i + 1)]);
+    const CardLetter a(std::string_view(&state.colourLetter[static_cast<std::size_t>(i)], 1));
+    const CardLetter b(std::string_view(&state.colourLetter[static_cast<std::size_t>(i + 1)], 1));
     if ((first == a && second == b) || (first == b && second == a)) {
       state.bonusDue = 1;
       return;
