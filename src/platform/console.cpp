@@ -37,11 +37,7 @@ Key Console::waitKey(Question question) {
 }
 
 void Console::pauseSeconds(int seconds) {
-  host_.beginWait(WaitKind::Pause, Question::None);
-  if (seconds <= 0 || host_.keyWaiting()) {
-    return;
-  }
-  host_.waitForKey(WaitKind::Pause, std::chrono::seconds(seconds));
+  host_.pause(std::chrono::seconds(seconds));
 }
 
 // Line editing: printable characters are echoed in the text colour, Backspace takes back the

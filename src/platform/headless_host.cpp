@@ -66,6 +66,13 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
   throw ProgramEnd{kExitScriptUsedUp};
 }
 
+void HeadlessHost::pause(std::chrono::milliseconds length) {
+  beginWait(WaitKind::Pause, Question::None);
+  if (length.count() > 0 && !keyWaiting()) {
+    elapsed_ += length;
+  }
+}
+
 double HeadlessHost::secondsSinceMidnight() {
   // Mended: a long run that passes midnight reads the clock of the new day, as a real clock does,
   // never seconds beyond a day.

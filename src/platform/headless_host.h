@@ -22,7 +22,7 @@ inline constexpr int kExitScriptUsedUp = 3;
 // typed ahead, and the clock is virtual, so pauses and blink phases take no real time. The
 // window's own keys (F1 with the help's page turns, F2) are taken out as the window takes them,
 // so a script gives the same game with a window or without one.
-class HeadlessHost : public Host {
+class HeadlessHost final : public Host {
  public:
   explicit HeadlessHost(std::vector<Key> keys = {}, double clockSeconds = 0.0);
 
@@ -42,6 +42,7 @@ class HeadlessHost : public Host {
   bool keyWaiting() override;
   void beginWait(WaitKind kind, Question question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  void pause(std::chrono::milliseconds length) override;
   double secondsSinceMidnight() override;
 
  private:

@@ -59,6 +59,16 @@ class Host {
   // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
   // and the timeout only paces something like a blinking marker.
   virtual bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) = 0;
+  // One of the game's pauses, `length` long (none at all for 0 or less): a key that is waiting,
+  // or that comes meanwhile, ends it early and is left for the game. It is a Pause wait begun
+  // and waited out; a host may take a shorter way to the same effect.
+  virtual void pause(std::chrono::milliseconds length) {
+    beginWait(WaitKind::Pause, Question::None);
+    if (length.count() <= 0 || keyWaiting()) {
+      return;
+    }
+    waitForKey(WaitKind::Pause, length);
+  }
   // Seconds since midnight, for seeding the random numbers from the clock.
   virtual double secondsSinceMidnight() = 0;
   // Where a window finds the colour letters it shows over the cards when asked to; a host
