@@ -170,6 +170,19 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
   return Clock::now() >= keyDue_;
 }
 
+void Autoplayer::pause(milliseconds length) {
+  // Played instantly with nothing typed ahead, the pause is the inner host's own; the turns are
+  // noted as at every wait.
+  if (pace_ != AutoplayPace::Instant || !typed_.empty()) {
+    Host::pause(length);
+    return;
+  }
+  inner_.pause(length);
+  if (state_ != nullptr) {
+    noteTurns();
+  }
+}
+
 void Autoplayer::beginWait(WaitKind kind, Question question) {
   inner_.beginWait(kind, question);
   if (state_ == nullptr) {

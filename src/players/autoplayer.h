@@ -63,6 +63,7 @@ class Autoplayer : public platform::Host {
   void beginWait(platform::WaitKind kind, platform::Question question) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
+  void pause(std::chrono::milliseconds length) override;
   double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
   void setColourLabelSource(platform::ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
