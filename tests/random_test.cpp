@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace zoret {
@@ -28,6 +29,19 @@ TEST(Random, PinnedSequence) {
   // A change to the generator changes every fixed-seed game; it must be seen here.
   EXPECT_EQ(draws(-1, 6, 12), (std::vector<int>{3, 6, 4, 3, 5, 6, 5, 5, 1, 1, 2, 3}));
   EXPECT_EQ(draws(-9999, 48, 8), (std::vector<int>{34, 47, 45, 4, 42, 1, 43, 15}));
+}
+
+TEST(Random, UpToIsTheNextNumberScaledAndRoundedDown) {
+  for (int n : {-5, 0, 1, 7, 48}) {
+    Random drawn;
+    Random reference;
+    drawn.seed(7.0f);
+    reference.seed(7.0f);
+    for (int i = 0; i < 1000; ++i) {
+      const double scaled = static_cast<double>(reference.next()) * n;
+      ASSERT_EQ(drawn.upTo(n), static_cast<int>(std::floor(scaled)) + 1) << n;
+    }
+  }
 }
 
 TEST(Random, UniformInTheUnitInterval) {

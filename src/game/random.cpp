@@ -1,6 +1,5 @@
 #include "game/random.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace zoret {
@@ -28,19 +27,6 @@ void Random::seed(float value) {
   if (state_ == 0) {
     state_ = 0x9E3779B97F4A7C15ull;  // xorshift never leaves the all-zero state
   }
-}
-
-float Random::next() {
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  const std::uint64_t output = state_ * 0x2545F4914F6CDD1Dull;
-  return static_cast<float>(output >> 40) / 16777216.0f;
-}
-
-int Random::upTo(int n) {
-  // In double, so that x n can never round up to n itself.
-  return static_cast<int>(std::floor(static_cast<double>(next()) * n)) + 1;
 }
 
 }  // namespace zoret
