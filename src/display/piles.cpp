@@ -71,6 +71,23 @@ void drawCaption(Game& game) {
 
 }  // namespace
 
+void drawLayoutColumn(Game& game, int column) {
+  if (!game.drawing() || column < 1 || column > kColumnCount) {
+    return;
+  }
+  const GameState& state = game.state;
+  DrawValues& d = game.draw;
+  for (int r = 6; r >= 1; --r) {
+    const CardCode& card = state.layout[column][r];
+    if (!card.empty()) {
+      d.drawX = state.slotX[column][r];
+      d.drawY = state.slotY[column][r];
+      d.drawColor = cardAttribute(card);
+      drawLargeCardOfColumn(game, column);
+    }
+  }
+}
+
 void refreshPiles(Game& game) {
   // Without drawing the layout stays due for its full redraw.
   if (!game.drawing()) {

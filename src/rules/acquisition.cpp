@@ -333,14 +333,7 @@ void putBackUnderColumn(Game& game) {
     state.layout[c][k + 1 - m] = state.offeredCard[position];
   }
   height += k;
-  for (int r = 6; r >= 1; --r) {
-    if (!state.layout[c][r].empty()) {
-      game.draw.drawX = state.slotX[c][r];
-      game.draw.drawY = state.slotY[c][r];
-      game.draw.drawColor = cardAttribute(state.layout[c][r]);
-      display::drawLargeCardOfColumn(game, c);
-    }
-  }
+  display::drawLayoutColumn(game, c);
 }
 
 void chooseOrderAtRandom(Game& game) {
