@@ -103,6 +103,15 @@ constexpr int positionIn(std::string_view text, char c) {
   }
   return 0;
 }
+// For each character, its position (from 1) in a fixed string, 0 when absent.
+constexpr std::array<std::uint8_t, 256> positionsIn(std::string_view text) {
+  std::array<std::uint8_t, 256> positions{};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    positions[static_cast<unsigned char>(text[i])] = static_cast<std::uint8_t>(i + 1);
+  }
+  return positions;
+}
+inline constexpr std::array<std::uint8_t, 256> kRankOfInitial = positionsIn(kRankInitials);
 }  // namespace card_detail
 
 // Colour letter.
@@ -115,7 +124,7 @@ constexpr CardKind cardKind(const CardCode& code) {
 }
 // 1 (CO) to 5 (VI).
 constexpr int cardRankNumber(const CardCode& code) {
-  return code.size() < 2 ? 0 : card_detail::positionIn(kRankInitials, code[1]);
+  return code.size() < 2 ? 0 : card_detail::kRankOfInitial[static_cast<unsigned char>(code[1])];
 }
 // 1, 3, 7, 16 or 36.
 constexpr int cardValue(const CardCode& code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/card.h"
@@ -25,6 +26,10 @@ inline constexpr int kHuman = 1;
 // A table indexed from 1 like the game counts: entry 0 is there but unused unless a field says so.
 template <typename T, int Last>
 using Table = std::array<T, Last + 1>;
+
+// Slots of a hand as a set: bit k stands for slot k.
+using SlotSet = std::uint64_t;
+static_assert(kHandSlots < 64, "every slot of a hand has its bit in a SlotSet");
 
 // Everything the game knows, in one object: the constant tables, the cards in hands, layout, deck
 // and discard pile, the settings, the turn flags and the exchange in progress. All indices count
@@ -120,6 +125,14 @@ struct GameState {
   Table<std::array<int, 3>, kRankCount> pairSlot{};
   Table<ShortText<1>, kRankCount> loneClass{};
   Table<int, kRankCount> ownColourHeld{};
+  // The same hand as sets of slots: those of each rank (entry 0: of no rank), of each colour in
+  // the order of colourLetter (entry 0: of no colour), of each class letter, and of the
+  // identity colour.
+  Table<SlotSet, kRankCount> rankSlots{};
+  Table<SlotSet, kColourCount> colourSlots{};
+  SlotSet classCSlots = 0;
+  SlotSet classHSlots = 0;
+  SlotSet identitySlots = 0;
   int commonsTaken = 0;
 
   // Program start: the colours, ranks, values and layout positions.

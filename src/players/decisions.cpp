@@ -1,6 +1,6 @@
 #include "players/decisions.h"
 
-#include <vector>
+#include <bit>
 
 #include "game/random.h"
 
@@ -70,11 +70,10 @@ std::optional<ComputerMove> winningTrade(GameState& state) {
 }
 
 std::optional<ComputerMove> jokerTrade(GameState& state) {
-  for (int i = 1; i <= cardsHeld(state); ++i) {
-    if (state.handValue[i] != 1 && isIdentityCard(state, i)) {
-      if (auto move = trade(findJokerPartner(state, i))) {
-        return move;
-      }
+  // The ranked identity cards in hand order.
+  for (SlotSet left = state.identitySlots & ~state.rankSlots[1]; left != 0; left &= left - 1) {
+    if (auto move = trade(findJokerPartner(state, firstSlot(left)))) {
+      return move;
     }
   }
   return std::nullopt;
@@ -90,11 +89,8 @@ std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
 std::optional<ComputerMove> bonusPairTrade(GameState& state) {
   for (int r = kRankCount; r >= 2; --r) {
     std::optional<SlotPair> pair;
-    if (state.pairFound[r] == 1) {
-      const RankSlots slots = slotsOfRank(state, r);
-      if (slots.size() >= 2) {
-        pair = findBonusPair(state, r, slots);
-      }
+    if (state.pairFound[r] == 1 && std::popcount(state.rankSlots[r]) >= 2) {
+      pair = findBonusPair(state, r, state.rankSlots[r]);
     }
     // columnFlag[r - 1] is only ever set by the search just made in this action.
     if (!pair || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {
@@ -142,13 +138,14 @@ std::optional<ComputerMove> leap(GameState& state) {
     return std::nullopt;
   }
   // The first common of each colour, in hand order.
+  SlotSet firsts = 0;
+  for (int colour = 1; colour <= kColourCount; ++colour) {
+    const SlotSet ofColour = state.rankSlots[1] & state.colourSlots[colour];
+    firsts |= ofColour & (~ofColour + 1);
+  }
   SlotList commons;
-  std::string coloursSeen;
-  for (int k = 1; k <= cardsHeld(state); ++k) {
-    if (state.handValue[k] == 1 && coloursSeen.find(state.handColour[k]) == std::string::npos) {
-      coloursSeen += state.handColour[k];
-      commons.add(k);
-    }
+  for (SlotSet left = firsts; left != 0; left &= left - 1) {
+    commons.add(firstSlot(left));
   }
   const int n = commons.size();
   // Deliberate: all the different commons are offered or none; six of them with the VI column
@@ -178,14 +175,13 @@ std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
     return std::nullopt;
   }
   const std::string& ownClass = state.playerClass[state.currentPlayer];
-  for (int k = 1; k <= cardsHeld(state); ++k) {
-    if (state.handValue[k] >= 16 && (ownClass.empty() || state.handClass[k] != ownClass[0])) {
-      // It stays set for the purchase of step 11, whatever follows here.
-      state.jokerWanted = 1;
-      return trade(findPairForColourCard(state, 2, state.currentPlayer));
-    }
+  const SlotSet otherClass = ownClass.empty() ? ~SlotSet{0} : ~slotsOfClass(state, ownClass[0]);
+  if (((state.rankSlots[4] | state.rankSlots[5]) & otherClass) == 0) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  // It stays set for the purchase of step 11, whatever follows here.
+  state.jokerWanted = 1;
+  return trade(findPairForColourCard(state, 2, state.currentPlayer));
 }
 
 std::optional<SlotList> payment(GameState& state, int column, IdentityCards identityCards,
@@ -194,10 +190,8 @@ std::optional<SlotList> payment(GameState& state, int column, IdentityCards iden
   int total = 0;
   state.commonsTaken = 0;
   for (int q = column; q >= 1; --q) {
-    for (int k = 1; k <= cardsHeld(state); ++k) {
-      if (state.handValue[k] != state.rankValue[q]) {
-        continue;
-      }
+    for (SlotSet left = state.rankSlots[q]; left != 0; left &= left - 1) {
+      const int k = firstSlot(left);
       if (identityCards == IdentityCards::Kept && state.handValue[k] != 1 &&
           isIdentityCard(state, k)) {
         continue;
@@ -270,11 +264,7 @@ std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state) {
   if (exposedMatchesLone(state, 2)) {
     return std::nullopt;
   }
-  bool holdsQa = false;
-  for (int k = 1; k <= cardsHeld(state); ++k) {
-    holdsQa = holdsQa || state.handValue[k] == 16;
-  }
-  if (!holdsQa) {
+  if (state.rankSlots[4] == 0) {  // no QA held
     return std::nullopt;
   }
   return trade(findPairForColourCard(state, 2, nextPlayer(state)));

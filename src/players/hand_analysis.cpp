@@ -1,8 +1,5 @@
 #include "players/hand_analysis.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "game/card.h"
 #include "game/game_state.h"
 
@@ -27,16 +24,37 @@ char classOf(const CardCode& code) {
   return code.empty() ? '\0' : code.back();
 }
 
-// B with R, T with O, G with Y, in either order.
-bool formBonusCombination(const GameState& state, char a, char b) {
-  for (int p = 1; p <= 5; p += 2) {
-    const char first = state.colourLetter[p];
-    const char second = state.colourLetter[p + 1];
-    if ((a == first && b == second) || (a == second && b == first)) {
-      return true;
-    }
+// The colours in the order of colourLetter: B 1, R 2, T 3, O 4, G 5, Y 6, 0 for no colour.
+int colourNumber(char colour) {
+  switch (colour) {
+    case 'B':
+      return 1;
+    case 'R':
+      return 2;
+    case 'T':
+      return 3;
+    case 'O':
+      return 4;
+    case 'G':
+      return 5;
+    case 'Y':
+      return 6;
+    default:
+      return 0;
   }
-  return false;
+}
+
+// The colour that makes a bonus combination with colour n: B with R, T with O, G with Y.
+int bonusPartner(int colour) {
+  if (colour == 0) {
+    return 0;
+  }
+  return colour % 2 == 1 ? colour + 1 : colour - 1;
+}
+
+bool formBonusCombination(char a, char b) {
+  const int partner = bonusPartner(colourNumber(a));
+  return partner != 0 && partner == colourNumber(b);
 }
 
 bool pairHoldsIdentityCard(const GameState& state, int rank) {
@@ -50,64 +68,58 @@ SlotPair pairOfRank(const GameState& state, int rank) {
 
 }  // namespace
 
-RankSlots slotsOfRank(const GameState& state, int rank) {
-  RankSlots slots;
-  const int held = cardsHeld(state);
-  const int value = state.rankValue[rank];
-  for (int k = 1; k <= held; ++k) {
-    if (state.handValue[k] == value) {
-      slots.push_back(k);
-    }
-  }
-  return slots;
-}
-
 void analyseHand(GameState& state) {
   const int p = state.currentPlayer;
   const int held = cardsHeld(state);
   const char identity = identityColour(state, p);
-  // Every rank is scanned in the one pass over the hand: the pair, or the one class all its
-  // cards share, and whether an identity card was met before the rank's scan stopped.
-  Table<char, kRankCount> working{};
-  Table<bool, kRankCount> stopped{};
+  Table<SlotSet, kRankCount> rankSlots{};
+  Table<SlotSet, kColourCount> colourSlots{};
+  for (int k = 1; k <= held; ++k) {
+    const CardCode& code = state.hand[p][k];
+    // A valid card's value is that of its rank.
+    const int rank = cardRankNumber(code);
+    const char colour = colourOf(code);
+    state.handValue[k] = state.rankValue[rank];
+    state.handColour[k] = colour;
+    state.handClass[k] = classOf(code);
+    rankSlots[rank] |= slotBit(k);
+    colourSlots[colourNumber(colour)] |= slotBit(k);
+  }
+  state.rankSlots = rankSlots;
+  state.colourSlots = colourSlots;
+  // A colour always has the same class letter: B, T and G are "c", R, O and Y "h".
+  state.classCSlots = colourSlots[1] | colourSlots[3] | colourSlots[5];
+  state.classHSlots = colourSlots[2] | colourSlots[4] | colourSlots[6];
+  const int identityNumber = colourNumber(identity);
+  state.identitySlots = identityNumber == 0 ? 0 : colourSlots[identityNumber];
+  // Each rank as if its cards were scanned in hand order: the first one with the first later
+  // one of the other class are the pair, or all share one class; and whether an identity card
+  // was met before the scan stopped.
   for (int r = 1; r <= kRankCount; ++r) {
     state.pairFound[r] = 0;
     state.loneClass[r].clear();
     state.ownColourHeld[r] = 0;
     state.pairSlot[r][1] = 0;
-  }
-  for (int k = 1; k <= held; ++k) {
-    const CardCode& code = state.hand[p][k];
-    const int value = cardValue(code);
-    const char colour = colourOf(code);
-    const char cls = classOf(code);
-    state.handValue[k] = value;
-    state.handColour[k] = colour;
-    state.handClass[k] = cls;
-    for (int r = 1; r <= kRankCount; ++r) {
-      if (value != state.rankValue[r] || stopped[r]) {
-        continue;
-      }
-      if (identity != '\0' && colour == identity) {
-        state.ownColourHeld[r] = 1;
-      }
-      if (working[r] == '\0') {
-        working[r] = cls;
-        state.pairSlot[r][1] = k;
-      } else if (cls != working[r]) {
-        state.pairSlot[r][2] = k;
-        state.pairFound[r] = 1;
-        // Deliberate: the scan stops at the pair, so an identity card of this rank further
-        // along the hand is not noticed in ownColourHeld.
-        stopped[r] = true;
-      }
-      break;  // the ranks' values differ
+    const SlotSet slots = state.rankSlots[r];
+    if (slots == 0) {
+      continue;
     }
-  }
-  for (int r = 1; r <= kRankCount; ++r) {
-    if (!stopped[r] && state.pairSlot[r][1] != 0) {
-      state.loneClass[r] = CardLetter(std::string_view(&working[r], 1));
+    const int first = firstSlot(slots);
+    state.pairSlot[r][1] = first;
+    const char cls = state.handClass[first];
+    const SlotSet otherClass = slots & ~slotsOfClass(state, cls);
+    SlotSet scanned = slots;
+    if (otherClass != 0) {
+      const int second = firstSlot(otherClass);
+      state.pairSlot[r][2] = second;
+      state.pairFound[r] = 1;
+      // Deliberate: the scan stops at the pair, so an identity card of this rank further along
+      // the hand is not noticed in ownColourHeld.
+      scanned = slotsUpTo(slots, second);
+    } else {
+      state.loneClass[r] = CardLetter(std::string_view(&cls, 1));
     }
+    state.ownColourHeld[r] = (scanned & state.identitySlots) != 0 ? 1 : 0;
     // Mended: a rank whose column is empty is scanned from this hand all the same, so that
     // loneClass, ownColourHeld and pairSlot never keep what an earlier look at another player's
     // hand left there; only pairFound stays 0, since such a pair has nothing to trade for.
@@ -135,7 +147,12 @@ bool exposedMatchesLone(const GameState& state, int column) {
   }
   // An empty column with no lone class above it counts as a match too; every caller has already
   // ruled out an empty column where it matters.
-  return exposedClass(state, column) == state.loneClass[column + 1];
+  const CardLetter& lone = state.loneClass[column + 1];
+  if (!columnStocked(state, column)) {
+    return lone.empty();
+  }
+  const CardCode& exposed = exposedCard(state, column);
+  return exposed.empty() ? lone.empty() : lone.size() == 1 && lone[0] == exposed.back();
 }
 
 void keepIdentityCardOutOfPair(GameState& state, int rank) {
@@ -150,11 +167,10 @@ void keepIdentityCardOutOfPair(GameState& state, int rank) {
     return;
   }
   const int s = state.pairSlot[rank][which];
-  for (int k = s + 1; k <= cardsHeld(state); ++k) {
-    if (state.handValue[k] == state.rankValue[rank] && state.handClass[k] == state.handClass[s]) {
-      state.pairSlot[rank][which] = k;
-      return;
-    }
+  const SlotSet like = state.rankSlots[rank] & slotsOfClass(state, state.handClass[s]);
+  const SlotSet later = slotsAfter(like, s);
+  if (later != 0) {
+    state.pairSlot[rank][which] = firstSlot(later);
   }
 }
 
@@ -165,31 +181,37 @@ std::optional<SlotPair> findPairForColourCard(const GameState& state, int column
   if (colourOf(exposedCard(state, column)) != identityColour(state, player)) {
     return std::nullopt;
   }
-  const RankSlots slots = slotsOfRank(state, column);
-  for (std::size_t m = 1; m < slots.size(); ++m) {
-    if (state.handClass[slots[m]] != state.handClass[slots[0]]) {
-      return SlotPair{slots[0], slots[m]};
-    }
+  const SlotSet slots = state.rankSlots[column];
+  if (slots == 0) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  const int first = firstSlot(slots);
+  const SlotSet otherClass = slots & ~slotsOfClass(state, state.handClass[first]);
+  if (otherClass == 0) {
+    return std::nullopt;
+  }
+  return SlotPair{first, firstSlot(otherClass)};
 }
 
 std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
-  for (int j = 1; j <= cardsHeld(state); ++j) {
-    if (j == slot || state.handValue[j] <= state.handValue[slot]) {
+  // The cards of a higher value are those of the higher ranks.
+  const SlotSet otherClass = ~slotsOfClass(state, state.handClass[slot]);
+  SlotSet partners = 0;
+  for (int r = rankOfValue(state.handValue[slot]) + 1; r <= kRankCount; ++r) {
+    const SlotSet candidates = state.rankSlots[r] & otherClass;
+    if (candidates == 0) {
       continue;
     }
-    if (state.handClass[j] == state.handClass[slot]) {
-      continue;
-    }
-    const int rank = cardRankNumber(state.hand[state.currentPlayer][j]);
     // A VI partner needs no test: the trade wins a zoret.
-    if (rank < kRankCount && (!columnStocked(state, rank) || exposedMatchesLone(state, rank))) {
+    if (r < kRankCount && (!columnStocked(state, r) || exposedMatchesLone(state, r))) {
       continue;
     }
-    return SlotPair{slot, j};
+    partners |= candidates;
   }
-  return std::nullopt;
+  if (partners == 0) {
+    return std::nullopt;
+  }
+  return SlotPair{slot, firstSlot(partners)};
 }
 
 std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
@@ -212,33 +234,41 @@ std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
   return std::nullopt;
 }
 
-std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots) {
-  if (slots.empty() || rank < 2 || rank > kRankCount) {
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots) {
+  if (slots == 0 || rank < 2 || rank > kRankCount) {
     return std::nullopt;
   }
-  const bool oneClass = std::all_of(slots.begin(), slots.end(), [&](int k) {
-    return state.handClass[k] == state.handClass[slots.front()];
-  });
-  if (oneClass) {
-    return std::nullopt;
+  if ((slots & ~slotsOfClass(state, state.handClass[firstSlot(slots)])) == 0) {
+    return std::nullopt;  // one class only
   }
-  for (int a : slots) {
-    for (int b : slots) {
-      if (a == b || state.handClass[a] == state.handClass[b]) {
-        continue;
-      }
-      if (formBonusCombination(state, state.handColour[a], state.handColour[b])) {
-        state.bonusPairFound = 1;
-        state.columnFlag[rank - 1] = 1;
-        return SlotPair{a, b};
-      }
+  // The cards whose partner colour is among the slots too. Partners always differ in class.
+  SlotSet withPartner = 0;
+  for (int colour = 1; colour <= kColourCount; colour += 2) {
+    const SlotSet one = slots & state.colourSlots[colour];
+    const SlotSet other = slots & state.colourSlots[colour + 1];
+    if (one != 0 && other != 0) {
+      withPartner |= one | other;
     }
   }
-  return std::nullopt;
+  if (withPartner == 0) {
+    return std::nullopt;
+  }
+  const int a = firstSlot(withPartner);
+  const int partner = bonusPartner(colourNumber(state.handColour[a]));
+  state.bonusPairFound = 1;
+  state.columnFlag[rank - 1] = 1;
+  return SlotPair{a, firstSlot(slots & state.colourSlots[partner])};
+}
+
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots) {
+  SlotSet set = 0;
+  for (int k : slots) {
+    set |= slotBit(k);
+  }
+  return findBonusPair(state, rank, set);
 }
 
 std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
-  const char identity = identityColour(state, state.currentPlayer);
   for (int r = kColumnCount; r >= 1; --r) {
     if (!columnStocked(state, r) || state.pairFound[r] == 0) {
       continue;
@@ -247,17 +277,17 @@ std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
     if (r >= 2 && state.columnFlag[r - 1] == 1) {
       return std::nullopt;
     }
+    // A card held, not of the identity colour, that makes a bonus pair with the exposed card.
     const CardCode& exposed = exposedCard(state, r);
-    const int value = cardValue(exposed);
-    const char cls = classOf(exposed);
-    const char colour = colourOf(exposed);
-    const int held = cardsHeld(state);
-    for (int k = 1; k <= held; ++k) {
-      if (state.handValue[k] == value && state.handClass[k] != cls &&
-          state.handColour[k] != identity &&
-          formBonusCombination(state, state.handColour[k], colour)) {
-        return pairOfRank(state, r);
-      }
+    const int partner = bonusPartner(colourNumber(colourOf(exposed)));
+    if (partner == 0) {
+      continue;
+    }
+    const SlotSet partners = state.rankSlots[rankOfValue(cardValue(exposed))] &
+                             state.colourSlots[partner] & ~slotsOfClass(state, classOf(exposed)) &
+                             ~state.identitySlots;
+    if (partners != 0) {
+      return pairOfRank(state, r);
     }
   }
   return std::nullopt;
@@ -279,7 +309,7 @@ std::optional<SlotPair> findPairForBonusColumn(const GameState& state) {
     if (classOf(top) == classOf(next)) {
       continue;
     }
-    if (formBonusCombination(state, colourOf(top), colourOf(next))) {
+    if (formBonusCombination(colourOf(top), colourOf(next))) {
       return pairOfRank(state, r);
     }
   }

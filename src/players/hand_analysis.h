@@ -1,12 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
+#include <bit>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "game/card.h"
 #include "game/game_state.h"
@@ -23,8 +21,9 @@ struct SlotPair {
 // A computer player's look at its own hand, made afresh at the start of every one of its
 // actions. It reads only what every player may know: the current player's own hand, the layout,
 // the pile counts, the turn flags and the public identities. It fills handValue, handColour and
-// handClass slot by slot, and per rank r pairFound, pairSlot, loneClass and ownColourHeld: the
-// first rank-r card with the first later one of the other class are the pair.
+// handClass slot by slot with the slot sets of each rank, colour and class, and then per rank r
+// pairFound, pairSlot, loneClass and ownColourHeld: the first rank-r card with the first later
+// one of the other class are the pair. Every card of the hand is a valid card.
 void analyseHand(GameState& state);
 
 // The class letter of column c's exposed card, "" when the column is empty.
@@ -47,8 +46,10 @@ std::optional<SlotPair> findPairForColourCard(const GameState& state, int column
 std::optional<SlotPair> findJokerPartner(const GameState& state, int slot);
 // The lowest pair worth trading; any pair at all once the piles are empty or the hand is large.
 std::optional<SlotPair> findOrdinaryPair(const GameState& state);
-// Two of `slots` (rank-r cards in hand order, r 2 to 5) whose colours are a bonus combination.
-// On success it notes the find in columnFlag[r - 1] and bonusPairFound.
+// Two of `slots` (rank-r cards in hand order, r 2 to 5) whose colours are a bonus combination:
+// the first card that has a partner among them, with its first partner. On success it notes the
+// find in columnFlag[r - 1] and bonusPairFound.
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots);
 std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots);
 // From the highest rank down: a pair whose trade brings a card that makes a bonus pair with one
 // already held.
@@ -76,23 +77,43 @@ inline bool columnStocked(const GameState& state, int column) {
   return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
 }
 
-// Slots of a hand in hand order, held in place.
-class RankSlots {
- public:
-  void push_back(int slot) { slots_[size_++] = slot; }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  int operator[](std::size_t i) const { return slots_[i]; }
-  const int* begin() const { return slots_.data(); }
-  const int* end() const { return slots_.data() + size_; }
-  operator std::span<const int>() const { return {slots_.data(), size_}; }
+// Slot sets of the analysed hand.
 
- private:
-  std::array<int, kHandSlots> slots_;
-  std::size_t size_ = 0;
-};
+constexpr SlotSet slotBit(int slot) {
+  return SlotSet{1} << slot;
+}
+// The lowest slot of a set that is not empty.
+inline int firstSlot(SlotSet slots) {
+  return std::countr_zero(slots);
+}
+// The slots of a set up to slot k, and those after it.
+constexpr SlotSet slotsUpTo(SlotSet slots, int slot) {
+  return slots & ((slotBit(slot) << 1) - 1);
+}
+constexpr SlotSet slotsAfter(SlotSet slots, int slot) {
+  return slots & ~((slotBit(slot) << 1) - 1);
+}
+// The analysed slots whose card has this class letter.
+inline SlotSet slotsOfClass(const GameState& state, char cls) {
+  return cls == 'h' ? state.classHSlots : cls == 'c' ? state.classCSlots : 0;
+}
 
-// The slots of the analysed hand that hold rank-r cards, in hand order.
-RankSlots slotsOfRank(const GameState& state, int rank);
+// The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
+constexpr int rankOfValue(int value) {
+  switch (value) {
+    case 1:
+      return 1;
+    case 3:
+      return 2;
+    case 7:
+      return 3;
+    case 16:
+      return 4;
+    case 36:
+      return 5;
+    default:
+      return 0;
+  }
+}
 
 }  // namespace zoret::players
