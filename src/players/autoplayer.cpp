@@ -75,19 +75,10 @@ void refreshDecisionCopy(const GameState& game, GameState& copy) {
   copy.currentPlayer = game.currentPlayer;
   copy.zoretsHeld = game.zoretsHeld;
   copy.playerColourNumber = game.playerColourNumber;
-  copy.playerColour = game.playerColour;
-  copy.playerClass = game.playerClass;
   copy.handCount = game.handCount;
-  for (int s = 1; s <= std::clamp(game.handCount[p], 0, kHandSlots); ++s) {
-    copy.hand[p][s] = game.hand[p][s];
-  }
+  copy.hand[p] = game.hand[p];
   copy.layoutHeight = game.layoutHeight;
-  for (int c = 1; c <= kColumnCount; ++c) {
-    for (int r = 1;
-         r <= std::clamp(game.layoutHeight[static_cast<std::size_t>(c)], 0, kColumnCapacity); ++r) {
-      copy.layout[c][r] = game.layout[c][r];
-    }
-  }
+  copy.layout = game.layout;
   copy.deckCount = game.deckCount;
   copy.discardCount = game.discardCount;
   copy.exchangedThisTurn = game.exchangedThisTurn;
@@ -112,7 +103,7 @@ Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame ano
 void Autoplayer::setActive(bool active) {
   active_ = active;
   if (!active_) {
-    typed_.clear();
+    forgetTyped();
   }
 }
 
@@ -128,7 +119,7 @@ void Autoplayer::checkHandover() {
 
 std::optional<platform::Key> Autoplayer::takeKey() {
   checkHandover();
-  if (typed_.empty()) {
+  if (!typing()) {
     return inner_.takeKey();
   }
   if (pace_ == AutoplayPace::Game) {
@@ -137,21 +128,19 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     }
     keyDue_ = Clock::now() + kTypingBeat;
   }
-  platform::Key key = std::move(typed_.front());
-  typed_.pop_front();
-  return key;
+  return platform::Key(1, typed_[keysTaken_++]);
 }
 
 bool Autoplayer::keyWaiting() {
   checkHandover();
-  if (typed_.empty()) {
+  if (!typing()) {
     return inner_.keyWaiting();
   }
   return pace_ == AutoplayPace::Instant || Clock::now() >= keyDue_;
 }
 
 bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
-  if (typed_.empty()) {
+  if (!typing()) {
     return inner_.waitForKey(kind, timeout);
   }
   if (pace_ == AutoplayPace::Instant) {
@@ -162,7 +151,7 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
     const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
     if (inner_.waitForKey(kind, left)) {
       checkHandover();
-      if (typed_.empty()) {
+      if (!typing()) {
         return inner_.keyWaiting();
       }
     }
@@ -173,7 +162,7 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
 void Autoplayer::pause(milliseconds length) {
   // Played instantly with nothing typed ahead, the pause is the inner host's own; the turns are
   // noted as at every wait.
-  if (pace_ != AutoplayPace::Instant || !typed_.empty()) {
+  if (pace_ != AutoplayPace::Instant || typing()) {
     Host::pause(length);
     return;
   }
@@ -203,7 +192,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
     return;
   }
   // Keys typed for an earlier question and not taken answer nothing now.
-  typed_.clear();
+  forgetTyped();
   // The offer of another game left to the player takes the player's key as its answer, not as
   // a handover; so does a question the autoplayer does not know.
   seatInPlay_ = question != Question::Unnamed && !(question == Question::AnotherGame &&
@@ -218,20 +207,15 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
     setActive(false);
     return;
   }
-  for (char c : answer(question)) {
-    typed_.emplace_back(1, c);
-  }
+  typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
     keyDue_ = Clock::now() + thinkingTime(question);
   }
 }
 
-void Autoplayer::noteTurns() {
+void Autoplayer::noteTurnPassed() {
   const GameState& state = *state_;
   const int player = state.currentPlayer;
-  if (player == lastPlayer_) {
-    return;
-  }
   // The turn has just passed (the game pauses on "Player 2's turn" and the like).
   if (lastPlayer_ != 0) {
     ++turns_;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +15,10 @@ namespace zoret::players {
 
 // Brings `copy`, a whole copy of the same game made earlier in it, up to date in everything the
 // hand analysis and the decision list read for the current player: its own hand, all the hand
-// counts, the layout, the piles' counts, the identities, the scores and the turn's flags. Other
-// players' cards and the piles' cards are left as they were; the list never reads them. Copying
-// only this is what lets autoplayed games run by the thousand each second.
+// counts, the layout, the piles' counts, the identities (their colour numbers), the scores and
+// the turn's flags. Other players' cards and the piles' cards are left as they were; the list
+// never reads them. Copying only this is what lets autoplayed games run by the thousand each
+// second.
 void refreshDecisionCopy(const GameState& game, GameState& copy);
 
 // How the autoplayer types: at once (headless), or at the game's own pace in the window.
@@ -72,13 +72,23 @@ class Autoplayer : public platform::Host {
  private:
   using Clock = std::chrono::steady_clock;
 
+  bool typing() const { return keysTaken_ < typed_.size(); }
+  void forgetTyped() {
+    typed_.clear();
+    keysTaken_ = 0;
+  }
   // The keys that answer `question` now, "" for a question that is not the autoplayer's.
   std::string answer(platform::Question question);
   std::string actionKeys();
   std::string orderKey();
   Choice choose();
   // Watches the turns go by for the stall test.
-  void noteTurns();
+  void noteTurns() {
+    if (state_->currentPlayer != lastPlayer_) {
+      noteTurnPassed();
+    }
+  }
+  void noteTurnPassed();
   // At the game's pace: a key from the player takes the seat back.
   void checkHandover();
 
@@ -93,7 +103,9 @@ class Autoplayer : public platform::Host {
   bool active_ = true;
   // Whether the game has been dealt, so that keys are the seat's and not the set-up's.
   bool seatInPlay_ = false;
-  std::deque<platform::Key> typed_;
+  // The keys typed for the question asked, and how many of them the game has taken.
+  std::string typed_;
+  std::size_t keysTaken_ = 0;
   Clock::time_point keyDue_{};
 
   // The move being typed, for the questions that follow its action code.

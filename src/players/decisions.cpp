@@ -35,8 +35,8 @@ bool exposedIsIdentityCard(const GameState& state, int column) {
     return false;
   }
   const CardCode& exposed = state.layout[column][state.layoutHeight[column]];
-  const std::string& identity = state.playerColour[state.currentPlayer];
-  return !exposed.empty() && !identity.empty() && exposed[0] == identity[0];
+  const char identity = identityColour(state, state.currentPlayer);
+  return !exposed.empty() && identity != '\0' && exposed[0] == identity;
 }
 
 }  // namespace
@@ -174,8 +174,9 @@ std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
   if (state.ownColourHeld[2] != 0 || state.ownColourHeld[3] != 0) {
     return std::nullopt;
   }
-  const std::string& ownClass = state.playerClass[state.currentPlayer];
-  const SlotSet otherClass = ownClass.empty() ? ~SlotSet{0} : ~slotsOfClass(state, ownClass[0]);
+  const char identity = identityColour(state, state.currentPlayer);
+  const SlotSet otherClass =
+      identity == '\0' ? ~SlotSet{0} : ~slotsOfClass(state, classOfColour(identity)[0]);
   if (((state.rankSlots[4] | state.rankSlots[5]) & otherClass) == 0) {
     return std::nullopt;
   }

@@ -7,11 +7,6 @@ namespace zoret::players {
 
 namespace {
 
-char identityColour(const GameState& state, int player) {
-  const std::string& colour = state.playerColour[player];
-  return colour.empty() ? '\0' : colour[0];
-}
-
 const CardCode& exposedCard(const GameState& state, int column) {
   return state.layout[column][state.layoutHeight[column]];
 }

@@ -66,11 +66,18 @@ bool allowTrPayment(GameState& state, int slot);
 inline int cardsHeld(const GameState& state) {
   return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
 }
+// Player p's identity colour letter, '\0' before the deal. The deal gives each player the
+// colour's number with its letter; the number is read, so that a copy of the game for the
+// decisions needs no text for it.
+inline char identityColour(const GameState& state, int player) {
+  const int number = state.playerColourNumber[player];
+  return number >= 1 && number <= kColourCount ? state.colourLetter[number] : '\0';
+}
 // Whether slot k holds a card of the current player's identity colour.
 inline bool isIdentityCard(const GameState& state, int slot) {
-  const std::string& identity = state.playerColour[state.currentPlayer];
-  return slot >= 1 && slot <= cardsHeld(state) && !identity.empty() && identity[0] != '\0' &&
-         state.handColour[slot] == identity[0];
+  const char identity = identityColour(state, state.currentPlayer);
+  return slot >= 1 && slot <= cardsHeld(state) && identity != '\0' &&
+         state.handColour[slot] == identity;
 }
 // Whether layout column c (1 to 4) holds a card.
 inline bool columnStocked(const GameState& state, int column) {
