@@ -130,8 +130,7 @@ struct GameState {
   // identity colour.
   Table<SlotSet, kRankCount> rankSlots{};
   Table<SlotSet, kColourCount> colourSlots{};
-  SlotSet classCSlots = 0;
-  SlotSet classHSlots = 0;
+  std::array<SlotSet, 2> classSlots{};  // "c", then "h"
   SlotSet identitySlots = 0;
   int commonsTaken = 0;
 

@@ -176,7 +176,7 @@ std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
   }
   const char identity = identityColour(state, state.currentPlayer);
   const SlotSet otherClass =
-      identity == '\0' ? ~SlotSet{0} : ~slotsOfClass(state, classOfColour(identity)[0]);
+      identity == '\0' ? ~SlotSet{0} : slotsOfOtherClass(state, classOfColour(identity)[0]);
   if (((state.rankSlots[4] | state.rankSlots[5]) & otherClass) == 0) {
     return std::nullopt;
   }
@@ -303,30 +303,56 @@ ComputerMove cheapestPurchaseOrPass(GameState& state) {
 }
 
 Choice chooseMove(GameState& state, Random& random) {
-  using Decision = std::optional<ComputerMove> (*)(GameState&);
-  // Steps 1 to 13: the exchanges, and the end of the turn after one.
-  static constexpr Decision kExchanges[] = {
-      winningTrade,      jokerTrade, identityBiForTwoCommons, bonusPairTrade,   bringBonusPartner,
-      completePairAbove, leap,       nextPlayersIdentityBi,   bonusColumnTrade, identityTrForTwoBis,
-      buyIdentityCard,   zoretTrade, stopAfterExchange,
-  };
-  int step = 0;
-  for (Decision decide : kExchanges) {
-    ++step;
-    if (auto move = decide(state)) {
-      return {step, *move};
-    }
+  // Steps 1 to 13: the exchanges, and the end of the turn after one. Each step is called by its
+  // name, so that the list costs no guess at which step comes next.
+  std::optional<ComputerMove> move;
+  if ((move = winningTrade(state))) {
+    return {1, *move};
   }
-  if (auto move = largeHandTrade(state, random)) {
+  if ((move = jokerTrade(state))) {
+    return {2, *move};
+  }
+  if ((move = identityBiForTwoCommons(state))) {
+    return {3, *move};
+  }
+  if ((move = bonusPairTrade(state))) {
+    return {4, *move};
+  }
+  if ((move = bringBonusPartner(state))) {
+    return {5, *move};
+  }
+  if ((move = completePairAbove(state))) {
+    return {6, *move};
+  }
+  if ((move = leap(state))) {
+    return {7, *move};
+  }
+  if ((move = nextPlayersIdentityBi(state))) {
+    return {8, *move};
+  }
+  if ((move = bonusColumnTrade(state))) {
+    return {9, *move};
+  }
+  if ((move = identityTrForTwoBis(state))) {
+    return {10, *move};
+  }
+  if ((move = buyIdentityCard(state))) {
+    return {11, *move};
+  }
+  if ((move = zoretTrade(state))) {
+    return {12, *move};
+  }
+  if ((move = stopAfterExchange(state))) {
+    return {13, *move};
+  }
+  if ((move = largeHandTrade(state, random))) {
     return {14, *move};
   }
-  if (auto move = nextPlayersIdentityTr(state)) {
+  if ((move = nextPlayersIdentityTr(state))) {
     return {15, *move};
   }
-  if (!fullHand(state)) {
-    if (auto move = drawTradeOrFlip(state)) {
-      return {17, *move};
-    }
+  if (!fullHand(state) && (move = drawTradeOrFlip(state))) {
+    return {17, *move};
   }
   return {18, cheapestPurchaseOrPass(state)};
 }

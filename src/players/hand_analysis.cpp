@@ -67,62 +67,50 @@ void analyseHand(GameState& state) {
   const int p = state.currentPlayer;
   const int held = cardsHeld(state);
   const char identity = identityColour(state, p);
-  Table<SlotSet, kRankCount> rankSlots{};
-  Table<SlotSet, kColourCount> colourSlots{};
+  const int identityNumber = colourNumber(identity);
+  state.rankSlots.fill(0);
+  state.colourSlots.fill(0);
+  state.classSlots.fill(0);
+  SlotSet identitySlots = 0;
   for (int k = 1; k <= held; ++k) {
     const CardCode& code = state.hand[p][k];
     // A valid card's value is that of its rank.
     const int rank = cardRankNumber(code);
     const char colour = colourOf(code);
+    const char cls = classOf(code);
+    const int number = colourNumber(colour);
     state.handValue[k] = state.rankValue[rank];
     state.handColour[k] = colour;
-    state.handClass[k] = classOf(code);
-    rankSlots[rank] |= slotBit(k);
-    colourSlots[colourNumber(colour)] |= slotBit(k);
+    state.handClass[k] = cls;
+    const SlotSet slot = slotBit(k);
+    state.rankSlots[rank] |= slot;
+    state.colourSlots[number] |= slot;
+    state.classSlots[static_cast<std::size_t>(classIndex(cls))] |= slot;
+    identitySlots |= number == identityNumber && number != 0 ? slot : 0;
   }
-  state.rankSlots = rankSlots;
-  state.colourSlots = colourSlots;
-  // A colour always has the same class letter: B, T and G are "c", R, O and Y "h".
-  state.classCSlots = colourSlots[1] | colourSlots[3] | colourSlots[5];
-  state.classHSlots = colourSlots[2] | colourSlots[4] | colourSlots[6];
-  const int identityNumber = colourNumber(identity);
-  state.identitySlots = identityNumber == 0 ? 0 : colourSlots[identityNumber];
+  state.identitySlots = identitySlots;
   // Each rank as if its cards were scanned in hand order: the first one with the first later
   // one of the other class are the pair, or all share one class; and whether an identity card
   // was met before the scan stopped.
   for (int r = 1; r <= kRankCount; ++r) {
-    state.pairFound[r] = 0;
-    state.loneClass[r].clear();
-    state.ownColourHeld[r] = 0;
-    state.pairSlot[r][1] = 0;
     const SlotSet slots = state.rankSlots[r];
-    if (slots == 0) {
-      continue;
-    }
-    const int first = firstSlot(slots);
-    state.pairSlot[r][1] = first;
+    const int first = firstSlotOrNone(slots);
     const char cls = state.handClass[first];
-    const SlotSet otherClass = slots & ~slotsOfClass(state, cls);
-    SlotSet scanned = slots;
-    if (otherClass != 0) {
-      const int second = firstSlot(otherClass);
-      state.pairSlot[r][2] = second;
-      state.pairFound[r] = 1;
-      // Deliberate: the scan stops at the pair, so an identity card of this rank further along
-      // the hand is not noticed in ownColourHeld.
-      scanned = slotsUpTo(slots, second);
-    } else {
-      state.loneClass[r] = CardLetter(std::string_view(&cls, 1));
-    }
-    state.ownColourHeld[r] = (scanned & state.identitySlots) != 0 ? 1 : 0;
+    const int second = firstSlotOrNone(slots & slotsOfOtherClass(state, cls));
+    const bool paired = second != 0;
+    state.pairSlot[r][1] = first;
+    state.pairSlot[r][2] = paired ? second : state.pairSlot[r][2];
     // Mended: a rank whose column is empty is scanned from this hand all the same, so that
     // loneClass, ownColourHeld and pairSlot never keep what an earlier look at another player's
     // hand left there; only pairFound stays 0, since such a pair has nothing to trade for.
     // (Rank 5 trades for a zoret: layoutHeight[5] always reads 6.)
-    if (state.layoutHeight[r] == 0) {
-      state.pairFound[r] = 0;
-      continue;
-    }
+    state.pairFound[r] = paired && state.layoutHeight[r] != 0 ? 1 : 0;
+    state.loneClass[r] =
+        slots != 0 && !paired ? CardLetter(std::string_view(&cls, 1)) : CardLetter();
+    // Deliberate: the scan stops at the pair, so an identity card of this rank further along the
+    // hand is not noticed in ownColourHeld.
+    const SlotSet scanned = slotsUpTo(slots, paired ? second : kHandSlots);
+    state.ownColourHeld[r] = (scanned & state.identitySlots) != 0 ? 1 : 0;
     if (state.pairFound[r] == 1 && state.ownColourHeld[r] == 1) {
       keepIdentityCardOutOfPair(state, r);
     }
@@ -181,7 +169,7 @@ std::optional<SlotPair> findPairForColourCard(const GameState& state, int column
     return std::nullopt;
   }
   const int first = firstSlot(slots);
-  const SlotSet otherClass = slots & ~slotsOfClass(state, state.handClass[first]);
+  const SlotSet otherClass = slots & slotsOfOtherClass(state, state.handClass[first]);
   if (otherClass == 0) {
     return std::nullopt;
   }
@@ -190,7 +178,7 @@ std::optional<SlotPair> findPairForColourCard(const GameState& state, int column
 
 std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
   // The cards of a higher value are those of the higher ranks.
-  const SlotSet otherClass = ~slotsOfClass(state, state.handClass[slot]);
+  const SlotSet otherClass = slotsOfOtherClass(state, state.handClass[slot]);
   SlotSet partners = 0;
   for (int r = rankOfValue(state.handValue[slot]) + 1; r <= kRankCount; ++r) {
     const SlotSet candidates = state.rankSlots[r] & otherClass;
@@ -233,7 +221,7 @@ std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots)
   if (slots == 0 || rank < 2 || rank > kRankCount) {
     return std::nullopt;
   }
-  if ((slots & ~slotsOfClass(state, state.handClass[firstSlot(slots)])) == 0) {
+  if ((slots & slotsOfOtherClass(state, state.handClass[firstSlot(slots)])) == 0) {
     return std::nullopt;  // one class only
   }
   // The cards whose partner colour is among the slots too. Partners always differ in class.
@@ -279,8 +267,8 @@ std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
       continue;
     }
     const SlotSet partners = state.rankSlots[rankOfValue(cardValue(exposed))] &
-                             state.colourSlots[partner] & ~slotsOfClass(state, classOf(exposed)) &
-                             ~state.identitySlots;
+                             state.colourSlots[partner] &
+                             slotsOfOtherClass(state, classOf(exposed)) & ~state.identitySlots;
     if (partners != 0) {
       return pairOfRank(state, r);
     }

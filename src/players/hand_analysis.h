@@ -93,6 +93,10 @@ constexpr SlotSet slotBit(int slot) {
 inline int firstSlot(SlotSet slots) {
   return std::countr_zero(slots);
 }
+// The lowest slot of a set, 0 (no slot of a hand) for an empty set.
+inline int firstSlotOrNone(SlotSet slots) {
+  return std::countr_zero(slots) % 64;
+}
 // The slots of a set up to slot k, and those after it.
 constexpr SlotSet slotsUpTo(SlotSet slots, int slot) {
   return slots & ((slotBit(slot) << 1) - 1);
@@ -100,9 +104,15 @@ constexpr SlotSet slotsUpTo(SlotSet slots, int slot) {
 constexpr SlotSet slotsAfter(SlotSet slots, int slot) {
   return slots & ~((slotBit(slot) << 1) - 1);
 }
-// The analysed slots whose card has this class letter.
+// The analysed slots whose card has this class letter ("c" or "h"), or the other one.
+constexpr int classIndex(char cls) {
+  return cls == 'h' ? 1 : 0;
+}
 inline SlotSet slotsOfClass(const GameState& state, char cls) {
-  return cls == 'h' ? state.classHSlots : cls == 'c' ? state.classCSlots : 0;
+  return state.classSlots[static_cast<std::size_t>(classIndex(cls))];
+}
+inline SlotSet slotsOfOtherClass(const GameState& state, char cls) {
+  return state.classSlots[static_cast<std::size_t>(1 - classIndex(cls))];
 }
 
 // The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
