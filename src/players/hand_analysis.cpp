@@ -71,7 +71,6 @@ void analyseHand(GameState& state) {
   state.rankSlots.fill(0);
   state.colourSlots.fill(0);
   state.classSlots.fill(0);
-  SlotSet identitySlots = 0;
   for (int k = 1; k <= held; ++k) {
     const CardCode& code = state.hand[p][k];
     // A valid card's value is that of its rank.
@@ -86,9 +85,8 @@ void analyseHand(GameState& state) {
     state.rankSlots[rank] |= slot;
     state.colourSlots[number] |= slot;
     state.classSlots[static_cast<std::size_t>(classIndex(cls))] |= slot;
-    identitySlots |= number == identityNumber && number != 0 ? slot : 0;
   }
-  state.identitySlots = identitySlots;
+  state.identitySlots = identityNumber == 0 ? 0 : state.colourSlots[identityNumber];
   // Each rank as if its cards were scanned in hand order: the first one with the first later
   // one of the other class are the pair, or all share one class; and whether an identity card
   // was met before the scan stopped.
