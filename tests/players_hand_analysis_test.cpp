@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "support/position.h"
@@ -289,6 +291,195 @@ TEST(HandAnalysis, TrPaymentNeedsAJokerAndTakesTwoCommons) {
   EXPECT_TRUE(players::allowTrPayment(state, 3));
   EXPECT_FALSE(players::allowTrPayment(state, 4));
   EXPECT_EQ(state.commonsTaken, 2);
+}
+
+// The hand scanned slot by slot, card by card, as the analysis and the searches are described;
+// they read their sets of slots instead, and both must agree on every hand.
+struct Scan {
+  int pairFound = 0;
+  SlotPair pair;
+  std::string loneClass;
+  int ownColourHeld = 0;
+};
+
+Scan scanRank(const GameState& s, int r) {
+  const int p = s.currentPlayer;
+  const auto identityCard = [&](int k) { return s.hand[p][k][0] == s.playerColour[p][0]; };
+  Scan scan;
+  char working = '\0';
+  for (int k = 1; k <= s.handCount[p]; ++k) {
+    const CardCode& c = s.hand[p][k];
+    if (cardValue(c) != s.rankValue[r]) {
+      continue;
+    }
+    scan.ownColourHeld = identityCard(k) ? 1 : scan.ownColourHeld;
+    if (working == '\0') {
+      working = c.back();
+      scan.pair.first = k;
+    } else if (c.back() != working) {
+      scan.pair.second = k;
+      scan.pairFound = 1;
+      break;
+    }
+  }
+  if (scan.pairFound == 0 && scan.pair.first != 0) {
+    scan.loneClass = std::string(1, working);
+  }
+  if (s.layoutHeight[r] == 0) {
+    scan.pairFound = 0;
+  } else if (scan.pairFound == 1 && scan.ownColourHeld == 1) {
+    for (int* slot : {&scan.pair.first, &scan.pair.second}) {
+      if (!identityCard(*slot)) {
+        continue;
+      }
+      for (int k = *slot + 1; k <= s.handCount[p]; ++k) {
+        if (cardValue(s.hand[p][k]) == s.rankValue[r] &&
+            s.hand[p][k].back() == s.hand[p][*slot].back()) {
+          *slot = k;
+          break;
+        }
+      }
+      break;
+    }
+  }
+  return scan;
+}
+
+bool bonusColours(char a, char b) {
+  const std::string_view pairs[] = {"BR", "TO", "GY"};
+  for (std::string_view pair : pairs) {
+    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<SlotPair> bonusPairByScan(const GameState& s, int r) {
+  const auto& hand = s.hand[s.currentPlayer];
+  for (int a = 1; a <= s.handCount[s.currentPlayer]; ++a) {
+    for (int b = 1; b <= s.handCount[s.currentPlayer]; ++b) {
+      if (a != b && cardValue(hand[a]) == s.rankValue[r] && cardValue(hand[b]) == s.rankValue[r] &&
+          hand[a].back() != hand[b].back() && bonusColours(hand[a][0], hand[b][0])) {
+        return SlotPair{a, b};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> jokerPartnerByScan(const GameState& s, int i) {
+  const auto& hand = s.hand[s.currentPlayer];
+  for (int j = 1; j <= s.handCount[s.currentPlayer]; ++j) {
+    if (cardValue(hand[j]) <= cardValue(hand[i]) || hand[j].back() == hand[i].back()) {
+      continue;
+    }
+    const int r = cardRankNumber(hand[j]);
+    if (r < kRankCount && (s.layoutHeight[r] == 0 || players::exposedMatchesLone(s, r))) {
+      continue;
+    }
+    return SlotPair{i, j};
+  }
+  return std::nullopt;
+}
+
+// Column c shows a card of player p's colour: the first card of rank c, with the first later one
+// of the other class.
+std::optional<SlotPair> colourCardPairByScan(const GameState& s, int c, int player) {
+  if (s.layoutHeight[c] == 0 || s.layout[c][s.layoutHeight[c]][0] != s.playerColour[player][0]) {
+    return std::nullopt;
+  }
+  const auto& hand = s.hand[s.currentPlayer];
+  int first = 0;
+  for (int k = 1; k <= s.handCount[s.currentPlayer]; ++k) {
+    if (cardValue(hand[k]) != s.rankValue[c]) {
+      continue;
+    }
+    if (first == 0) {
+      first = k;
+    } else if (hand[k].back() != hand[first].back()) {
+      return SlotPair{first, k};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> pairCompletingBonusByScan(const GameState& s) {
+  const auto& hand = s.hand[s.currentPlayer];
+  for (int r = kColumnCount; r >= 1; --r) {
+    if (s.layoutHeight[r] == 0 || s.pairFound[r] == 0) {
+      continue;
+    }
+    if (r >= 2 && s.columnFlag[r - 1] == 1) {
+      return std::nullopt;
+    }
+    const CardCode& e = s.layout[r][s.layoutHeight[r]];
+    for (int k = 1; k <= s.handCount[s.currentPlayer]; ++k) {
+      if (cardValue(hand[k]) == cardValue(e) && hand[k].back() != e.back() &&
+          hand[k][0] != s.playerColour[s.currentPlayer][0] && bonusColours(hand[k][0], e[0])) {
+        return SlotPair{s.pairSlot[r][1], s.pairSlot[r][2]};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(HandAnalysis, TheSetsOfSlotsReadTheHandAsAScanDoes) {
+  std::mt19937 draw(20261221);
+  const auto pick = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  const std::string colours = "BRTOGY";
+  const char* ranks[] = {"CO", "BI", "TR", "QA", "VI"};
+  for (int round = 0; round < 3000; ++round) {
+    Position position({});
+    GameState& state = position.state;
+    position.identity(2, colours[static_cast<std::size_t>(pick(6))]);
+    position.identity(3, colours[static_cast<std::size_t>(pick(6))]);
+    const int held = pick(15);
+    for (int k = 1; k <= held; ++k) {
+      // Half the hands hold commons and BIs only, so that ranks and colours repeat.
+      const std::string name = colours[static_cast<std::size_t>(pick(6))] +
+                               std::string(ranks[pick(pick(2) == 0 ? 2 : 5)]);
+      state.hand[2][k] = card(name);
+    }
+    state.handCount[2] = held;
+    for (int c = 1; c <= kColumnCount; ++c) {
+      std::string column;
+      for (int n = pick(4) == 0 ? 0 : 1 + pick(6); n > 0; --n) {
+        column += colours[static_cast<std::size_t>(pick(6))];
+      }
+      position.column(c, column);
+      state.columnFlag[c] = pick(4) == 0 ? 1 : 0;
+    }
+    players::analyseHand(state);
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (int r = 1; r <= kRankCount; ++r) {
+      const Scan scan = scanRank(state, r);
+      ASSERT_EQ(state.pairFound[r], scan.pairFound) << r;
+      if (scan.pairFound == 1) {
+        ASSERT_EQ((SlotPair{state.pairSlot[r][1], state.pairSlot[r][2]}), scan.pair) << r;
+      }
+      ASSERT_EQ(state.loneClass[r], scan.loneClass) << r;
+      ASSERT_EQ(state.ownColourHeld[r], scan.ownColourHeld) << r;
+      if (r >= 2) {
+        GameState copy = state;
+        ASSERT_EQ(players::findBonusPair(copy, r, state.rankSlots[r]), bonusPairByScan(state, r))
+            << r;
+      }
+    }
+    for (int k = 1; k <= held; ++k) {
+      if (state.handValue[k] != 1 && players::isIdentityCard(state, k)) {
+        ASSERT_EQ(players::findJokerPartner(state, k), jokerPartnerByScan(state, k)) << k;
+      }
+    }
+    for (int player : {2, 3}) {
+      for (int c : {1, 2}) {
+        ASSERT_EQ(players::findPairForColourCard(state, c, player),
+                  colourCardPairByScan(state, c, player))
+            << player << c;
+      }
+    }
+    ASSERT_EQ(players::findPairCompletingBonus(state), pairCompletingBonusByScan(state));
+  }
 }
 
 }  // namespace
