@@ -1,7 +1,10 @@
 #include "players/autoplayer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <initializer_list>
 
 #include "players/hand_analysis.h"
 
@@ -64,6 +67,19 @@ std::uint64_t cardsInPlace(const GameState& state) {
     mixCard(state.deck[i]);
   }
   return hash;
+}
+
+// Numbers as the line input takes them: their digits, separated by commas, then Enter.
+std::string typedNumbers(std::initializer_list<int> numbers) {
+  std::string keys;
+  for (int n : numbers) {
+    std::array<char, 12> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    keys.append(digits.data(), end);
+    keys += ',';
+  }
+  keys.back() = '\r';
+  return keys;
 }
 
 }  // namespace
@@ -263,19 +279,19 @@ std::string Autoplayer::answer(Question question) {
       return actionKeys();
     case Question::TradeCards:
       if (plan_.kind == MoveKind::Trade && !endTurnPlanned_) {
-        return std::to_string(plan_.slots[1]) + "," + std::to_string(plan_.slots[2]) + "\r";
+        return typedNumbers({plan_.slots[1], plan_.slots[2]});
       }
       // Two numbers are asked for; one alone would be answered with "Redo from start".
       return "0,0\r";
     case Question::CardCount:
       if ((plan_.kind == MoveKind::Purchase || plan_.kind == MoveKind::Leap) && !endTurnPlanned_) {
         cardNumbersTyped_ = 0;
-        return std::to_string(plan_.slots.size()) + "\r";
+        return typedNumbers({plan_.slots.size()});
       }
       return "0\r";
     case Question::CardNumber:
       if (cardNumbersTyped_ < plan_.slots.size() && !endTurnPlanned_) {
-        return std::to_string(plan_.slots[++cardNumbersTyped_]) + "\r";
+        return typedNumbers({plan_.slots[++cardNumbersTyped_]});
       }
       return "0\r";
     case Question::GoingOn:

@@ -118,7 +118,7 @@ std::optional<ComputerMove> bringBonusPartner(GameState& state) {
 
 std::optional<ComputerMove> completePairAbove(GameState& state) {
   for (int r = 1; r <= kColumnCount; ++r) {
-    if (!columnStocked(state, r) || state.pairFound[r] == 0 || state.loneClass[r + 1].empty()) {
+    if (state.pairFound[r] == 0 || !columnStocked(state, r) || state.loneClass[r + 1].empty()) {
       continue;
     }
     if (r >= 2 && state.columnFlag[r - 1] == 1 &&

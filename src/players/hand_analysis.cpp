@@ -197,7 +197,7 @@ std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
 
 std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
   for (int r = 1; r <= kColumnCount; ++r) {
-    if (!columnStocked(state, r) || state.pairFound[r] == 0) {
+    if (state.pairFound[r] == 0 || !columnStocked(state, r)) {
       continue;
     }
     // With nothing left to draw or flip, or a hand this large, any pair will do.
@@ -251,7 +251,7 @@ std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<cons
 
 std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
   for (int r = kColumnCount; r >= 1; --r) {
-    if (!columnStocked(state, r) || state.pairFound[r] == 0) {
+    if (state.pairFound[r] == 0 || !columnStocked(state, r)) {
       continue;
     }
     // The hand already holds a bonus pair of rank r: that one comes first.
@@ -276,7 +276,7 @@ std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
 
 std::optional<SlotPair> findPairForBonusColumn(const GameState& state) {
   for (int r = 1; r <= kColumnCount; ++r) {
-    if (state.layoutHeight[r] < 2 || state.pairFound[r] == 0) {
+    if (state.pairFound[r] == 0 || state.layoutHeight[r] < 2) {
       continue;
     }
     if (exposedMatchesLone(state, r)) {
