@@ -244,7 +244,7 @@ std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots)
 std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots) {
   SlotSet set = 0;
   for (int k : slots) {
-    set |= slotBit(k);
+    set |= k >= 1 && k <= kHandSlots ? slotBit(k) : 0;
   }
   return findBonusPair(state, rank, set);
 }
