@@ -140,8 +140,7 @@ std::optional<ComputerMove> leap(GameState& state) {
   // The first common of each colour, in hand order.
   SlotSet firsts = 0;
   for (int colour = 1; colour <= kColourCount; ++colour) {
-    const SlotSet ofColour = state.rankSlots[1] & state.colourSlots[colour];
-    firsts |= ofColour & (~ofColour + 1);
+    firsts |= firstOf(state.rankSlots[1] & state.colourSlots[colour]);
   }
   SlotList commons;
   for (SlotSet left = firsts; left != 0; left &= left - 1) {

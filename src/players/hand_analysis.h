@@ -93,6 +93,10 @@ constexpr SlotSet slotBit(int slot) {
 inline int firstSlot(SlotSet slots) {
   return std::countr_zero(slots);
 }
+// The set of the lowest slot of a set alone (empty for an empty set).
+constexpr SlotSet firstOf(SlotSet slots) {
+  return slots & (~slots + 1);
+}
 // The lowest slot of a set, 0 (no slot of a hand) for an empty set.
 inline int firstSlotOrNone(SlotSet slots) {
   return std::countr_zero(slots) % 64;
