@@ -34,13 +34,9 @@ constexpr std::array<std::uint64_t, 256> kCellRowMasks = [] {
   return masks;
 }();
 
-// `width` bytes from `out` to `value`. The short spans of strokes and small shapes are written
-// as a few overlapping words in place of a call.
+// `width` bytes from `out` to `value`, for the short spans of strokes and small shapes: a few
+// overlapping words in place of a call.
 void fillSpan(std::uint8_t* out, std::size_t width, std::uint8_t value) {
-  if (width >= 64) {
-    std::memset(out, value, width);
-    return;
-  }
   const std::uint64_t word = value * std::uint64_t{0x0101010101010101u};
   if (width >= 8) {
     for (std::size_t i = 0; i + 8 < width; i += 8) {
@@ -57,6 +53,38 @@ void fillSpan(std::uint8_t* out, std::size_t width, std::uint8_t value) {
     std::memcpy(out + width - 2, &quarter, 2);
   } else if (width == 1) {
     *out = value;
+  }
+}
+
+// The rows of a wide rectangle are written in blocks of one cache line each.
+constexpr std::size_t kBlockSize = 64;
+using Block = std::uint8_t __attribute__((vector_size(kBlockSize)));
+
+// On x86-64 the wide fill is built for three generations of the instruction set, and the
+// program picks the widest stores the processor has when it starts: a processor makes about one
+// store a cycle whatever its width, and the 16 bytes of the oldest generation fill a row at a
+// third of the speed of 64.
+#if defined(__x86_64__) && defined(__linux__)
+#define ZORET_WIDEST_STORES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define ZORET_WIDEST_STORES
+#endif
+
+// `rows` rows of `width` bytes (at least one block), kScreenWidth apart from `out`, to `value`,
+// in one go: a memset call per row costs more than the row. The blocks inside each row start on
+// a cache line; the two ends are unaligned blocks that overlap them.
+ZORET_WIDEST_STORES
+void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
+  const Block block = Block{} + value;  // every byte
+  for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
+    std::uint8_t* const end = out + width;
+    std::memcpy(out, &block, kBlockSize);
+    const std::uintptr_t misalignment = reinterpret_cast<std::uintptr_t>(out) % kBlockSize;
+    for (std::uint8_t* at = out + (kBlockSize - misalignment); at + kBlockSize <= end;
+         at += kBlockSize) {
+      std::memcpy(at, &block, kBlockSize);
+    }
+    std::memcpy(end - kBlockSize, &block, kBlockSize);
   }
 }
 
@@ -130,6 +158,10 @@ void Framebuffer::fillClipped(int left, int top, int right, int bottom, std::uin
   if (width == static_cast<std::size_t>(kScreenWidth)) {
     // Whole rows lie one after the other.
     std::memset(out, value, width * rows);
+    return;
+  }
+  if (width >= kBlockSize) {
+    fillRows(out, width, rows, value);
     return;
   }
   for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
