@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 #include <tuple>
+#include <vector>
 
 namespace zoret::platform {
 namespace {
@@ -194,6 +195,59 @@ TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
   }
 }
 
+TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
+  // Rows of a cache line and more go a line at a time from wherever they start; the pixels on
+  // either side stay as they were, and every pixel filled is counted once.
+  for (int width : {64, 65, 100, 127, 128, 129, 345, 600}) {
+    for (int left = -3; left < 70; left += 5) {
+      Framebuffer fast;
+      Framebuffer slow;
+      fast.fillBox(0, 0, 639, 349, 2);
+      slow.fillBox(0, 0, 639, 349, 2);
+      const std::uint64_t before = fast.bytesWritten();
+      fast.fillBox(left, 5, left + width - 1, 9, 11);
+      for (int y = 5; y <= 9; ++y) {
+        referenceLine(slow, left, y, left + width - 1, y, 11);
+      }
+      ASSERT_TRUE(sameScreens(fast, slow)) << width << " at " << left;
+      const int shown = std::min(left + width, kScreenWidth) - std::max(left, 0);
+      EXPECT_EQ(fast.bytesWritten() - before, static_cast<std::uint64_t>(shown) * 5);
+    }
+  }
+}
+
+TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOne) {
+  std::mt19937 random(11);
+  const auto coordinate = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 200; ++round) {
+    Framebuffer line;
+    Framebuffer single;
+    if (round % 2 == 0) {
+      // Half the rounds inside a clip rectangle, the others clipped to the screen alone.
+      const int clip[] = {coordinate(-5, 60), coordinate(-5, 30), coordinate(40, 130),
+                          coordinate(0, 40)};
+      line.setClip(clip[0], clip[1], clip[2], clip[3]);
+      single.setClip(clip[0], clip[1], clip[2], clip[3]);
+    }
+    std::vector<Framebuffer::CellRows> cells(static_cast<std::size_t>(coordinate(1, 12)));
+    for (auto& rows : cells) {
+      for (auto& bits : rows) {
+        bits = static_cast<std::uint8_t>(coordinate(0, 255));
+      }
+    }
+    const int left = coordinate(-20, 120);
+    const int top = coordinate(-10, 40);
+    line.drawCells(left, top, cells, 9, 4);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      single.drawCell(left + static_cast<int>(i) * 8, top, cells[i], 9, 4);
+    }
+    ASSERT_TRUE(sameScreens(line, single)) << "round " << round;
+    EXPECT_EQ(line.bytesWritten(), single.bytesWritten()) << "round " << round;
+  }
+}
+
 TEST(Framebuffer, EgaColoursMixTwoIntensities) {
   // The game's own palette entries: dark grey, white, pink, blue and olive.
   EXPECT_EQ(egaColour(56), (Rgb{0x55, 0x55, 0x55}));
@@ -233,6 +287,20 @@ TEST(Framebuffer, WithDrawingOffNothingIsDrawn) {
   EXPECT_EQ(screen.pixel(8, 8), 5);
   EXPECT_EQ(screen.pixel(9, 8), 6);
   EXPECT_EQ(screen.pixel(15, 15), 5);
+}
+
+TEST(Framebuffer, AScreenMadeWithDrawingOffIsBlankUntilDrawingIsOn) {
+  Framebuffer screen(Drawing::Off);
+  screen.fillBox(0, 0, 639, 349, 5);
+  ASSERT_EQ(screen.pixels().size(), static_cast<std::size_t>(kScreenWidth * kScreenHeight));
+  EXPECT_EQ(countSet(screen), 0);
+  EXPECT_EQ(screen.pixel(10, 10), 0);
+  EXPECT_EQ(screen.bytesWritten(), 0u);
+  screen.setDrawing(Drawing::On);
+  EXPECT_EQ(countSet(screen), 0);
+  screen.fillBox(10, 10, 11, 10, 5);
+  EXPECT_EQ(countSet(screen), 2);
+  EXPECT_EQ(screen.pixel(11, 10), 5);
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ namespace zoret::app {
 
 GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
                               std::uint64_t* bytesDrawn) {
-  platform::Framebuffer screen;
-  screen.setDrawing(drawing);
+  platform::Framebuffer screen(drawing);
   // The set-up answers: the players, a fixed seed, and the norm as the target.
   platform::HeadlessHost host(
       platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),

@@ -34,25 +34,68 @@ constexpr std::array<std::uint64_t, 256> kCellRowMasks = [] {
   return masks;
 }();
 
-// `width` bytes from `out` to `value`, for the short spans of strokes and small shapes: a few
-// overlapping words in place of a call.
-void fillSpan(std::uint8_t* out, std::size_t width, std::uint8_t value) {
+constexpr std::size_t kScreenBytes = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+
+// The pixels of a screen that has never been drawn on, attribute 0 everywhere, made the first
+// time they are asked for.
+const std::vector<std::uint8_t>& blankScreen() {
+  static const std::vector<std::uint8_t> blank(kScreenBytes, 0);
+  return blank;
+}
+
+// `rows` rows of `width` bytes (fewer than a block), kScreenWidth apart from `out`, to `value`:
+// the short spans of strokes and small shapes, each row as one to eight overlapping words.
+void fillNarrowRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
   const std::uint64_t word = value * std::uint64_t{0x0101010101010101u};
+  std::uint8_t* const last = out + rows * kScreenWidth;
   if (width >= 8) {
-    for (std::size_t i = 0; i + 8 < width; i += 8) {
-      std::memcpy(out + i, &word, 8);
+    for (; out != last; out += kScreenWidth) {
+      for (std::size_t i = 0; i + 8 < width; i += 8) {
+        std::memcpy(out + i, &word, 8);
+      }
+      std::memcpy(out + width - 8, &word, 8);
     }
-    std::memcpy(out + width - 8, &word, 8);
   } else if (width >= 4) {
     const auto half = static_cast<std::uint32_t>(word);
-    std::memcpy(out, &half, 4);
-    std::memcpy(out + width - 4, &half, 4);
+    for (; out != last; out += kScreenWidth) {
+      std::memcpy(out, &half, 4);
+      std::memcpy(out + width - 4, &half, 4);
+    }
   } else if (width >= 2) {
     const auto quarter = static_cast<std::uint16_t>(word);
-    std::memcpy(out, &quarter, 2);
-    std::memcpy(out + width - 2, &quarter, 2);
-  } else if (width == 1) {
-    *out = value;
+    for (; out != last; out += kScreenWidth) {
+      std::memcpy(out, &quarter, 2);
+      std::memcpy(out + width - 2, &quarter, 2);
+    }
+  } else {
+    for (; out != last; out += kScreenWidth) {
+      *out = value;
+    }
+  }
+}
+
+// `count` attributes from `source` to `out`, each kept to 0..15: a picture's row as a few
+// overlapping words.
+void copyAttributes(std::uint8_t* out, const std::uint8_t* source, std::size_t count) {
+  const auto copy = [out, source]<typename Word>(Word, std::size_t at) {
+    constexpr auto kLowNibbles = static_cast<Word>(0x0F0F0F0F0F0F0F0Fu);
+    Word word;
+    std::memcpy(&word, source + at, sizeof word);
+    word &= kLowNibbles;
+    std::memcpy(out + at, &word, sizeof word);
+  };
+  if (count >= 8) {
+    for (std::size_t i = 0; i + 8 < count; i += 8) {
+      copy(std::uint64_t{}, i);
+    }
+    copy(std::uint64_t{}, count - 8);
+  } else if (count >= 4) {
+    copy(std::uint32_t{}, 0);
+    copy(std::uint32_t{}, count - 4);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      out[i] = clampAttribute(source[i]);
+    }
   }
 }
 
@@ -104,13 +147,29 @@ Rgb egaColour(int egaValue) {
   return Rgb{component(2, 5), component(1, 4), component(0, 3)};
 }
 
-Framebuffer::Framebuffer() : pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {}
+Framebuffer::Framebuffer(Drawing drawing) {
+  setDrawing(drawing);
+}
+
+void Framebuffer::setDrawing(Drawing drawing) {
+  drawing_ = drawing;
+  if (drawing == Drawing::On && pixels_.empty()) {
+    pixels_.assign(kScreenBytes, 0);
+  }
+}
+
+std::span<const std::uint8_t> Framebuffer::pixels() const {
+  if (pixels_.empty()) {
+    return blankScreen();
+  }
+  return pixels_;
+}
 
 int Framebuffer::pixel(int x, int y) const {
   if (!onScreen(x, y)) {
     return 0;
   }
-  return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
+  return pixels()[static_cast<std::size_t>(y * kScreenWidth + x)];
 }
 
 bool Framebuffer::inClip(int x, int y) const {
@@ -162,10 +221,8 @@ void Framebuffer::fillClipped(int left, int top, int right, int bottom, std::uin
   }
   if (width >= kBlockSize) {
     fillRows(out, width, rows, value);
-    return;
-  }
-  for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
-    fillSpan(out, width, value);
+  } else {
+    fillNarrowRows(out, width, rows, value);
   }
 }
 
@@ -257,37 +314,58 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
   ++generation_;
 }
 
-void Framebuffer::drawCell(int left, int top, const std::array<std::uint8_t, 8>& rows,
-                           int onAttribute, int offAttribute) {
-  if (drawing_ == Drawing::Off) {
+void Framebuffer::drawCell(int left, int top, const CellRows& rows, int onAttribute,
+                           int offAttribute) {
+  drawCells(left, top, std::span(&rows, 1), onAttribute, offAttribute);
+}
+
+void Framebuffer::drawCells(int left, int top, std::span<const CellRows> cells, int onAttribute,
+                            int offAttribute) {
+  if (drawing_ == Drawing::Off || cells.empty()) {
     return;
   }
   const std::uint8_t on = clampAttribute(onAttribute);
   const std::uint8_t off = clampAttribute(offAttribute);
-  // The fast path writes each of the cell's rows into the screen as one 8-byte word; a cell that
-  // reaches past the clip rectangle goes pixel by pixel.
-  const bool whole =
-      left >= clipLeft_ && left + 7 <= clipRight_ && top >= clipTop_ && top + 7 <= clipBottom_;
-  if (whole) {
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
-    const std::uint64_t onWord = on * kEveryByte;
-    const std::uint64_t offWord = off * kEveryByte;
-    std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
-    for (std::size_t y = 0; y < 8; ++y, out += kScreenWidth) {
-      const std::uint64_t mask = kCellRowMasks[rows[y]];
-      const std::uint64_t word = (onWord & mask) | (offWord & ~mask);
-      std::memcpy(out, &word, sizeof word);
-    }
-    bytesWritten_ += 64;
+  const int right = left + static_cast<int>(cells.size()) * 8 - 1;
+  if (left >= clipLeft_ && right <= clipRight_ && top >= clipTop_ && top + 7 <= clipBottom_) {
+    writeCells(left, top, cells, on, off);
   } else {
-    for (int y = 0; y < 8; ++y) {
-      const unsigned bits = rows[static_cast<std::size_t>(y)];
-      for (int x = 0; x < 8; ++x) {
-        plot(left + x, top + y, (bits & (0x80u >> x)) != 0 ? on : off);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const int cellLeft = left + static_cast<int>(i) * 8;
+      if (cellLeft >= clipLeft_ && cellLeft + 7 <= clipRight_ && top >= clipTop_ &&
+          top + 7 <= clipBottom_) {
+        writeCells(cellLeft, top, cells.subspan(i, 1), on, off);
+        continue;
+      }
+      // A cell reaching past the clip rectangle goes pixel by pixel.
+      for (int y = 0; y < 8; ++y) {
+        const unsigned bits = cells[i][static_cast<std::size_t>(y)];
+        for (int x = 0; x < 8; ++x) {
+          plot(cellLeft + x, top + y, (bits & (0x80u >> x)) != 0 ? on : off);
+        }
       }
     }
   }
   ++generation_;
+}
+
+void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells, std::uint8_t on,
+                             std::uint8_t off) {
+  // Each row of a cell is one 8-byte word: the off attribute, with the on attribute where the
+  // row's bits are set. The text goes a pixel row at a time, each along consecutive words.
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+  const std::uint64_t offWord = off * kEveryByte;
+  const std::uint64_t change = (on ^ off) * kEveryByte;
+  std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
+  for (std::size_t y = 0; y < 8; ++y, out += kScreenWidth) {
+    std::uint8_t* at = out;
+    for (const CellRows& rows : cells) {
+      const std::uint64_t word = offWord ^ (change & kCellRowMasks[rows[y]]);
+      std::memcpy(at, &word, sizeof word);
+      at += sizeof word;
+    }
+  }
+  bytesWritten_ += 64 * cells.size();
 }
 
 void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
@@ -303,7 +381,7 @@ void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> p
     // Wholly inside: each row is one copy.
     std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
     for (int y = 0; y < height; ++y, out += kScreenWidth, source += width) {
-      std::transform(source, source + columns, out, clampAttribute);
+      copyAttributes(out, source, static_cast<std::size_t>(columns));
     }
     bytesWritten_ += static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(height);
   } else {

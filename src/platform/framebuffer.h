@@ -32,7 +32,12 @@ Rgb egaColour(int egaValue);
 // every change, so a window knows when a new frame is worth presenting.
 class Framebuffer {
  public:
-  Framebuffer();
+  // The 8 pixel rows of a text cell, the leftmost pixel of each in its highest bit.
+  using CellRows = std::array<std::uint8_t, 8>;
+
+  // A screen of attribute 0. Made with Drawing::Off, it takes no memory for its pixels until
+  // drawing is first turned on.
+  explicit Framebuffer(Drawing drawing = Drawing::On);
 
   int pixel(int x, int y) const;  // 0 outside the screen
   void setPixel(int x, int y, int attribute);
@@ -45,8 +50,10 @@ class Framebuffer {
   void fillBox(int x1, int y1, int x2, int y2, int attribute);
   // An 8x8 cell from (left, top): the pixels whose bits are set in `rows` (the leftmost in each
   // row's highest bit) in onAttribute, the others in offAttribute.
-  void drawCell(int left, int top, const std::array<std::uint8_t, 8>& rows, int onAttribute,
-                int offAttribute);
+  void drawCell(int left, int top, const CellRows& rows, int onAttribute, int offAttribute);
+  // Cells side by side from (left, top), each drawn as drawCell draws one: a line of text.
+  void drawCells(int left, int top, std::span<const CellRows> cells, int onAttribute,
+                 int offAttribute);
   // The first `columns` columns of a picture `width` pixels wide, one attribute per pixel, row
   // after row, with its top-left corner at (left, top).
   void drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
@@ -60,13 +67,13 @@ class Framebuffer {
   void scrollUp(int firstRow, int lastRow, int lines, int fillAttribute);
 
   // With Drawing::Off every drawing operation leaves the pixels and the generation as they are.
-  void setDrawing(Drawing drawing) { drawing_ = drawing; }
+  void setDrawing(Drawing drawing);
   Drawing drawing() const { return drawing_; }
 
   const Palette& palette() const { return palette_; }
   void setPalette(const Palette& palette);
 
-  std::span<const std::uint8_t> pixels() const { return pixels_; }
+  std::span<const std::uint8_t> pixels() const;
   std::uint64_t generation() const { return generation_; }
   // Pixels written so far, whether or not they changed: what drawing costs, for the benchmarks.
   std::uint64_t bytesWritten() const { return bytesWritten_; }
@@ -78,7 +85,11 @@ class Framebuffer {
   void fillClipped(int left, int top, int right, int bottom, std::uint8_t value);
 
   bool inClip(int x, int y) const;
+  // The cells of drawCells when they all lie inside the clip rectangle.
+  void writeCells(int left, int top, std::span<const CellRows> cells, std::uint8_t on,
+                  std::uint8_t off);
 
+  // Empty until drawing is first on; the screen is all attribute 0 until then.
   std::vector<std::uint8_t> pixels_;
   int clipLeft_ = 0;
   int clipTop_ = 0;

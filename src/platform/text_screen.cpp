@@ -1,6 +1,8 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "platform/font.h"
 #include "platform/number_format.h"
@@ -22,8 +24,12 @@ void TextScreen::tabTo(int column) {
 }
 
 void TextScreen::printShown(std::string_view text, LineBreak lineBreak) {
-  for (char c : text) {
-    putChar(c);
+  // A row's worth at a time, as one line of cells.
+  while (!text.empty()) {
+    const auto room = static_cast<std::size_t>(kTextColumns - column_ + 1);
+    const std::string_view run = text.substr(0, room);
+    putChars(run);
+    text.remove_prefix(run.size());
   }
   if (lineBreak == LineBreak::Yes) {
     newLine();
@@ -59,18 +65,21 @@ void TextScreen::eraseBack() {
   }
   const int savedRow = row_;
   const int savedColumn = column_;
-  putChar(' ');
+  putChars(" ");
   row_ = savedRow;
   column_ = savedColumn;
 }
 
-void TextScreen::putChar(char c) {
+void TextScreen::putChars(std::string_view run) {
   static_assert(kCellSize == 8, "a text cell is one 8x8 glyph");
-  framebuffer_.drawCell((column_ - 1) * kCellSize, (row_ - 1) * kCellSize, glyphFor(c).rows,
-                        attribute_, 0);
-  if (column_ < kTextColumns) {
-    ++column_;
-  } else {
+  std::array<Framebuffer::CellRows, kTextColumns> cells;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    cells[i] = glyphFor(run[i]).rows;
+  }
+  framebuffer_.drawCells((column_ - 1) * kCellSize, (row_ - 1) * kCellSize,
+                         std::span(cells.data(), run.size()), attribute_, 0);
+  column_ += static_cast<int>(run.size());
+  if (column_ > kTextColumns) {
     newLine();
   }
 }

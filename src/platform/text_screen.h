@@ -63,7 +63,9 @@ class TextScreen {
  private:
   void printShown(std::string_view text, LineBreak lineBreak);
   void printNumberShown(float value, LineBreak lineBreak);
-  void putChar(char c);
+  // Draws the characters from the cursor on and moves it past them; they end at column 80 at
+  // the latest, and a run that fills that column ends the line.
+  void putChars(std::string_view run);
 
   Framebuffer& framebuffer_;
   int row_ = 1;
