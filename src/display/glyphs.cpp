@@ -75,25 +75,7 @@ std::span<const Stroke> glyphStrokes(int n) {
 
 void drawStrokes(platform::Framebuffer& screen, int x, int y, std::span<const Stroke> strokes,
                  int attribute) {
-  if (screen.drawing() == platform::Drawing::Off) {
-    return;
-  }
-  for (const Stroke& s : strokes) {
-    switch (s.kind) {
-      case StrokeKind::Line:
-        screen.drawLine(x + s.x1, y + s.y1, x + s.x2, y + s.y2, attribute);
-        break;
-      case StrokeKind::Box:
-        screen.drawBox(x + s.x1, y + s.y1, x + s.x2, y + s.y2, attribute);
-        break;
-      case StrokeKind::Fill:
-        screen.fillBox(x + s.x1, y + s.y1, x + s.x2, y + s.y2, attribute);
-        break;
-      case StrokeKind::Pixel:
-        screen.setPixel(x + s.x1, y + s.y1, attribute);
-        break;
-    }
-  }
+  screen.drawStrokes(x, y, strokes, attribute);
 }
 
 void drawNumberGlyph(Game& game, int n) {

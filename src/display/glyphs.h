@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/stroke.h"
+
 namespace zoret {
 struct Game;
 }
@@ -12,16 +14,9 @@ class Framebuffer;
 
 namespace zoret::display {
 
-// One stroke of a drawn shape, its corners as offsets from the shape's origin: a line, an
-// outlined box, a filled box, or a single pixel at (x1, y1).
-enum class StrokeKind { Line, Box, Fill, Pixel };
-struct Stroke {
-  StrokeKind kind;
-  int x1;
-  int y1;
-  int x2;
-  int y2;
-};
+// The shapes of cards, numbers and the title are lists of strokes, which the framebuffer draws.
+using platform::Stroke;
+using platform::StrokeKind;
 
 // Shorthands for writing stroke tables: `using namespace display::strokes;`.
 namespace strokes {

@@ -45,7 +45,8 @@ const std::vector<std::uint8_t>& blankScreen() {
 
 // `rows` rows of `width` bytes (fewer than a block), kScreenWidth apart from `out`, to `value`:
 // the short spans of strokes and small shapes, each row as one to eight overlapping words.
-void fillNarrowRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
+[[gnu::always_inline]] inline void fillNarrowRows(std::uint8_t* out, std::size_t width,
+                                                  std::size_t rows, std::uint8_t value) {
   const std::uint64_t word = value * std::uint64_t{0x0101010101010101u};
   std::uint8_t* const last = out + rows * kScreenWidth;
   if (width >= 8) {
@@ -202,7 +203,10 @@ void Framebuffer::setPixel(int x, int y, int attribute) {
   ++generation_;
 }
 
-void Framebuffer::fillClipped(int left, int top, int right, int bottom, std::uint8_t value) {
+// Inlined into each caller: most strokes are a row or two of a few pixels, where a call would
+// cost as much as the writing.
+[[gnu::always_inline]] inline void Framebuffer::fillClipped(int left, int top, int right,
+                                                            int bottom, std::uint8_t value) {
   left = std::max(left, clipLeft_);
   right = std::min(right, clipRight_);
   top = std::max(top, clipTop_);
@@ -214,15 +218,13 @@ void Framebuffer::fillClipped(int left, int top, int right, int bottom, std::uin
   const auto rows = static_cast<std::size_t>(bottom - top + 1);
   std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
   bytesWritten_ += width * rows;
-  if (width == static_cast<std::size_t>(kScreenWidth)) {
+  if (width < kBlockSize) {
+    fillNarrowRows(out, width, rows, value);
+  } else if (width == static_cast<std::size_t>(kScreenWidth)) {
     // Whole rows lie one after the other.
     std::memset(out, value, width * rows);
-    return;
-  }
-  if (width >= kBlockSize) {
-    fillRows(out, width, rows, value);
   } else {
-    fillNarrowRows(out, width, rows, value);
+    fillRows(out, width, rows, value);
   }
 }
 
@@ -230,12 +232,15 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
   if (drawing_ == Drawing::Off) {
     return;
   }
-  const std::uint8_t value = clampAttribute(attribute);
+  line(x1, y1, x2, y2, clampAttribute(attribute));
+  ++generation_;
+}
+
+void Framebuffer::line(int x1, int y1, int x2, int y2, std::uint8_t value) {
   // A level or upright line is a one-pixel-wide rectangle: the stepping below visits exactly
   // its pixels.
   if (y1 == y2 || x1 == x2) {
     fillClipped(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), value);
-    ++generation_;
     return;
   }
   // Bresenham's method: one pixel per step along the longer axis. Where the ideal line passes
@@ -279,18 +284,21 @@ void Framebuffer::drawLine(int x1, int y1, int x2, int y2, int attribute) {
       }
     }
   }
-  ++generation_;
 }
 
 void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
   if (drawing_ == Drawing::Off) {
     return;
   }
+  box(x1, y1, x2, y2, clampAttribute(attribute));
+  ++generation_;
+}
+
+void Framebuffer::box(int x1, int y1, int x2, int y2, std::uint8_t value) {
   const int left = std::min(x1, x2);
   const int right = std::max(x1, x2);
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
-  const std::uint8_t value = clampAttribute(attribute);
   // Each pixel of the outline once: the top and bottom rows whole, the sides between them.
   fillClipped(left, top, right, top, value);
   if (bottom > top) {
@@ -302,7 +310,6 @@ void Framebuffer::drawBox(int x1, int y1, int x2, int y2, int attribute) {
       fillClipped(right, top + 1, right, bottom - 1, value);
     }
   }
-  ++generation_;
 }
 
 void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
@@ -389,6 +396,30 @@ void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> p
       for (int x = 0; x < columns; ++x) {
         plot(left + x, top + y, source[x]);
       }
+    }
+  }
+  ++generation_;
+}
+
+void Framebuffer::drawStrokes(int x, int y, std::span<const Stroke> strokes, int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
+  const std::uint8_t value = clampAttribute(attribute);
+  for (const Stroke& s : strokes) {
+    const int x1 = x + s.x1;
+    const int y1 = y + s.y1;
+    const int x2 = s.kind == StrokeKind::Pixel ? x1 : x + s.x2;
+    const int y2 = s.kind == StrokeKind::Pixel ? y1 : y + s.y2;
+    const bool diagonal = x1 != x2 && y1 != y2;
+    if (s.kind == StrokeKind::Line && diagonal) {
+      line(x1, y1, x2, y2, value);
+    } else if (s.kind == StrokeKind::Box && std::abs(x2 - x1) > 1 && std::abs(y2 - y1) > 1) {
+      box(x1, y1, x2, y2, value);
+    } else {
+      // One rectangle: a fill, a pixel, a level or upright line, or a box one or two pixels
+      // wide or high, which covers its whole rectangle.
+      fillClipped(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), value);
     }
   }
   ++generation_;

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/stroke.h"
+
 namespace zoret::platform {
 
 inline constexpr int kScreenWidth = 640;
@@ -58,6 +60,9 @@ class Framebuffer {
   // after row, with its top-left corner at (left, top).
   void drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
                    int columns);
+  // The strokes in order, from the origin (x, y), all in one attribute: each as drawLine,
+  // drawBox, fillBox or setPixel draws it.
+  void drawStrokes(int x, int y, std::span<const Stroke> strokes, int attribute);
   void clear(int attribute);
   // Until clearClip, drawing (clear and scrollUp aside) reaches only the rectangle with these
   // corners, in any order, edges included; everything else is left as it is.
@@ -80,6 +85,9 @@ class Framebuffer {
 
  private:
   void plot(int x, int y, int attribute);
+  // drawLine and drawBox once drawing is known to be on, in a valid attribute.
+  void line(int x1, int y1, int x2, int y2, std::uint8_t value);
+  void box(int x1, int y1, int x2, int y2, std::uint8_t value);
   // The rectangle left..right by top..bottom (in order) cut to the clip rectangle, a row at a
   // time.
   void fillClipped(int left, int top, int right, int bottom, std::uint8_t value);
