@@ -75,27 +75,34 @@ const std::vector<std::uint8_t>& blankScreen() {
   }
 }
 
-// `count` attributes from `source` to `out`, each kept to 0..15: a picture's row as a few
-// overlapping words.
-void copyAttributes(std::uint8_t* out, const std::uint8_t* source, std::size_t count) {
-  const auto copy = [out, source]<typename Word>(Word, std::size_t at) {
-    constexpr auto kLowNibbles = static_cast<Word>(0x0F0F0F0F0F0F0F0Fu);
-    Word word;
-    std::memcpy(&word, source + at, sizeof word);
+// `rows` rows of `count` attributes from `source` (`stride` apart) to `out` (kScreenWidth
+// apart), each kept to 0..15: a picture's rows, each as a few overlapping words.
+void copyAttributeRows(std::uint8_t* out, const std::uint8_t* source, std::size_t count,
+                       std::size_t rows, std::size_t stride) {
+  const auto copy = [](std::uint8_t* to, const std::uint8_t* from, auto word) {
+    constexpr auto kLowNibbles = static_cast<decltype(word)>(0x0F0F0F0F0F0F0F0Fu);
+    std::memcpy(&word, from, sizeof word);
     word &= kLowNibbles;
-    std::memcpy(out + at, &word, sizeof word);
+    std::memcpy(to, &word, sizeof word);
   };
+  const std::uint8_t* const end = source + rows * stride;
   if (count >= 8) {
-    for (std::size_t i = 0; i + 8 < count; i += 8) {
-      copy(std::uint64_t{}, i);
+    for (; source != end; out += kScreenWidth, source += stride) {
+      for (std::size_t i = 0; i + 8 < count; i += 8) {
+        copy(out + i, source + i, std::uint64_t{});
+      }
+      copy(out + count - 8, source + count - 8, std::uint64_t{});
     }
-    copy(std::uint64_t{}, count - 8);
   } else if (count >= 4) {
-    copy(std::uint32_t{}, 0);
-    copy(std::uint32_t{}, count - 4);
+    for (; source != end; out += kScreenWidth, source += stride) {
+      copy(out, source, std::uint32_t{});
+      copy(out + count - 4, source + count - 4, std::uint32_t{});
+    }
   } else {
-    for (std::size_t i = 0; i < count; ++i) {
-      out[i] = clampAttribute(source[i]);
+    for (; source != end; out += kScreenWidth, source += stride) {
+      for (std::size_t i = 0; i < count; ++i) {
+        out[i] = clampAttribute(source[i]);
+      }
     }
   }
 }
@@ -359,18 +366,18 @@ void Framebuffer::drawCells(int left, int top, std::span<const CellRows> cells, 
 void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells, std::uint8_t on,
                              std::uint8_t off) {
   // Each row of a cell is one 8-byte word: the off attribute, with the on attribute where the
-  // row's bits are set. The text goes a pixel row at a time, each along consecutive words.
+  // row's bits are set.
   constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
   const std::uint64_t offWord = off * kEveryByte;
   const std::uint64_t change = (on ^ off) * kEveryByte;
   std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
-  for (std::size_t y = 0; y < 8; ++y, out += kScreenWidth) {
-    std::uint8_t* at = out;
-    for (const CellRows& rows : cells) {
+  for (const CellRows& rows : cells) {
+#pragma GCC unroll 8
+    for (std::size_t y = 0; y < 8; ++y) {
       const std::uint64_t word = offWord ^ (change & kCellRowMasks[rows[y]]);
-      std::memcpy(at, &word, sizeof word);
-      at += sizeof word;
+      std::memcpy(out + y * kScreenWidth, &word, sizeof word);
     }
+    out += sizeof(std::uint64_t);
   }
   bytesWritten_ += 64 * cells.size();
 }
@@ -386,10 +393,9 @@ void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> p
   if (left >= clipLeft_ && left + columns - 1 <= clipRight_ && top >= clipTop_ &&
       top + height - 1 <= clipBottom_) {
     // Wholly inside: each row is one copy.
-    std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
-    for (int y = 0; y < height; ++y, out += kScreenWidth, source += width) {
-      copyAttributes(out, source, static_cast<std::size_t>(columns));
-    }
+    copyAttributeRows(pixels_.data() + (top * kScreenWidth + left), source,
+                      static_cast<std::size_t>(columns), static_cast<std::size_t>(height),
+                      static_cast<std::size_t>(width));
     bytesWritten_ += static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(height);
   } else {
     for (int y = 0; y < height; ++y, source += width) {
