@@ -413,6 +413,14 @@ void Framebuffer::drawStrokes(int x, int y, std::span<const Stroke> strokes, int
   }
   const std::uint8_t value = clampAttribute(attribute);
   for (const Stroke& s : strokes) {
+    if (s.kind == StrokeKind::Line && s.y1 == s.y2) {
+      // The commonest stroke, a level line: a span of one row.
+      const int row = y + s.y1;
+      if (row >= clipTop_ && row <= clipBottom_) {
+        fillClipped(x + std::min(s.x1, s.x2), row, x + std::max(s.x1, s.x2), row, value);
+      }
+      continue;
+    }
     const int x1 = x + s.x1;
     const int y1 = y + s.y1;
     const int x2 = s.kind == StrokeKind::Pixel ? x1 : x + s.x2;
