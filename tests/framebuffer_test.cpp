@@ -248,6 +248,55 @@ TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOne) {
   }
 }
 
+TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
+  // Random shapes of every kind of stroke (thin and wide boxes, level, upright and slanting
+  // lines), inside and across the clip rectangle and the screen's edges.
+  std::mt19937 random(5);
+  const auto coordinate = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 300; ++round) {
+    Framebuffer shape;
+    Framebuffer calls;
+    if (round % 2 == 0) {
+      const int clip[] = {coordinate(0, 30), coordinate(0, 30), coordinate(20, 60),
+                          coordinate(20, 60)};
+      shape.setClip(clip[0], clip[1], clip[2], clip[3]);
+      calls.setClip(clip[0], clip[1], clip[2], clip[3]);
+    }
+    std::vector<Stroke> strokes;
+    for (int i = coordinate(1, 8); i > 0; --i) {
+      const auto kind = static_cast<StrokeKind>(coordinate(0, 3));
+      const int x1 = coordinate(-5, 20);
+      const int y1 = coordinate(-5, 20);
+      const int x2 = coordinate(0, 2) == 0 ? x1 : x1 + coordinate(-4, 12);
+      const int y2 = coordinate(0, 2) == 1 ? y1 : y1 + coordinate(-4, 12);
+      strokes.push_back({kind, x1, y1, x2, y2});
+    }
+    const int x = coordinate(-10, 40);
+    const int y = coordinate(-10, 40);
+    shape.drawStrokes(x, y, strokes, 13);
+    for (const Stroke& s : strokes) {
+      switch (s.kind) {
+        case StrokeKind::Line:
+          calls.drawLine(x + s.x1, y + s.y1, x + s.x2, y + s.y2, 13);
+          break;
+        case StrokeKind::Box:
+          calls.drawBox(x + s.x1, y + s.y1, x + s.x2, y + s.y2, 13);
+          break;
+        case StrokeKind::Fill:
+          calls.fillBox(x + s.x1, y + s.y1, x + s.x2, y + s.y2, 13);
+          break;
+        case StrokeKind::Pixel:
+          calls.setPixel(x + s.x1, y + s.y1, 13);
+          break;
+      }
+    }
+    ASSERT_TRUE(sameScreens(shape, calls)) << "round " << round;
+    EXPECT_EQ(shape.bytesWritten(), calls.bytesWritten()) << "round " << round;
+  }
+}
+
 TEST(Framebuffer, EgaColoursMixTwoIntensities) {
   // The game's own palette entries: dark grey, white, pink, blue and olive.
   EXPECT_EQ(egaColour(56), (Rgb{0x55, 0x55, 0x55}));
