@@ -113,8 +113,8 @@ using Block = std::uint8_t __attribute__((vector_size(kBlockSize)));
 
 // On x86-64 the wide fill is built for three generations of the instruction set, and the
 // program picks the widest stores the processor has when it starts: a processor makes about one
-// store a cycle whatever its width, and the 16 bytes of the oldest generation fill a row at a
-// third of the speed of 64.
+// store a cycle whatever its width, and the 16 bytes of the oldest generation fill a row at
+// about half the speed of 64.
 #if defined(__x86_64__) && defined(__linux__)
 #define ZORET_WIDEST_STORES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
