@@ -44,8 +44,16 @@ class ShortText {
     }
   }
 
-  // Every unused byte is zero, so equal texts are equal bytes.
-  friend constexpr bool operator==(const ShortText&, const ShortText&) = default;
+  // Every unused byte is zero, so equal texts are equal bytes. They are compared in place,
+  // without a branch per byte.
+  friend constexpr bool operator==(const ShortText& a, const ShortText& b) {
+    unsigned differ = static_cast<unsigned>(a.size_ ^ b.size_);
+    for (std::size_t i = 0; i < Capacity; ++i) {
+      differ |= static_cast<unsigned>(static_cast<unsigned char>(a.text_[i]) ^
+                                      static_cast<unsigned char>(b.text_[i]));
+    }
+    return differ == 0;
+  }
   friend constexpr bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
   friend constexpr bool operator==(const ShortText& a, const char* b) {
     return a.view() == std::string_view(b);
