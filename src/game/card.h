@@ -78,11 +78,14 @@ class ShortText {
     joined += b;
     return joined;
   }
+  // Every byte is set, the unused ones to zero, in a loop of fixed length: a short text is then
+  // built in a register rather than a byte at a time in memory.
   constexpr void assign(std::string_view text) {
-    size_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-    for (std::size_t i = 0; i < size_; ++i) {
-      text_[i] = text[i];
+    const std::size_t size = text.size() < Capacity ? text.size() : Capacity;
+    for (std::size_t i = 0; i < Capacity; ++i) {
+      text_[i] = i < size ? text[i] : '\0';
     }
+    size_ = static_cast<std::uint8_t>(size);
   }
 
   std::array<char, Capacity> text_{};
