@@ -12,11 +12,11 @@ int nextPlayer(const GameState& state) {
   return state.currentPlayer == state.playerCount ? 1 : state.currentPlayer + 1;
 }
 
-std::optional<ComputerMove> trade(std::optional<SlotPair> pair) {
-  if (!pair) {
+std::optional<ComputerMove> trade(SlotPair pair) {
+  if (!found(pair)) {
     return std::nullopt;
   }
-  return tradeMove(*pair);
+  return tradeMove(pair);
 }
 
 ComputerMove pairMove(const GameState& state, int rank) {
@@ -72,7 +72,7 @@ std::optional<ComputerMove> winningTrade(GameState& state) {
 std::optional<ComputerMove> jokerTrade(GameState& state) {
   // The ranked identity cards in hand order.
   for (SlotSet left = state.identitySlots & ~state.rankSlots[1]; left != 0; left &= left - 1) {
-    if (auto move = trade(findJokerPartner(state, firstSlot(left)))) {
+    if (auto move = trade(jokerPartner(state, firstSlot(left)))) {
       return move;
     }
   }
@@ -83,21 +83,21 @@ std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
   if (state.ownColourHeld[2] != 0) {
     return std::nullopt;
   }
-  return trade(findPairForColourCard(state, 1, state.currentPlayer));
+  return trade(pairForColourCard(state, 1, state.currentPlayer));
 }
 
 std::optional<ComputerMove> bonusPairTrade(GameState& state) {
   for (int r = kRankCount; r >= 2; --r) {
-    std::optional<SlotPair> pair;
+    SlotPair pair = kNoPair;
     if (state.pairFound[r] == 1 && std::popcount(state.rankSlots[r]) >= 2) {
-      pair = findBonusPair(state, r, state.rankSlots[r]);
+      pair = bonusPair(state, r, state.rankSlots[r]);
     }
     // columnFlag[r - 1] is only ever set by the search just made in this action.
-    if (!pair || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {
+    if (!found(pair) || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {
       continue;
     }
     if (r == kRankCount) {
-      return tradeMove(*pair);
+      return tradeMove(pair);
     }
     if (exposedMatchesLone(state, r) && cardsHeld(state) < 10) {
       continue;
@@ -107,13 +107,13 @@ std::optional<ComputerMove> bonusPairTrade(GameState& state) {
     if (r == 2 && state.deckCount == 0) {
       return std::nullopt;
     }
-    return tradeMove(*pair);
+    return tradeMove(pair);
   }
   return std::nullopt;
 }
 
 std::optional<ComputerMove> bringBonusPartner(GameState& state) {
-  return trade(findPairCompletingBonus(state));
+  return trade(pairCompletingBonus(state));
 }
 
 std::optional<ComputerMove> completePairAbove(GameState& state) {
@@ -159,14 +159,14 @@ std::optional<ComputerMove> nextPlayersIdentityBi(GameState& state) {
   if (exposedMatchesLone(state, 1)) {
     return std::nullopt;
   }
-  return trade(findPairForColourCard(state, 1, nextPlayer(state)));
+  return trade(pairForColourCard(state, 1, nextPlayer(state)));
 }
 
 std::optional<ComputerMove> bonusColumnTrade(GameState& state) {
   if (state.bonusTakenThisTurn != 0 || state.bonusPairFound != 0) {
     return std::nullopt;
   }
-  return trade(findPairForBonusColumn(state));
+  return trade(pairForBonusColumn(state));
 }
 
 std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
@@ -181,7 +181,7 @@ std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
   }
   // It stays set for the purchase of step 11, whatever follows here.
   state.jokerWanted = 1;
-  return trade(findPairForColourCard(state, 2, state.currentPlayer));
+  return trade(pairForColourCard(state, 2, state.currentPlayer));
 }
 
 std::optional<SlotList> payment(GameState& state, int column, IdentityCards identityCards,
@@ -255,7 +255,7 @@ std::optional<ComputerMove> largeHandTrade(GameState& state, Random& random) {
   // The only random number of the whole decision list.
   const int pick = random.upTo(6);
   if (cardsHeld(state) - 5 > pick) {
-    return trade(findOrdinaryPair(state));
+    return trade(ordinaryPair(state));
   }
   return std::nullopt;
 }
@@ -267,7 +267,7 @@ std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state) {
   if (state.rankSlots[4] == 0) {  // no QA held
     return std::nullopt;
   }
-  return trade(findPairForColourCard(state, 2, nextPlayer(state)));
+  return trade(pairForColourCard(state, 2, nextPlayer(state)));
 }
 
 bool fullHand(const GameState& state) {
@@ -278,7 +278,7 @@ std::optional<ComputerMove> drawTradeOrFlip(GameState& state) {
   if (state.deckCount > 0) {
     return ComputerMove{MoveKind::Draw, {}};
   }
-  if (auto move = trade(findOrdinaryPair(state))) {
+  if (auto move = trade(ordinaryPair(state))) {
     return move;
   }
   if (state.discardCount > 0) {

@@ -155,26 +155,26 @@ void keepIdentityCardOutOfPair(GameState& state, int rank) {
   }
 }
 
-std::optional<SlotPair> findPairForColourCard(const GameState& state, int column, int player) {
+SlotPair pairForColourCard(const GameState& state, int column, int player) {
   if (!columnStocked(state, column)) {
-    return std::nullopt;
+    return kNoPair;
   }
   if (colourOf(exposedCard(state, column)) != identityColour(state, player)) {
-    return std::nullopt;
+    return kNoPair;
   }
   const SlotSet slots = state.rankSlots[column];
   if (slots == 0) {
-    return std::nullopt;
+    return kNoPair;
   }
   const int first = firstSlot(slots);
   const SlotSet otherClass = slots & slotsOfOtherClass(state, state.handClass[first]);
   if (otherClass == 0) {
-    return std::nullopt;
+    return kNoPair;
   }
   return SlotPair{first, firstSlot(otherClass)};
 }
 
-std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
+SlotPair jokerPartner(const GameState& state, int slot) {
   // The cards of a higher value are those of the higher ranks.
   const SlotSet otherClass = slotsOfOtherClass(state, state.handClass[slot]);
   SlotSet partners = 0;
@@ -190,12 +190,12 @@ std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
     partners |= candidates;
   }
   if (partners == 0) {
-    return std::nullopt;
+    return kNoPair;
   }
   return SlotPair{slot, firstSlot(partners)};
 }
 
-std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
+SlotPair ordinaryPair(const GameState& state) {
   for (int r = 1; r <= kColumnCount; ++r) {
     if (state.pairFound[r] == 0 || !columnStocked(state, r)) {
       continue;
@@ -212,15 +212,15 @@ std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
     }
     return pairOfRank(state, r);
   }
-  return std::nullopt;
+  return kNoPair;
 }
 
-std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots) {
+SlotPair bonusPair(GameState& state, int rank, SlotSet slots) {
   if (slots == 0 || rank < 2 || rank > kRankCount) {
-    return std::nullopt;
+    return kNoPair;
   }
   if ((slots & slotsOfOtherClass(state, state.handClass[firstSlot(slots)])) == 0) {
-    return std::nullopt;  // one class only
+    return kNoPair;  // one class only
   }
   // The cards whose partner colour is among the slots too. Partners always differ in class.
   SlotSet withPartner = 0;
@@ -232,7 +232,7 @@ std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots)
     }
   }
   if (withPartner == 0) {
-    return std::nullopt;
+    return kNoPair;
   }
   const int a = firstSlot(withPartner);
   const int partner = bonusPartner(colourNumber(state.handColour[a]));
@@ -241,22 +241,14 @@ std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots)
   return SlotPair{a, firstSlot(slots & state.colourSlots[partner])};
 }
 
-std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots) {
-  SlotSet set = 0;
-  for (int k : slots) {
-    set |= k >= 1 && k <= kHandSlots ? slotBit(k) : 0;
-  }
-  return findBonusPair(state, rank, set);
-}
-
-std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
+SlotPair pairCompletingBonus(const GameState& state) {
   for (int r = kColumnCount; r >= 1; --r) {
     if (state.pairFound[r] == 0 || !columnStocked(state, r)) {
       continue;
     }
     // The hand already holds a bonus pair of rank r: that one comes first.
     if (r >= 2 && state.columnFlag[r - 1] == 1) {
-      return std::nullopt;
+      return kNoPair;
     }
     // A card held, not of the identity colour, that makes a bonus pair with the exposed card.
     const CardCode& exposed = exposedCard(state, r);
@@ -271,10 +263,10 @@ std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
       return pairOfRank(state, r);
     }
   }
-  return std::nullopt;
+  return kNoPair;
 }
 
-std::optional<SlotPair> findPairForBonusColumn(const GameState& state) {
+SlotPair pairForBonusColumn(const GameState& state) {
   for (int r = 1; r <= kColumnCount; ++r) {
     if (state.pairFound[r] == 0 || state.layoutHeight[r] < 2) {
       continue;
@@ -294,7 +286,41 @@ std::optional<SlotPair> findPairForBonusColumn(const GameState& state) {
       return pairOfRank(state, r);
     }
   }
-  return std::nullopt;
+  return kNoPair;
+}
+
+// The searches as std::optional, for callers other than the decision list.
+
+std::optional<SlotPair> findPairForColourCard(const GameState& state, int column, int player) {
+  return asFind(pairForColourCard(state, column, player));
+}
+
+std::optional<SlotPair> findJokerPartner(const GameState& state, int slot) {
+  return asFind(jokerPartner(state, slot));
+}
+
+std::optional<SlotPair> findOrdinaryPair(const GameState& state) {
+  return asFind(ordinaryPair(state));
+}
+
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots) {
+  return asFind(bonusPair(state, rank, slots));
+}
+
+std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots) {
+  SlotSet set = 0;
+  for (int k : slots) {
+    set |= k >= 1 && k <= kHandSlots ? slotBit(k) : 0;
+  }
+  return findBonusPair(state, rank, set);
+}
+
+std::optional<SlotPair> findPairCompletingBonus(const GameState& state) {
+  return asFind(pairCompletingBonus(state));
+}
+
+std::optional<SlotPair> findPairForBonusColumn(const GameState& state) {
+  return asFind(pairForBonusColumn(state));
 }
 
 bool allowTrPayment(GameState& state, int slot) {

@@ -56,6 +56,24 @@ std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<cons
 std::optional<SlotPair> findPairCompletingBonus(const GameState& state);
 // A pair whose column shows two cards in a row that together are a bonus combination.
 std::optional<SlotPair> findPairForBonusColumn(const GameState& state);
+// The same searches for the decision list, as a SlotPair whose second slot is 0 (no slot of a
+// hand) when nothing is found; every pair found has a second slot. Two numbers come back from a
+// call in registers, where a std::optional comes back through memory with its flag stored as a
+// byte, and reading that back stalls the processor at every search.
+constexpr SlotPair kNoPair{};
+constexpr bool found(SlotPair pair) {
+  return pair.second != 0;
+}
+inline std::optional<SlotPair> asFind(SlotPair pair) {
+  return found(pair) ? std::optional<SlotPair>(pair) : std::nullopt;
+}
+SlotPair pairForColourCard(const GameState& state, int column, int player);
+SlotPair jokerPartner(const GameState& state, int slot);
+SlotPair ordinaryPair(const GameState& state);
+SlotPair bonusPair(GameState& state, int rank, SlotSet slots);
+SlotPair pairCompletingBonus(const GameState& state);
+SlotPair pairForBonusColumn(const GameState& state);
+
 // Whether slot k may go into the payment for an identity TR: only when a QA or VI of the other
 // class wants the TR as its joker, and with at most two commons (counted in commonsTaken).
 bool allowTrPayment(GameState& state, int slot);
