@@ -303,55 +303,59 @@ ComputerMove cheapestPurchaseOrPass(GameState& state) {
 
 Choice chooseMove(GameState& state, Random& random) {
   // Steps 1 to 13: the exchanges, and the end of the turn after one. Each step is called by its
-  // name, so that the list costs no guess at which step comes next.
-  std::optional<ComputerMove> move;
-  if ((move = winningTrade(state))) {
+  // name, so that the list costs no guess at which step comes next, and each step's answer is
+  // made in its own place and copied only when it is a move: copied into one shared place
+  // before it is tested, the answer is read back before the processor has finished writing it,
+  // and it waits at every step.
+  if (auto move = winningTrade(state)) {
     return {1, *move};
   }
-  if ((move = jokerTrade(state))) {
+  if (auto move = jokerTrade(state)) {
     return {2, *move};
   }
-  if ((move = identityBiForTwoCommons(state))) {
+  if (auto move = identityBiForTwoCommons(state)) {
     return {3, *move};
   }
-  if ((move = bonusPairTrade(state))) {
+  if (auto move = bonusPairTrade(state)) {
     return {4, *move};
   }
-  if ((move = bringBonusPartner(state))) {
+  if (auto move = bringBonusPartner(state)) {
     return {5, *move};
   }
-  if ((move = completePairAbove(state))) {
+  if (auto move = completePairAbove(state)) {
     return {6, *move};
   }
-  if ((move = leap(state))) {
+  if (auto move = leap(state)) {
     return {7, *move};
   }
-  if ((move = nextPlayersIdentityBi(state))) {
+  if (auto move = nextPlayersIdentityBi(state)) {
     return {8, *move};
   }
-  if ((move = bonusColumnTrade(state))) {
+  if (auto move = bonusColumnTrade(state)) {
     return {9, *move};
   }
-  if ((move = identityTrForTwoBis(state))) {
+  if (auto move = identityTrForTwoBis(state)) {
     return {10, *move};
   }
-  if ((move = buyIdentityCard(state))) {
+  if (auto move = buyIdentityCard(state)) {
     return {11, *move};
   }
-  if ((move = zoretTrade(state))) {
+  if (auto move = zoretTrade(state)) {
     return {12, *move};
   }
-  if ((move = stopAfterExchange(state))) {
+  if (auto move = stopAfterExchange(state)) {
     return {13, *move};
   }
-  if ((move = largeHandTrade(state, random))) {
+  if (auto move = largeHandTrade(state, random)) {
     return {14, *move};
   }
-  if ((move = nextPlayersIdentityTr(state))) {
+  if (auto move = nextPlayersIdentityTr(state)) {
     return {15, *move};
   }
-  if (!fullHand(state) && (move = drawTradeOrFlip(state))) {
-    return {17, *move};
+  if (!fullHand(state)) {
+    if (auto move = drawTradeOrFlip(state)) {
+      return {17, *move};
+    }
   }
   return {18, cheapestPurchaseOrPass(state)};
 }
