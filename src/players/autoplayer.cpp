@@ -92,9 +92,17 @@ void refreshDecisionCopy(const GameState& game, GameState& copy) {
   copy.zoretsHeld = game.zoretsHeld;
   copy.playerColourNumber = game.playerColourNumber;
   copy.handCount = game.handCount;
-  copy.hand[p] = game.hand[p];
+  // Of the hand, the cards held; of the layout, each column's exposed card and the one under
+  // it. A few cards copied one by one cost far less than the whole tables, which the copy has
+  // to move as one long block.
+  const int held = std::clamp(game.handCount[p], 0, kHandSlots);
+  std::copy_n(&game.hand[p][1], held, &copy.hand[p][1]);
   copy.layoutHeight = game.layoutHeight;
-  copy.layout = game.layout;
+  for (int c = 1; c <= kColumnCount; ++c) {
+    const int height = std::clamp(game.layoutHeight[c], 1, kColumnCapacity);
+    copy.layout[c][height] = game.layout[c][height];
+    copy.layout[c][height - 1] = game.layout[c][height - 1];
+  }
   copy.deckCount = game.deckCount;
   copy.discardCount = game.discardCount;
   copy.exchangedThisTurn = game.exchangedThisTurn;
@@ -144,7 +152,9 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     }
     keyDue_ = Clock::now() + kTypingBeat;
   }
-  return platform::Key(1, typed_[keysTaken_++]);
+  // The key is made where it is returned: a text made elsewhere and copied there has its bytes
+  // written one by one and read back together, which stalls the processor at every key.
+  return std::optional<platform::Key>(std::in_place, 1, typed_[keysTaken_++]);
 }
 
 bool Autoplayer::keyWaiting() {

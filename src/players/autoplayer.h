@@ -14,11 +14,11 @@
 namespace zoret::players {
 
 // Brings `copy`, a whole copy of the same game made earlier in it, up to date in everything the
-// hand analysis and the decision list read for the current player: its own hand, all the hand
-// counts, the layout, the piles' counts, the identities (their colour numbers), the scores and
-// the turn's flags. Other players' cards and the piles' cards are left as they were; the list
-// never reads them. Copying only this is what lets autoplayed games run by the thousand each
-// second.
+// hand analysis and the decision list read for the current player: its own cards, all the hand
+// counts, the layout's heights with each column's two top cards, the piles' counts, the
+// identities (their colour numbers), the scores and the turn's flags. Other players' cards, the
+// cards lower in the layout and the piles' cards are left as they were; the list never reads
+// them. Copying only this is what lets autoplayed games run by the thousand each second.
 void refreshDecisionCopy(const GameState& game, GameState& copy);
 
 // How the autoplayer types: at once (headless), or at the game's own pace in the window.
