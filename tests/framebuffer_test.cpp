@@ -297,6 +297,67 @@ TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
   }
 }
 
+TEST(Framebuffer, AShapesSpansDrawAsItsStrokesDo) {
+  // Random strokes of every kind, as in the test above, each shape drawn as its spans wholly
+  // inside the clip rectangle, and across its edges or the screen's.
+  std::mt19937 random(11);
+  const auto coordinate = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 600; ++round) {
+    Framebuffer bySpans;
+    Framebuffer byStrokes;
+    int clip[] = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    if (round % 4 != 0) {
+      clip[0] = coordinate(0, 30);
+      clip[1] = coordinate(0, 30);
+      clip[2] = coordinate(70, 120);
+      clip[3] = coordinate(70, 120);
+      bySpans.setClip(clip[0], clip[1], clip[2], clip[3]);
+      byStrokes.setClip(clip[0], clip[1], clip[2], clip[3]);
+    }
+    std::vector<Stroke> strokes;
+    for (int i = coordinate(1, 8); i > 0; --i) {
+      const auto kind = static_cast<StrokeKind>(coordinate(0, 3));
+      const int x1 = coordinate(-5, 20);
+      const int y1 = coordinate(-5, 20);
+      const int x2 = coordinate(0, 2) == 0 ? x1 : x1 + coordinate(-4, 12);
+      const int y2 = coordinate(0, 2) == 1 ? y1 : y1 + coordinate(-4, 12);
+      strokes.push_back({kind, x1, y1, x2, y2});
+    }
+    std::vector<RowSpan> spans;
+    for (const Stroke& s : strokes) {
+      shape_building::forEachSpan(s, [&spans](int y, int left, int right) {
+        spans.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(left),
+                         static_cast<std::int16_t>(right)});
+      });
+    }
+    const Shape shape = shapeWith(strokes, spans);
+    int x = 0;
+    int y = 0;
+    switch (round % 3) {
+      case 0:  // inside: no shape is wider or higher than 38 pixels, no clip rectangle smaller
+        x = clip[0] - shape.left + coordinate(0, 2);
+        y = clip[1] - shape.top + coordinate(0, 2);
+        ASSERT_LE(x + shape.right, clip[2]);
+        ASSERT_LE(y + shape.bottom, clip[3]);
+        break;
+      case 1:  // across the left and top edges
+        x = clip[0] + coordinate(-40, 10);
+        y = clip[1] + coordinate(-40, 10);
+        break;
+      default:  // across the right and bottom edges
+        x = clip[2] + coordinate(-40, 10);
+        y = clip[3] + coordinate(-40, 10);
+        break;
+    }
+    bySpans.drawShape(x, y, shape, 13);
+    byStrokes.drawStrokes(x, y, strokes, 13);
+    ASSERT_TRUE(sameScreens(bySpans, byStrokes)) << "round " << round;
+    EXPECT_EQ(bySpans.bytesWritten(), byStrokes.bytesWritten()) << "round " << round;
+  }
+}
+
 TEST(Framebuffer, EgaColoursMixTwoIntensities) {
   // The game's own palette entries: dark grey, white, pink, blue and olive.
   EXPECT_EQ(egaColour(56), (Rgb{0x55, 0x55, 0x55}));

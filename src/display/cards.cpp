@@ -7,6 +7,7 @@
 #include "display/palette.h"
 #include "game/card.h"
 #include "game/game.h"
+#include "platform/framebuffer.h"
 
 namespace zoret::display {
 
@@ -20,46 +21,69 @@ constexpr int kBackEdgeAttribute = 1;
 constexpr int kBackFillAttribute = 11;
 
 // Small disc: x+1..x+16 by y+1..y+11.
-constexpr std::array kSmallDisc{line(8, 1, 9, 1),    line(8, 11, 9, 11), line(5, 2, 12, 2),
-                                line(5, 10, 12, 10), line(3, 3, 14, 3),  line(3, 9, 14, 9),
-                                line(2, 4, 15, 4),   line(2, 8, 15, 8),  fill(1, 5, 16, 7)};
+constexpr std::array kSmallDiscStrokes{line(8, 1, 9, 1),    line(8, 11, 9, 11), line(5, 2, 12, 2),
+                                       line(5, 10, 12, 10), line(3, 3, 14, 3),  line(3, 9, 14, 9),
+                                       line(2, 4, 15, 4),   line(2, 8, 15, 8),  fill(1, 5, 16, 7)};
 // The bar runs two pixels past the disc's right edge.
-constexpr std::array kSmallBiBar{line(1, 6, 18, 6)};
+constexpr std::array kSmallBiBarStrokes{line(1, 6, 18, 6)};
 // From the moved origin: a stem hanging from the top that splits into two legs.
-constexpr std::array kSmallTriSymbol{box(9, 1, 10, 4),   line(8, 5, 11, 5), line(6, 6, 7, 6),
-                                     line(12, 6, 13, 6), line(4, 7, 5, 7),  line(14, 7, 15, 7)};
+constexpr std::array kSmallTriSymbolStrokes{box(9, 1, 10, 4), line(8, 5, 11, 5),
+                                            line(6, 6, 7, 6), line(12, 6, 13, 6),
+                                            line(4, 7, 5, 7), line(14, 7, 15, 7)};
 // From the moved origin: the stem that crosses the bar.
-constexpr std::array kSmallQuadStem{box(9, 0, 10, 10)};
+constexpr std::array kSmallQuadStemStrokes{box(9, 0, 10, 10)};
 // From the moved origin: a stem, two arms one pixel past the disc, and two legs.
-constexpr std::array kSmallFiveSymbol{box(9, 1, 10, 4),   line(1, 4, 5, 4),  line(14, 4, 18, 4),
-                                      line(4, 5, 15, 5),  line(7, 6, 12, 6), line(6, 7, 8, 7),
-                                      line(11, 7, 13, 7), line(5, 8, 7, 8),  line(12, 8, 14, 8)};
+constexpr std::array kSmallFiveSymbolStrokes{
+    box(9, 1, 10, 4), line(1, 4, 5, 4),   line(14, 4, 18, 4), line(4, 5, 15, 5), line(7, 6, 12, 6),
+    line(6, 7, 8, 7), line(11, 7, 13, 7), line(5, 8, 7, 8),   line(12, 8, 14, 8)};
 
 // Large disc: x+1..x+32 by y+2..y+21.
-constexpr std::array kLargeDisc{line(12, 2, 21, 2),  line(12, 21, 21, 21), line(9, 3, 24, 3),
-                                line(9, 20, 24, 20), line(7, 4, 26, 4),    line(7, 19, 26, 19),
-                                line(5, 5, 28, 5),   line(5, 18, 28, 18),  line(4, 6, 29, 6),
-                                line(4, 17, 29, 17), line(3, 7, 30, 7),    line(3, 16, 30, 16),
-                                box(2, 8, 31, 9),    box(2, 14, 31, 15),   fill(1, 10, 32, 13)};
-constexpr std::array kLargeBiBar{box(1, 11, 32, 12)};
+constexpr std::array kLargeDiscStrokes{
+    line(12, 2, 21, 2), line(12, 21, 21, 21), line(9, 3, 24, 3),  line(9, 20, 24, 20),
+    line(7, 4, 26, 4),  line(7, 19, 26, 19),  line(5, 5, 28, 5),  line(5, 18, 28, 18),
+    line(4, 6, 29, 6),  line(4, 17, 29, 17),  line(3, 7, 30, 7),  line(3, 16, 30, 16),
+    box(2, 8, 31, 9),   box(2, 14, 31, 15),   fill(1, 10, 32, 13)};
+constexpr std::array kLargeBiBarStrokes{box(1, 11, 32, 12)};
 // A stem three pixels wide reaching one pixel above and below the disc.
-constexpr std::array kLargeQuadStem{fill(15, 1, 17, 22)};
-constexpr std::array kLargeTriStem{box(16, 2, 17, 11)};
-constexpr std::array kLargeFiveSymbol{
+constexpr std::array kLargeQuadStemStrokes{fill(15, 1, 17, 22)};
+// A stem hanging from the top, then two legs that step two pixels outwards a row and end at row
+// 18, two pixels outside the disc.
+constexpr std::array kLargeTriSymbolStrokes{
+    box(16, 2, 17, 11),   line(15, 12, 17, 12), line(16, 12, 18, 12), line(13, 13, 15, 13),
+    line(18, 13, 20, 13), line(11, 14, 13, 14), line(20, 14, 22, 14), line(9, 15, 11, 15),
+    line(22, 15, 24, 15), line(7, 16, 9, 16),   line(24, 16, 26, 16), line(5, 17, 7, 17),
+    line(26, 17, 28, 17), line(3, 18, 5, 18),   line(28, 18, 30, 18)};
+constexpr std::array kLargeFiveSymbolStrokes{
     box(16, 2, 17, 10),   line(16, 12, 9, 19), line(15, 12, 8, 19), line(17, 12, 24, 19),
     line(18, 12, 25, 19), line(2, 9, 6, 9),    line(27, 9, 31, 9),  line(5, 10, 11, 10),
     line(22, 10, 28, 10), line(10, 11, 23, 11)};
 // The emblem's second colour, one line per row: the right half of the disc behind an S-shaped
 // boundary that bulges left above the middle and right below it.
-constexpr std::array kZoretCurve{
+constexpr std::array kZoretCurveStrokes{
     line(18, 2, 21, 2),   line(15, 3, 24, 3),   line(13, 4, 26, 4),   line(12, 5, 28, 5),
     line(12, 6, 29, 6),   line(11, 7, 30, 7),   line(11, 8, 31, 8),   line(12, 9, 31, 9),
     line(12, 10, 32, 10), line(15, 11, 32, 11), line(19, 12, 32, 12), line(22, 13, 32, 13),
     line(22, 14, 31, 14), line(23, 15, 31, 15), line(23, 16, 30, 16), line(22, 17, 29, 17),
     line(22, 18, 28, 18), line(21, 19, 26, 19), line(19, 20, 24, 20), line(16, 21, 21, 21)};
 
-void drawAtOrigin(Game& game, std::span<const Stroke> shape, int attribute) {
-  drawStrokes(game.screen(), game.draw.drawX, game.draw.drawY, shape, attribute);
+constexpr Shape kSmallDisc = shapeOf<kSmallDiscStrokes>;
+constexpr Shape kSmallBiBar = shapeOf<kSmallBiBarStrokes>;
+constexpr Shape kSmallTriSymbol = shapeOf<kSmallTriSymbolStrokes>;
+constexpr Shape kSmallQuadStem = shapeOf<kSmallQuadStemStrokes>;
+constexpr Shape kSmallFiveSymbol = shapeOf<kSmallFiveSymbolStrokes>;
+constexpr Shape kLargeDisc = shapeOf<kLargeDiscStrokes>;
+constexpr Shape kLargeBiBar = shapeOf<kLargeBiBarStrokes>;
+constexpr Shape kLargeTriSymbol = shapeOf<kLargeTriSymbolStrokes>;
+constexpr Shape kLargeQuadStem = shapeOf<kLargeQuadStemStrokes>;
+constexpr Shape kLargeFiveSymbol = shapeOf<kLargeFiveSymbolStrokes>;
+constexpr Shape kZoretCurve = shapeOf<kZoretCurveStrokes>;
+
+constexpr std::array kShapes{kSmallDisc,       kSmallBiBar,      kSmallTriSymbol, kSmallQuadStem,
+                             kSmallFiveSymbol, kLargeDisc,       kLargeBiBar,     kLargeQuadStem,
+                             kLargeTriSymbol,  kLargeFiveSymbol, kZoretCurve};
+
+void drawAtOrigin(Game& game, const Shape& shape, int attribute) {
+  game.screen().drawShape(game.draw.drawX, game.draw.drawY, shape, attribute);
 }
 
 // Deliberate: the small TR, QA and VI symbols are drawn from an origin one pixel left and one
@@ -71,6 +95,10 @@ void moveSymbolOrigin(Game& game) {
 }
 
 }  // namespace
+
+std::span<const Shape> cardShapes() {
+  return kShapes;
+}
 
 void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y) {
   if (!game.drawing()) {
@@ -151,19 +179,7 @@ void drawLargeBi(Game& game) {
 
 void drawLargeTri(Game& game) {
   drawLargeDisc(game);
-  drawAtOrigin(game, kLargeTriStem, kSymbolAttribute);
-  // The legs step two pixels outwards per row and end at row 18, two pixels outside the disc.
-  platform::Framebuffer& screen = game.screen();
-  const int x = game.draw.drawX;
-  const int y = game.draw.drawY;
-  int a = 17;
-  int b = 14;
-  for (int k = 12; k <= 18; ++k) {
-    a -= 2;
-    b += 2;
-    screen.drawLine(x + a, y + k, x + a + 2, y + k, kSymbolAttribute);
-    screen.drawLine(x + b, y + k, x + b + 2, y + k, kSymbolAttribute);
-  }
+  drawAtOrigin(game, kLargeTriSymbol, kSymbolAttribute);
 }
 
 void drawLargeQuad(Game& game) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "game/card.h"
+#include "platform/stroke.h"
 
 namespace zoret {
 struct Game;
@@ -33,6 +36,9 @@ void drawLargeCardOfColumn(Game& game, int column);
 
 // A large disc in drawColor split by an S-shaped curve, its right half in drawColor2.
 void drawZoretEmblem(Game& game);
+
+// Every shape of the cards, for the tests that compare them with their strokes.
+std::span<const platform::Shape> cardShapes();
 
 // One face-down card with its top-left corner at (x, y).
 void drawCardBack(Game& game, int x, int y);

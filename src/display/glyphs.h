@@ -14,7 +14,10 @@ class Framebuffer;
 
 namespace zoret::display {
 
-// The shapes of cards, numbers and the title are lists of strokes, which the framebuffer draws.
+// The shapes of cards, numbers and the title are lists of strokes, which the framebuffer draws as
+// the row spans they cover, worked out when the program is built.
+using platform::Shape;
+using platform::shapeOf;
 using platform::Stroke;
 using platform::StrokeKind;
 
@@ -34,14 +37,13 @@ constexpr Stroke pixel(int x, int y) {
 }
 }  // namespace strokes
 
-// Draws the strokes in order, from the origin (x, y), all in one attribute.
-void drawStrokes(platform::Framebuffer& screen, int x, int y, std::span<const Stroke> strokes,
-                 int attribute);
-
 // The stroke-drawn numbers 1 to 12 at (drawX, drawY) in drawColor, drawn over whatever lies
 // beneath. Any other n draws nothing. The drawing values are left as they were.
 void drawNumberGlyph(Game& game, int n);
 // The ring alone: the right half of 10, and the zero of 80.
 void drawZeroGlyph(Game& game);
+
+// Every shape of the numbers, for the tests that compare them with their strokes.
+std::span<const Shape> glyphShapes();
 
 }  // namespace zoret::display

@@ -439,6 +439,37 @@ void Framebuffer::drawStrokes(int x, int y, std::span<const Stroke> strokes, int
   ++generation_;
 }
 
+void Framebuffer::drawShape(int x, int y, const Shape& shape, int attribute) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
+  const std::uint8_t value = clampAttribute(attribute);
+  if (x + shape.left >= clipLeft_ && x + shape.right <= clipRight_ && y + shape.top >= clipTop_ &&
+      y + shape.bottom <= clipBottom_) {
+    // Wholly inside the clip rectangle, as nearly every shape is: each span is written without a
+    // test.
+    const int origin = y * kScreenWidth + x;
+    for (const RowSpan& span : shape.spans) {
+      std::uint8_t* const out = pixels_.data() + (origin + span.y * kScreenWidth + span.left);
+      const auto width = static_cast<std::size_t>(span.right - span.left + 1);
+      if (width < kBlockSize) {
+        fillNarrowRows(out, width, 1, value);
+      } else {
+        fillRows(out, width, 1, value);
+      }
+    }
+    bytesWritten_ += shape.pixelCount;
+  } else {
+    for (const RowSpan& span : shape.spans) {
+      const int row = y + span.y;
+      if (row >= clipTop_ && row <= clipBottom_) {
+        fillClipped(x + span.left, row, x + span.right, row, value);
+      }
+    }
+  }
+  ++generation_;
+}
+
 void Framebuffer::clear(int attribute) {
   if (drawing_ == Drawing::Off) {
     return;

@@ -63,6 +63,9 @@ class Framebuffer {
   // The strokes in order, from the origin (x, y), all in one attribute: each as drawLine,
   // drawBox, fillBox or setPixel draws it.
   void drawStrokes(int x, int y, std::span<const Stroke> strokes, int attribute);
+  // The shape from the origin (x, y) in one attribute: the same pixels, each written as often,
+  // as drawStrokes with its strokes.
+  void drawShape(int x, int y, const Shape& shape, int attribute);
   void clear(int attribute);
   // Until clearClip, drawing (clear and scrollUp aside) reaches only the rectangle with these
   // corners, in any order, edges included; everything else is left as it is.
