@@ -327,9 +327,9 @@ TEST(Framebuffer, AShapesSpansDrawAsItsStrokesDo) {
     }
     std::vector<RowSpan> spans;
     for (const Stroke& s : strokes) {
-      shape_building::forEachSpan(s, [&spans](int y, int left, int right) {
+      shape_building::forEachSpan(s, [&spans](int y, int left, int right, int rows) {
         spans.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(left),
-                         static_cast<std::int16_t>(right)});
+                         static_cast<std::int16_t>(right), static_cast<std::int16_t>(rows)});
       });
     }
     const Shape shape = shapeWith(strokes, spans);

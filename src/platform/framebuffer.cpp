@@ -449,22 +449,21 @@ void Framebuffer::drawShape(int x, int y, const Shape& shape, int attribute) {
     // Wholly inside the clip rectangle, as nearly every shape is: each span is written without a
     // test.
     const int origin = y * kScreenWidth + x;
+    if (shape.write != nullptr) {
+      shape.write(pixels_.data(), origin, value);
+      bytesWritten_ += shape.pixelCount;
+      ++generation_;
+      return;
+    }
     for (const RowSpan& span : shape.spans) {
-      std::uint8_t* const out = pixels_.data() + (origin + span.y * kScreenWidth + span.left);
-      const auto width = static_cast<std::size_t>(span.right - span.left + 1);
-      if (width < kBlockSize) {
-        fillNarrowRows(out, width, 1, value);
-      } else {
-        fillRows(out, width, 1, value);
-      }
+      fillNarrowRows(pixels_.data() + (origin + span.y * kScreenWidth + span.left),
+                     static_cast<std::size_t>(span.right - span.left + 1),
+                     static_cast<std::size_t>(span.rows), value);
     }
     bytesWritten_ += shape.pixelCount;
   } else {
     for (const RowSpan& span : shape.spans) {
-      const int row = y + span.y;
-      if (row >= clipTop_ && row <= clipBottom_) {
-        fillClipped(x + span.left, row, x + span.right, row, value);
-      }
+      fillClipped(x + span.left, y + span.y, x + span.right, y + span.y + span.rows - 1, value);
     }
   }
   ++generation_;

@@ -5,12 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/screen_size.h"
 #include "platform/stroke.h"
 
 namespace zoret::platform {
 
-inline constexpr int kScreenWidth = 640;
-inline constexpr int kScreenHeight = 350;
 inline constexpr int kAttributeCount = 16;
 
 struct Rgb {
