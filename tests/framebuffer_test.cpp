@@ -248,6 +248,22 @@ TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOne) {
   }
 }
 
+// One to eight strokes of every kind (thin and wide boxes, level, upright and slanting lines)
+// near the origin, from a source of whole numbers in a range.
+template <typename Coordinate>
+std::vector<Stroke> randomStrokes(Coordinate& coordinate) {
+  std::vector<Stroke> strokes;
+  for (int i = coordinate(1, 8); i > 0; --i) {
+    const auto kind = static_cast<StrokeKind>(coordinate(0, 3));
+    const int x1 = coordinate(-5, 20);
+    const int y1 = coordinate(-5, 20);
+    const int x2 = coordinate(0, 2) == 0 ? x1 : x1 + coordinate(-4, 12);
+    const int y2 = coordinate(0, 2) == 1 ? y1 : y1 + coordinate(-4, 12);
+    strokes.push_back({kind, x1, y1, x2, y2});
+  }
+  return strokes;
+}
+
 TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
   // Random shapes of every kind of stroke (thin and wide boxes, level, upright and slanting
   // lines), inside and across the clip rectangle and the screen's edges.
@@ -264,15 +280,7 @@ TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
       shape.setClip(clip[0], clip[1], clip[2], clip[3]);
       calls.setClip(clip[0], clip[1], clip[2], clip[3]);
     }
-    std::vector<Stroke> strokes;
-    for (int i = coordinate(1, 8); i > 0; --i) {
-      const auto kind = static_cast<StrokeKind>(coordinate(0, 3));
-      const int x1 = coordinate(-5, 20);
-      const int y1 = coordinate(-5, 20);
-      const int x2 = coordinate(0, 2) == 0 ? x1 : x1 + coordinate(-4, 12);
-      const int y2 = coordinate(0, 2) == 1 ? y1 : y1 + coordinate(-4, 12);
-      strokes.push_back({kind, x1, y1, x2, y2});
-    }
+    const std::vector<Stroke> strokes = randomStrokes(coordinate);
     const int x = coordinate(-10, 40);
     const int y = coordinate(-10, 40);
     shape.drawStrokes(x, y, strokes, 13);
@@ -316,15 +324,7 @@ TEST(Framebuffer, AShapesSpansDrawAsItsStrokesDo) {
       bySpans.setClip(clip[0], clip[1], clip[2], clip[3]);
       byStrokes.setClip(clip[0], clip[1], clip[2], clip[3]);
     }
-    std::vector<Stroke> strokes;
-    for (int i = coordinate(1, 8); i > 0; --i) {
-      const auto kind = static_cast<StrokeKind>(coordinate(0, 3));
-      const int x1 = coordinate(-5, 20);
-      const int y1 = coordinate(-5, 20);
-      const int x2 = coordinate(0, 2) == 0 ? x1 : x1 + coordinate(-4, 12);
-      const int y2 = coordinate(0, 2) == 1 ? y1 : y1 + coordinate(-4, 12);
-      strokes.push_back({kind, x1, y1, x2, y2});
-    }
+    const std::vector<Stroke> strokes = randomStrokes(coordinate);
     std::vector<RowSpan> spans;
     for (const Stroke& s : strokes) {
       shape_building::forEachSpan(s, [&spans](int y, int left, int right, int rows) {
