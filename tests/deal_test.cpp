@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/card.h"
+#include "support/pixel_rows.h"
 #include "support/test_game.h"
 
 namespace zoret::rules {
@@ -158,8 +159,7 @@ TEST(Deal, SameSeedSameDeal) {
   dealWith(c, 4, 322);
   EXPECT_EQ(dealtCards(a.game.state), dealtCards(b.game.state));
   EXPECT_NE(dealtCards(a.game.state), dealtCards(c.game.state));
-  EXPECT_TRUE(
-      std::equal(a.screen.pixels().begin(), a.screen.pixels().end(), b.screen.pixels().begin()));
+  EXPECT_TRUE(zoret::testing::sameScreens(a.screen, b.screen));
 }
 
 TEST(Deal, ShowsTheLayoutButLeavesTheHandPaneToTheTurn) {

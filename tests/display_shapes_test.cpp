@@ -7,12 +7,14 @@
 #include "display/glyphs.h"
 #include "display/title_picture.h"
 #include "platform/framebuffer.h"
+#include "support/pixel_rows.h"
 
 namespace zoret::display {
 namespace {
 
 using platform::Framebuffer;
 using platform::Shape;
+using testing::sameScreens;
 
 // The clip rectangle of these tests; the places put each shape inside it, across each of its
 // edges and corners, and across the screen's edges with no clip.
@@ -20,10 +22,6 @@ constexpr int kClipLeft = 200;
 constexpr int kClipTop = 100;
 constexpr int kClipRight = 400;
 constexpr int kClipBottom = 250;
-
-bool sameScreens(const Framebuffer& a, const Framebuffer& b) {
-  return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
-}
 
 TEST(Shapes, EveryShapeDrawsAsItsStrokesDo) {
   std::vector<Shape> shapes;

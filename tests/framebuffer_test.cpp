@@ -7,8 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include "support/pixel_rows.h"
+
 namespace zoret::platform {
 namespace {
+
+using zoret::testing::sameScreens;
 
 int countSet(const Framebuffer& screen) {
   int set = 0;
@@ -16,10 +20,6 @@ int countSet(const Framebuffer& screen) {
     set += p != 0;
   }
   return set;
-}
-
-bool sameScreens(const Framebuffer& a, const Framebuffer& b) {
-  return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
 }
 
 TEST(Framebuffer, PointLineSetsOnePixel) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/framebuffer.h"
 
 namespace zoret::testing {
+
+// Whether two screens hold the same pixels.
+inline bool sameScreens(const platform::Framebuffer& a, const platform::Framebuffer& b) {
+  return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
+}
 
 // The runs of one attribute on a row of the screen, as column offsets from x0 written like the
 // shape tables: "3-4" or "0-1, 6-7"; "" when the row has none. Looks at x0 .. x0 + width - 1.
