@@ -1,7 +1,5 @@
 #include "players/decisions.h"
 
-#include <bit>
-
 #include "game/random.h"
 
 namespace zoret::players {
@@ -89,8 +87,10 @@ std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
 std::optional<ComputerMove> bonusPairTrade(GameState& state) {
   for (int r = kRankCount; r >= 2; --r) {
     SlotPair pair = kNoPair;
-    if (state.pairFound[r] == 1 && std::popcount(state.rankSlots[r]) >= 2) {
-      pair = bonusPair(state, r, state.rankSlots[r]);
+    // At least two cards of the rank: one left when the lowest is taken away.
+    const SlotSet slots = state.rankSlots[r];
+    if (state.pairFound[r] == 1 && (slots & (slots - 1)) != 0) {
+      pair = bonusPair(state, r, slots);
     }
     // columnFlag[r - 1] is only ever set by the search just made in this action.
     if (!found(pair) || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {
