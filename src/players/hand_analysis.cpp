@@ -122,20 +122,6 @@ CardLetter exposedClass(const GameState& state, int column) {
   return cardClass(exposedCard(state, column));
 }
 
-bool exposedMatchesLone(const GameState& state, int column) {
-  if (column < 1 || column > kColumnCount) {
-    return false;
-  }
-  // An empty column with no lone class above it counts as a match too; every caller has already
-  // ruled out an empty column where it matters.
-  const CardLetter& lone = state.loneClass[column + 1];
-  if (!columnStocked(state, column)) {
-    return lone.empty();
-  }
-  const CardCode& exposed = exposedCard(state, column);
-  return exposed.empty() ? lone.empty() : lone.size() == 1 && lone[0] == exposed.back();
-}
-
 void keepIdentityCardOutOfPair(GameState& state, int rank) {
   int which = 0;
   for (int i = 1; i <= 2; ++i) {

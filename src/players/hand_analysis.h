@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "game/card.h"
 #include "game/game_state.h"
@@ -28,9 +29,6 @@ void analyseHand(GameState& state);
 
 // The class letter of column c's exposed card, "" when the column is empty.
 CardLetter exposedClass(const GameState& state, int column);
-// Whether taking column c's exposed card would only add another card of rank c + 1 in the one
-// class the hand already holds there, and so complete no pair.
-bool exposedMatchesLone(const GameState& state, int column);
 // When the pair of rank r holds an identity card, a later card of the same rank and class takes
 // its place, so that the identity card stays in the hand.
 void keepIdentityCardOutOfPair(GameState& state, int rank);
@@ -100,6 +98,22 @@ inline bool isIdentityCard(const GameState& state, int slot) {
 // Whether layout column c (1 to 4) holds a card.
 inline bool columnStocked(const GameState& state, int column) {
   return column >= 1 && column <= kColumnCount && state.layoutHeight[column] > 0;
+}
+// Whether taking column c's exposed card would only add another card of rank c + 1 in the one
+// class the hand already holds there, and so complete no pair. An empty column shows no class,
+// and matches when the hand holds no lone class above it; every caller has already ruled out an
+// empty column where it matters.
+inline bool exposedMatchesLone(const GameState& state, int column) {
+  if (column < 1 || column > kColumnCount) {
+    return false;
+  }
+  const int height = state.layoutHeight[column];
+  const CardCode& exposed = state.layout[column][height > 0 ? height : 0];
+  // The two letters are compared whole, length and all, with no choice between the cases.
+  const bool shows = height > 0 && !exposed.empty();
+  const char shown = exposed.empty() ? '\0' : exposed.back();
+  const CardLetter exposedLetter(std::string_view(&shown, shows ? 1 : 0));
+  return state.loneClass[column + 1] == exposedLetter;
 }
 
 // Slot sets of the analysed hand.
