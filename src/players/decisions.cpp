@@ -10,7 +10,8 @@ int nextPlayer(const GameState& state) {
   return state.currentPlayer == state.playerCount ? 1 : state.currentPlayer + 1;
 }
 
-std::optional<ComputerMove> trade(SlotPair pair) {
+// Inline in the steps: most of their searches find nothing, and the answer is then only a flag.
+inline std::optional<ComputerMove> trade(SlotPair pair) {
   if (!found(pair)) {
     return std::nullopt;
   }

@@ -141,25 +141,6 @@ void keepIdentityCardOutOfPair(GameState& state, int rank) {
   }
 }
 
-SlotPair pairForColourCard(const GameState& state, int column, int player) {
-  if (!columnStocked(state, column)) {
-    return kNoPair;
-  }
-  if (colourOf(exposedCard(state, column)) != identityColour(state, player)) {
-    return kNoPair;
-  }
-  const SlotSet slots = state.rankSlots[column];
-  if (slots == 0) {
-    return kNoPair;
-  }
-  const int first = firstSlot(slots);
-  const SlotSet otherClass = slots & slotsOfOtherClass(state, state.handClass[first]);
-  if (otherClass == 0) {
-    return kNoPair;
-  }
-  return SlotPair{first, firstSlot(otherClass)};
-}
-
 SlotPair jokerPartner(const GameState& state, int slot) {
   // The cards of a higher value are those of the higher ranks.
   const SlotSet otherClass = slotsOfOtherClass(state, state.handClass[slot]);

@@ -65,7 +65,7 @@ constexpr bool found(SlotPair pair) {
 inline std::optional<SlotPair> asFind(SlotPair pair) {
   return found(pair) ? std::optional<SlotPair>(pair) : std::nullopt;
 }
-SlotPair pairForColourCard(const GameState& state, int column, int player);
+inline SlotPair pairForColourCard(const GameState& state, int column, int player);
 SlotPair jokerPartner(const GameState& state, int slot);
 SlotPair ordinaryPair(const GameState& state);
 SlotPair bonusPair(GameState& state, int rank, SlotSet slots);
@@ -149,6 +149,28 @@ inline SlotSet slotsOfClass(const GameState& state, char cls) {
 }
 inline SlotSet slotsOfOtherClass(const GameState& state, char cls) {
   return state.classSlots[static_cast<std::size_t>(1 - classIndex(cls))];
+}
+
+// Defined here, for the four steps that call it: most calls end at the colour of the exposed
+// card, and the call itself would cost more than that.
+inline SlotPair pairForColourCard(const GameState& state, int column, int player) {
+  if (!columnStocked(state, column)) {
+    return kNoPair;
+  }
+  const CardCode& exposed = state.layout[column][state.layoutHeight[column]];
+  if ((exposed.empty() ? '\0' : exposed[0]) != identityColour(state, player)) {
+    return kNoPair;
+  }
+  const SlotSet slots = state.rankSlots[column];
+  if (slots == 0) {
+    return kNoPair;
+  }
+  const int first = firstSlot(slots);
+  const SlotSet otherClass = slots & slotsOfOtherClass(state, state.handClass[first]);
+  if (otherClass == 0) {
+    return kNoPair;
+  }
+  return SlotPair{first, firstSlot(otherClass)};
 }
 
 // The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
