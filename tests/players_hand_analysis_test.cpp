@@ -455,6 +455,7 @@ TEST(HandAnalysis, TheSetsOfSlotsReadTheHandAsAScanDoes) {
     for (int r = 1; r <= kRankCount; ++r) {
       const Scan scan = scanRank(state, r);
       ASSERT_EQ(state.pairFound[r], scan.pairFound) << r;
+      ASSERT_EQ((state.pairedRanks >> r) & 1, static_cast<unsigned>(scan.pairFound)) << r;
       if (scan.pairFound == 1) {
         ASSERT_EQ((SlotPair{state.pairSlot[r][1], state.pairSlot[r][2]}), scan.pair) << r;
       }

@@ -122,6 +122,7 @@ struct GameState {
   Table<char, kHandSlots> handColour{};
   Table<char, kHandSlots> handClass{};
   Table<int, kRankCount> pairFound{};
+  unsigned pairedRanks = 0;  // the same as a set: bit r for each rank r whose pairFound is 1
   Table<std::array<int, 3>, kRankCount> pairSlot{};
   Table<ShortText<1>, kRankCount> loneClass{};
   Table<int, kRankCount> ownColourHeld{};

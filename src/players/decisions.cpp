@@ -86,11 +86,14 @@ std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
 }
 
 std::optional<ComputerMove> bonusPairTrade(GameState& state) {
-  for (int r = kRankCount; r >= 2; --r) {
+  // Only the ranks with a pair are visited, highest first.
+  for (RankSet left = state.pairedRanks & kBonusRanks; left != 0;) {
+    const int r = highestRank(left);
+    left ^= rankBit(r);
     SlotPair pair = kNoPair;
     // At least two cards of the rank: one left when the lowest is taken away.
     const SlotSet slots = state.rankSlots[r];
-    if (state.pairFound[r] == 1 && (slots & (slots - 1)) != 0) {
+    if ((slots & (slots - 1)) != 0) {
       pair = bonusPair(state, r, slots);
     }
     // columnFlag[r - 1] is only ever set by the search just made in this action.
@@ -118,8 +121,10 @@ std::optional<ComputerMove> bringBonusPartner(GameState& state) {
 }
 
 std::optional<ComputerMove> completePairAbove(GameState& state) {
-  for (int r = 1; r <= kColumnCount; ++r) {
-    if (state.pairFound[r] == 0 || !columnStocked(state, r) || state.loneClass[r + 1].empty()) {
+  // Only the ranks with a pair are visited, lowest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+    const int r = lowestRank(left);
+    if (!columnStocked(state, r) || state.loneClass[r + 1].empty()) {
       continue;
     }
     if (r >= 2 && state.columnFlag[r - 1] == 1 &&

@@ -87,6 +87,7 @@ void analyseHand(GameState& state) {
     state.classSlots[static_cast<std::size_t>(classIndex(cls))] |= slot;
   }
   state.identitySlots = identityNumber == 0 ? 0 : state.colourSlots[identityNumber];
+  RankSet pairedRanks = 0;
   // Each rank as if its cards were scanned in hand order: the first one with the first later
   // one of the other class are the pair, or all share one class; and whether an identity card
   // was met before the scan stopped.
@@ -103,6 +104,7 @@ void analyseHand(GameState& state) {
     // hand left there; only pairFound stays 0, since such a pair has nothing to trade for.
     // (Rank 5 trades for a zoret: layoutHeight[5] always reads 6.)
     state.pairFound[r] = paired && state.layoutHeight[r] != 0 ? 1 : 0;
+    pairedRanks |= static_cast<RankSet>(state.pairFound[r]) << r;
     state.loneClass[r] =
         slots != 0 && !paired ? CardLetter(std::string_view(&cls, 1)) : CardLetter();
     // Deliberate: the scan stops at the pair, so an identity card of this rank further along the
@@ -113,6 +115,7 @@ void analyseHand(GameState& state) {
       keepIdentityCardOutOfPair(state, r);
     }
   }
+  state.pairedRanks = pairedRanks;
 }
 
 CardLetter exposedClass(const GameState& state, int column) {
@@ -163,8 +166,10 @@ SlotPair jokerPartner(const GameState& state, int slot) {
 }
 
 SlotPair ordinaryPair(const GameState& state) {
-  for (int r = 1; r <= kColumnCount; ++r) {
-    if (state.pairFound[r] == 0 || !columnStocked(state, r)) {
+  // Only the ranks with a pair are visited, lowest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+    const int r = lowestRank(left);
+    if (!columnStocked(state, r)) {
       continue;
     }
     // With nothing left to draw or flip, or a hand this large, any pair will do.
@@ -209,8 +214,11 @@ SlotPair bonusPair(GameState& state, int rank, SlotSet slots) {
 }
 
 SlotPair pairCompletingBonus(const GameState& state) {
-  for (int r = kColumnCount; r >= 1; --r) {
-    if (state.pairFound[r] == 0 || !columnStocked(state, r)) {
+  // Only the ranks with a pair are visited, highest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0;) {
+    const int r = highestRank(left);
+    left ^= rankBit(r);
+    if (!columnStocked(state, r)) {
       continue;
     }
     // The hand already holds a bonus pair of rank r: that one comes first.
@@ -234,8 +242,10 @@ SlotPair pairCompletingBonus(const GameState& state) {
 }
 
 SlotPair pairForBonusColumn(const GameState& state) {
-  for (int r = 1; r <= kColumnCount; ++r) {
-    if (state.pairFound[r] == 0 || state.layoutHeight[r] < 2) {
+  // Only the ranks with a pair are visited, lowest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+    const int r = lowestRank(left);
+    if (state.layoutHeight[r] < 2) {
       continue;
     }
     if (exposedMatchesLone(state, r)) {

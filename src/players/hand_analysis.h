@@ -23,8 +23,8 @@ struct SlotPair {
 // actions. It reads only what every player may know: the current player's own hand, the layout,
 // the pile counts, the turn flags and the public identities. It fills handValue, handColour and
 // handClass slot by slot with the slot sets of each rank, colour and class, and then per rank r
-// pairFound, pairSlot, loneClass and ownColourHeld: the first rank-r card with the first later
-// one of the other class are the pair. Every card of the hand is a valid card.
+// pairFound (and pairedRanks), pairSlot, loneClass and ownColourHeld: the first rank-r card with
+// the first later one of the other class are the pair. Every card of the hand is a valid card.
 void analyseHand(GameState& state);
 
 // The class letter of column c's exposed card, "" when the column is empty.
@@ -114,6 +114,22 @@ inline bool exposedMatchesLone(const GameState& state, int column) {
   const char shown = exposed.empty() ? '\0' : exposed.back();
   const CardLetter exposedLetter(std::string_view(&shown, shows ? 1 : 0));
   return state.loneClass[column + 1] == exposedLetter;
+}
+
+// Ranks as a set: bit r stands for rank r.
+using RankSet = unsigned;
+constexpr RankSet rankBit(int rank) {
+  return RankSet{1} << rank;
+}
+// The ranks 1 to 4, of the layout columns, and 2 to 5, those a bonus pair can have.
+constexpr RankSet kColumnRanks = 0b11110;
+constexpr RankSet kBonusRanks = 0b111100;
+// The lowest and the highest rank of a set that is not empty.
+inline int lowestRank(RankSet ranks) {
+  return std::countr_zero(ranks);
+}
+inline int highestRank(RankSet ranks) {
+  return std::bit_width(ranks) - 1;
 }
 
 // Slot sets of the analysed hand.
