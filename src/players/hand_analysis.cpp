@@ -86,7 +86,8 @@ void analyseHand(GameState& state) {
     state.colourSlots[number] |= slot;
     state.classSlots[static_cast<std::size_t>(classIndex(cls))] |= slot;
   }
-  state.identitySlots = identityNumber == 0 ? 0 : state.colourSlots[identityNumber];
+  const SlotSet identitySlots = identityNumber == 0 ? 0 : state.colourSlots[identityNumber];
+  state.identitySlots = identitySlots;
   RankSet pairedRanks = 0;
   // Each rank as if its cards were scanned in hand order: the first one with the first later
   // one of the other class are the pair, or all share one class; and whether an identity card
@@ -103,15 +104,17 @@ void analyseHand(GameState& state) {
     // loneClass, ownColourHeld and pairSlot never keep what an earlier look at another player's
     // hand left there; only pairFound stays 0, since such a pair has nothing to trade for.
     // (Rank 5 trades for a zoret: layoutHeight[5] always reads 6.)
-    state.pairFound[r] = paired && state.layoutHeight[r] != 0 ? 1 : 0;
-    pairedRanks |= static_cast<RankSet>(state.pairFound[r]) << r;
+    const int pairFound = paired && state.layoutHeight[r] != 0 ? 1 : 0;
+    state.pairFound[r] = pairFound;
+    pairedRanks |= static_cast<RankSet>(pairFound) << r;
     state.loneClass[r] =
         slots != 0 && !paired ? CardLetter(std::string_view(&cls, 1)) : CardLetter();
     // Deliberate: the scan stops at the pair, so an identity card of this rank further along the
     // hand is not noticed in ownColourHeld.
     const SlotSet scanned = slotsUpTo(slots, paired ? second : kHandSlots);
-    state.ownColourHeld[r] = (scanned & state.identitySlots) != 0 ? 1 : 0;
-    if (state.pairFound[r] == 1 && state.ownColourHeld[r] == 1) {
+    const int ownColourHeld = (scanned & identitySlots) != 0 ? 1 : 0;
+    state.ownColourHeld[r] = ownColourHeld;
+    if (pairFound == 1 && ownColourHeld == 1) {
       keepIdentityCardOutOfPair(state, r);
     }
   }
@@ -126,21 +129,18 @@ CardLetter exposedClass(const GameState& state, int column) {
 }
 
 void keepIdentityCardOutOfPair(GameState& state, int rank) {
-  int which = 0;
+  // The identity cards of the analysed hand are those of identitySlots.
   for (int i = 1; i <= 2; ++i) {
-    if (isIdentityCard(state, state.pairSlot[rank][i])) {
-      which = i;
-      break;
+    const int s = state.pairSlot[rank][i];
+    if ((state.identitySlots & slotBit(s)) == 0) {
+      continue;
     }
-  }
-  if (which == 0) {
+    const SlotSet like = state.rankSlots[rank] & slotsOfClass(state, state.handClass[s]);
+    const SlotSet later = slotsAfter(like, s);
+    if (later != 0) {
+      state.pairSlot[rank][i] = firstSlot(later);
+    }
     return;
-  }
-  const int s = state.pairSlot[rank][which];
-  const SlotSet like = state.rankSlots[rank] & slotsOfClass(state, state.handClass[s]);
-  const SlotSet later = slotsAfter(like, s);
-  if (later != 0) {
-    state.pairSlot[rank][which] = firstSlot(later);
   }
 }
 
