@@ -44,7 +44,7 @@ bool SlotList::add(int slot) {
   if (size_ >= kExchangeEntries) {
     return false;
   }
-  slots_[++size_] = slot;
+  slots_[++size_] = static_cast<std::uint8_t>(slot);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "game/game_state.h"
@@ -13,17 +14,20 @@ class Random;
 namespace zoret::players {
 
 // Hand slots named for one exchange, in order: as many as the exchange lists hold and no more.
+// Each slot is held in a byte, so that a whole move is 16 bytes and is copied as one: a move of
+// ints would be copied by a string instruction, whose start-up costs more than most steps.
 class SlotList {
  public:
   // False, and nothing written, when the list is already full.
   bool add(int slot);
   int size() const { return size_; }
-  int operator[](int i) const { return slots_[i]; }  // from 1
+  int operator[](int i) const { return slots_[static_cast<std::size_t>(i)]; }  // from 1
   bool operator==(const SlotList&) const = default;
 
  private:
-  Table<int, kExchangeEntries> slots_{};
-  int size_ = 0;
+  static_assert(kHandSlots <= 255, "every slot of a hand fits in a byte");
+  Table<std::uint8_t, kExchangeEntries> slots_{};
+  std::uint8_t size_ = 0;
 };
 
 SlotList slotList(std::initializer_list<int> slots);
