@@ -109,7 +109,7 @@ inline bool exposedMatchesLone(const GameState& state, int column) {
   }
   const int height = state.layoutHeight[column];
   const CardCode& exposed = state.layout[column][height > 0 ? height : 0];
-  // The two letters are compared whole, length and all, with no choice between the cases.
+  // The two letters are compared whole, length and all.
   const bool shows = height > 0 && !exposed.empty();
   const char shown = exposed.empty() ? '\0' : exposed.back();
   const CardLetter exposedLetter(std::string_view(&shown, shows ? 1 : 0));
