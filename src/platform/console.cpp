@@ -1,7 +1,5 @@
 #include "platform/console.h"
 
-#include <chrono>
-
 #include "platform/number_parse.h"
 
 namespace zoret::platform {
@@ -34,10 +32,6 @@ Key Console::waitKey(Question question) {
     }
     host_.waitForKey(WaitKind::Key, std::nullopt);
   }
-}
-
-void Console::pauseSeconds(int seconds) {
-  host_.pause(std::chrono::seconds(seconds));
 }
 
 // Line editing: printable characters are echoed in the text colour, Backspace takes back the

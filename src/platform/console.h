@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,9 @@ class Console {
   Key pollKey();
   // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
   Key waitKey(Question question = Question::AnyKey);
-  // Waits `seconds`, or less when a key is pressed; the key stays waiting.
-  void pauseSeconds(int seconds);
+  // Waits `seconds`, or less when a key is pressed; the key stays waiting. The game pauses more
+  // than a thousand times a game, so the pause goes straight to the host from the caller.
+  void pauseSeconds(int seconds) { host_.pause(std::chrono::seconds(seconds)); }
 
   // The line input: prints the prompt, then "? ", reads one line with echo ended by Enter and
   // moves the cursor to the start of the next line. A line that cannot be read as the number or

@@ -68,7 +68,8 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
 
 void HeadlessHost::pause(std::chrono::milliseconds length) {
   beginWait(WaitKind::Pause, Question::None);
-  if (length.count() > 0 && !keyWaiting()) {
+  // Most pauses find no key typed ahead, and the queue need not be looked through for them.
+  if (length.count() > 0 && (keys_.empty() || !keyWaiting())) {
     elapsed_ += length;
   }
 }
