@@ -249,6 +249,25 @@ TEST(Simulate, TheSameGamesGiveTheSameResultsOnAnyNumberOfThreads) {
   EXPECT_GT(finished, 30);
 }
 
+// The turns the step loop counts for the simulation are the steps to StartTurn that an observer
+// sees.
+TEST(Simulate, TheStepLoopCountsTheTurnsAnObserverSees) {
+  for (int seed : {7, 8, 9}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    AutoplayedGame watched(setUp(4, seed));
+    int observed = 0;
+    EXPECT_EQ(watched.run([&observed](const Game&, Step next) {
+      observed += next == Step::StartTurn ? 1 : 0;
+    }),
+              0);
+    AutoplayedGame counted(setUp(4, seed));
+    flow::StepCounts counts;
+    flow::runProgram(counted.game, counts);
+    EXPECT_GT(observed, 0);
+    EXPECT_EQ(counts.turnsStarted, observed);
+  }
+}
+
 TEST(Simulate, PrintsEachSeatTheUnfinishedGamesAndTheSpeed) {
   const RunResult run = runZoret({"--simulate", "12", "--players", "3", "--seed", "9988"});
   EXPECT_EQ(run.exitStatus, 0) << run.err;

@@ -26,16 +26,13 @@ GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
   Game game(console);
   autoplayer.watch(game.state);
   GameResult result;
-  const auto countTurns = [&result](const Game&, Step next) {
-    if (next == Step::StartTurn) {
-      ++result.turns;
-    }
-  };
+  flow::StepCounts counts;
   try {
-    flow::runProgram(game, countTurns);
+    flow::runProgram(game, counts);
   } catch (const platform::ProgramEnd&) {
     // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
   }
+  result.turns = counts.turnsStarted;
   const GameState& state = game.state;
   if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {
     result.winner = state.currentPlayer;

@@ -79,6 +79,17 @@ Step runStep(Game& game, Step step) {
   return Step::EndProgram;
 }
 
+// One loop over the steps of play: each step returns the next, so games of any length and any
+// number of replays run at the same stack depth. `afterStep(next)` is called after every step.
+template <typename AfterStep>
+void loopSteps(Game& game, Step first, AfterStep afterStep) {
+  Step step = first;
+  while (step != Step::EndProgram) {
+    step = runStep(game, step);
+    afterStep(step);
+  }
+}
+
 }  // namespace
 
 void runProgram(Game& game, const StepObserver& afterStep) {
@@ -86,16 +97,22 @@ void runProgram(Game& game, const StepObserver& afterStep) {
   runSteps(game, Step::NewGame, afterStep);
 }
 
-void runSteps(Game& game, Step first, const StepObserver& afterStep) {
-  // One loop over the steps of play: each step returns the next, so games of any length and any
-  // number of replays run at the same stack depth.
-  Step step = first;
-  while (step != Step::EndProgram) {
-    step = runStep(game, step);
-    if (afterStep) {
-      afterStep(game, step);
+void runProgram(Game& game, StepCounts& counts) {
+  startProgram(game);
+  loopSteps(game, Step::NewGame, [&counts](Step next) {
+    if (next == Step::StartTurn) {
+      ++counts.turnsStarted;
     }
+  });
+}
+
+void runSteps(Game& game, Step first, const StepObserver& afterStep) {
+  // Without an observer the loop calls nothing between the steps.
+  if (!afterStep) {
+    loopSteps(game, first, [](Step) {});
+    return;
   }
+  loopSteps(game, first, [&](Step next) { afterStep(game, next); });
 }
 
 }  // namespace zoret::flow
