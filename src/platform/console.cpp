@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <utility>
+
 #include "platform/number_parse.h"
 
 namespace zoret::platform {
@@ -90,7 +92,7 @@ std::vector<float> Console::inputNumbers(std::string_view prompt, int n, Questio
     text_.printText(prompt);
     text_.printText("? ");
     if (auto values = parseNumbers(readLine(question), n)) {
-      return *values;
+      return std::move(*values);
     }
     redoFromStart();
   }

@@ -111,6 +111,10 @@ std::optional<std::vector<float>> parseNumbers(std::string_view text, int count)
     values.assign(static_cast<std::size_t>(count), 0.0f);
     return values;
   }
+  // The numbers asked for fit in one allocation: a line with more of them is refused as soon as
+  // a comma follows the last one asked for.
+  const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+  values.reserve(wanted);
   while (true) {
     const std::size_t comma = text.find(',');
     const auto value = parseNumber(text.substr(0, comma));
@@ -121,9 +125,12 @@ std::optional<std::vector<float>> parseNumbers(std::string_view text, int count)
     if (comma == std::string_view::npos) {
       break;
     }
+    if (values.size() >= wanted) {
+      return std::nullopt;
+    }
     text.remove_prefix(comma + 1);
   }
-  if (values.size() != static_cast<std::size_t>(count)) {
+  if (values.size() != wanted) {
     return std::nullopt;
   }
   return values;
