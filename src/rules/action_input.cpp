@@ -45,18 +45,11 @@ Step actionPrompt(Game& game) {
   }
 }
 
-int slotNumber(const GameState& state, float number) {
+int roundedSlotNumber(const GameState& state, float number) {
   if (!std::isfinite(number)) {
     return 0;
   }
   const int count = state.handCount[state.currentPlayer];
-  // The numbers named most are whole already.
-  if (number >= 0.0f && number <= static_cast<float>(kHandSlots)) {
-    const int truncated = static_cast<int>(number);
-    if (static_cast<float>(truncated) == number) {
-      return truncated >= 1 && truncated <= count ? truncated : 0;
-    }
-  }
   // Half-way numbers go to the even neighbour, whatever the floating-point rounding mode.
   double whole = std::floor(static_cast<double>(number));
   const double fraction = static_cast<double>(number) - whole;
@@ -67,11 +60,6 @@ int slotNumber(const GameState& state, float number) {
     return 0;
   }
   return static_cast<int>(whole);
-}
-
-CardCode slotCard(const GameState& state, float number) {
-  const int slot = slotNumber(state, number);
-  return slot == 0 ? CardCode{} : state.hand[state.currentPlayer][slot];
 }
 
 Step cancelAction(Game& game) {
