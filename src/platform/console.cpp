@@ -48,19 +48,24 @@ std::string Console::readLine(Question question) {
       host_.waitForKey(WaitKind::Line, std::nullopt);
       continue;
     }
-    if (*key == "\r") {
+    // Every key the line takes is one character; special keys are longer and ignored.
+    if (key->size() != 1) {
+      continue;
+    }
+    const char c = key->front();
+    if (c == '\r') {
       text_.newLine();
       return trimmed(line);
     }
-    if (*key == "\b") {
+    if (c == '\b') {
       if (!line.empty()) {
         line.pop_back();
         text_.eraseBack();
       }
       continue;
     }
-    if (key->size() == 1 && (*key)[0] >= ' ' && (*key)[0] <= '~' && line.size() < kLongestLine) {
-      line += *key;
+    if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
+      line += c;
       text_.printText(*key);
     }
   }
