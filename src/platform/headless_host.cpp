@@ -33,12 +33,19 @@ void HeadlessHost::takeWindowKeys() {
   }
 }
 
+// An empty queue, the most common by far, holds no window keys to hand over.
 bool HeadlessHost::keyWaiting() {
+  if (keys_.empty()) {
+    return false;
+  }
   takeWindowKeys();
   return !keys_.empty();
 }
 
 std::optional<Key> HeadlessHost::takeKey() {
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
   takeWindowKeys();
   if (keys_.empty()) {
     return std::nullopt;
