@@ -69,19 +69,6 @@ std::uint64_t cardsInPlace(const GameState& state) {
   return hash;
 }
 
-// Numbers as the line input takes them: their digits, separated by commas, then Enter.
-std::string typedNumbers(std::initializer_list<int> numbers) {
-  std::string keys;
-  for (int n : numbers) {
-    std::array<char, 12> digits{};
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-    keys.append(digits.data(), end);
-    keys += ',';
-  }
-  keys.back() = '\r';
-  return keys;
-}
-
 }  // namespace
 
 void refreshDecisionCopy(const GameState& game, GameState& copy) {
@@ -118,6 +105,28 @@ void refreshDecisionCopy(const GameState& game, GameState& copy) {
   copy.commonsTaken = game.commonsTaken;
 }
 
+// Numbers as the line input takes them: their digits, separated by commas, then Enter. Each
+// number has room for a sign, ten digits and the key after it, and an answer holds two.
+std::string_view Autoplayer::typedNumbers(std::initializer_list<int> numbers) {
+  constexpr std::size_t kNumberKeys = 12;
+  static_assert(sizeof numberKeys_ == 2 * kNumberKeys);
+  std::size_t size = 0;
+  for (int n : numbers) {
+    if (size + kNumberKeys > numberKeys_.size()) {
+      break;
+    }
+    char* const start = numberKeys_.data() + size;
+    char* const end = std::to_chars(start, start + kNumberKeys - 1, n).ptr;
+    size += static_cast<std::size_t>(end - start);
+    numberKeys_[size++] = ',';
+  }
+  if (size == 0) {
+    return {};
+  }
+  numberKeys_[size - 1] = '\r';
+  return {numberKeys_.data(), size};
+}
+
 Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame,
                        float seed)
     : inner_(inner), pace_(pace), anotherGame_(anotherGame) {
@@ -131,10 +140,7 @@ void Autoplayer::setActive(bool active) {
   }
 }
 
-void Autoplayer::checkHandover() {
-  if (pace_ != AutoplayPace::Game || !active_ || !seatInPlay_) {
-    return;
-  }
+void Autoplayer::handSeatBackOnKey() {
   if (inner_.keyWaiting()) {
     inner_.takeKey();
     setActive(false);
@@ -273,7 +279,7 @@ Choice Autoplayer::choose() {
   return chooseMove(scratch_, random_);
 }
 
-std::string Autoplayer::answer(Question question) {
+std::string_view Autoplayer::answer(Question question) {
   switch (question) {
     case Question::AnyKey:
       return " ";
@@ -331,7 +337,7 @@ std::string Autoplayer::answer(Question question) {
   return "";
 }
 
-std::string Autoplayer::actionKeys() {
+std::string_view Autoplayer::actionKeys() {
   const GameState& state = *state_;
   plan_ = choose().move;
   endTurnPlanned_ = false;
@@ -363,7 +369,7 @@ std::string Autoplayer::actionKeys() {
   return "b";
 }
 
-std::string Autoplayer::orderKey() {
+std::string_view Autoplayer::orderKey() {
   const GameState& state = *state_;
   // Positions 1 to 9 are their digits and position 10 is "0", as the prompt reads them.
   const int n = std::clamp(state.selectedCount, 0, kExchangeEntries);
@@ -386,7 +392,9 @@ std::string Autoplayer::orderKey() {
     j = random_.upTo(n);
   } while (!open(j));
   orderChosen_.push_back(j);
-  return j == kExchangeEntries ? std::string("0") : std::to_string(j);
+  constexpr std::string_view kPositionKeys = "1234567890";  // positions 1 to 10
+  static_assert(kPositionKeys.size() == kExchangeEntries);
+  return kPositionKeys.substr(static_cast<std::size_t>(j - 1), 1);
 }
 
 }  // namespace zoret::players

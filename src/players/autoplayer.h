@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
@@ -74,13 +76,15 @@ class Autoplayer : public platform::Host {
 
   bool typing() const { return keysTaken_ < typed_.size(); }
   void forgetTyped() {
-    typed_.clear();
+    typed_ = {};
     keysTaken_ = 0;
   }
   // The keys that answer `question` now, "" for a question that is not the autoplayer's.
-  std::string answer(platform::Question question);
-  std::string actionKeys();
-  std::string orderKey();
+  std::string_view answer(platform::Question question);
+  std::string_view actionKeys();
+  std::string_view orderKey();
+  // Numbers as the line input takes them, typed into numberKeys_.
+  std::string_view typedNumbers(std::initializer_list<int> numbers);
   Choice choose();
   // Watches the turns go by for the stall test.
   void noteTurns() {
@@ -89,8 +93,14 @@ class Autoplayer : public platform::Host {
     }
   }
   void noteTurnPassed();
-  // At the game's pace: a key from the player takes the seat back.
-  void checkHandover();
+  // At the game's pace: a key from the player takes the seat back. Asked at every key and wait,
+  // so the test that rules it out comes first, where it is asked.
+  void checkHandover() {
+    if (pace_ == AutoplayPace::Game && active_ && seatInPlay_) {
+      handSeatBackOnKey();
+    }
+  }
+  void handSeatBackOnKey();
 
   platform::Host& inner_;
   AutoplayPace pace_;
@@ -103,8 +113,10 @@ class Autoplayer : public platform::Host {
   bool active_ = true;
   // Whether the game has been dealt, so that keys are the seat's and not the set-up's.
   bool seatInPlay_ = false;
-  // The keys typed for the question asked, and how many of them the game has taken.
-  std::string typed_;
+  // The keys typed for the question asked, and how many of them the game has taken. They are the
+  // game's constant answers or the numbers in numberKeys_, so typing them copies no text.
+  std::string_view typed_;
+  std::array<char, 24> numberKeys_{};
   std::size_t keysTaken_ = 0;
   Clock::time_point keyDue_{};
 
