@@ -69,11 +69,14 @@ void showCardTaken(Game& game, const CardCode& card) {
   game.text().moveCursor(20, 13);
   game.text().printText(state.pickUpPhrase);
   game.text().printText(" the");
-  game.draw.drawX = 228;
-  game.draw.drawY = 149;
-  game.draw.drawCardCode = cardKind(card);
-  game.draw.drawCardValue = cardValue(card);
-  display::drawSmallCard(game);
+  // A game played without drawing sets no drawing values: only the drawing reads them.
+  if (game.drawing()) {
+    game.draw.drawX = 228;
+    game.draw.drawY = 149;
+    game.draw.drawCardCode = cardKind(card);
+    game.draw.drawCardValue = cardValue(card);
+    display::drawSmallCard(game);
+  }
   game.console.pauseSeconds(2);
   if (!state.humanPlays()) {
     // The human looks at a computer player's new card before the game goes on.
