@@ -53,7 +53,9 @@ void startProgram(Game& game) {
   game.state.fillConstantTables();
 }
 
-Step runStep(Game& game, Step step) {
+// Run once for every step of every game: each loop below gets its own copy, with no call between
+// the loop and the step.
+inline Step runStep(Game& game, Step step) {
   switch (step) {
     case Step::NewGame:
       return newGame(game);
