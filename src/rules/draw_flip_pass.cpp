@@ -132,8 +132,10 @@ Step computerFlip(Game& game) {
 
 void popDeck(Game& game) {
   GameState& state = game.state;
-  for (int i = 1; i < state.deckCount; ++i) {
-    state.deck[i] = state.deck[i + 1];
+  // The cards under the top one move up a place, as one block; the last place keeps a copy.
+  const int count = std::min(state.deckCount, kPileCapacity);
+  if (count > 1) {
+    std::copy(&state.deck[2], &state.deck[count] + 1, &state.deck[1]);
   }
   // Deliberate: after the last card is drawn deckTopCard keeps a copy of it; nothing reads it
   // while the deck is empty.
