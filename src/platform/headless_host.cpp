@@ -74,9 +74,22 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
 }
 
 void HeadlessHost::pause(std::chrono::milliseconds length) {
+  // Most pauses have nothing watching the waits and no key typed ahead: they are virtual time
+  // passing, and nothing more.
+  if (observer_ || !keys_.empty()) {
+    pauseWithKeysOrObserver(length);
+    return;
+  }
+  question_ = Question::None;
+  if (length.count() > 0) {
+    elapsed_ += length;
+  }
+}
+
+// Kept out of line, so that the common pause above needs no stack frame.
+[[gnu::noinline]] void HeadlessHost::pauseWithKeysOrObserver(std::chrono::milliseconds length) {
   beginWait(WaitKind::Pause, Question::None);
-  // Most pauses find no key typed ahead, and the queue need not be looked through for them.
-  if (length.count() > 0 && (keys_.empty() || !keyWaiting())) {
+  if (length.count() > 0 && !keyWaiting()) {
     elapsed_ += length;
   }
 }

@@ -48,6 +48,8 @@ class HeadlessHost final : public Host {
  private:
   // Hands the keys at the front of the queue to the window's overlay until one is for the game.
   void takeWindowKeys();
+  // A pause begun as a wait, for the observer, that a key typed ahead ends at once.
+  void pauseWithKeysOrObserver(std::chrono::milliseconds length);
 
   std::deque<Key> keys_;
   Overlay overlay_;
