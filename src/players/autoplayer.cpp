@@ -192,6 +192,19 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
 }
 
 void Autoplayer::pause(milliseconds length) {
+  // Most pauses are played instantly, with nothing typed ahead and no turn passed since the last
+  // wait: they are the inner host's own pause and nothing more. (The inner host's pause changes
+  // neither the game nor the seat, so the turn can be looked at first.)
+  if (pace_ == AutoplayPace::Instant && !typing() &&
+      (state_ == nullptr || state_->currentPlayer == lastPlayer_)) {
+    inner_.pause(length);
+    return;
+  }
+  pauseTypingOrNotingTurns(length);
+}
+
+// Kept out of line, so that the common pause above is only a call of the inner host's.
+[[gnu::noinline]] void Autoplayer::pauseTypingOrNotingTurns(milliseconds length) {
   // Played instantly with nothing typed ahead, the pause is the inner host's own; the turns are
   // noted as at every wait.
   if (pace_ != AutoplayPace::Instant || typing()) {

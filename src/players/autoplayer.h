@@ -93,6 +93,8 @@ class Autoplayer : public platform::Host {
     }
   }
   void noteTurnPassed();
+  // A pause at the game's pace, with keys typed ahead, or after a turn has passed.
+  void pauseTypingOrNotingTurns(std::chrono::milliseconds length);
   // At the game's pace: a key from the player takes the seat back. Asked at every key and wait,
   // so the test that rules it out comes first, where it is asked.
   void checkHandover() {
