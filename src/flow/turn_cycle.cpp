@@ -32,6 +32,13 @@ class Digits {
   char* end_ = nullptr;
 };
 
+// A count printed at the cursor; a game played without drawing does not work out its digits.
+void printCount(Game& game, int count) {
+  if (game.drawing()) {
+    game.text().printText(Digits(count).view());
+  }
+}
+
 // Column `column` of the row the cursor is on.
 void toColumn(Game& game, int column) {
   game.text().moveCursor(std::nullopt, column);
@@ -71,7 +78,7 @@ Step showTurnBanner(Game& game) {
   text.printText("Player");
   text.printNumber(static_cast<float>(state.currentPlayer));
   text.printText(" (");
-  text.printText(Digits(state.handCount[state.currentPlayer]).view());
+  printCount(game, state.handCount[state.currentPlayer]);
   text.printText(" Cards)");
   // Mended: the banner is printed again over the last one when the player goes on, and a hand
   // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
@@ -130,7 +137,7 @@ Step endTurn(Game& game) {
     text.printText("    Your turn");
   } else {
     text.printText("Player ");
-    text.printText(Digits(state.currentPlayer).view());
+    printCount(game, state.currentPlayer);
     text.printText("'s turn");
   }
   game.console.pauseSeconds(1);
