@@ -73,10 +73,12 @@ void analyseHand(GameState& state) {
   state.classSlots.fill(0);
   for (int k = 1; k <= held; ++k) {
     const CardCode& code = state.hand[p][k];
+    // A valid card's five letters are read in place: colour, rank initial, value, class. (An
+    // empty slot would read as no colour, rank 0 and no class, as the general readings give.)
     // A valid card's value is that of its rank.
-    const int rank = cardRankNumber(code);
-    const char colour = colourOf(code);
-    const char cls = classOf(code);
+    const char colour = code[0];
+    const int rank = card_detail::kRankOfInitial[static_cast<unsigned char>(code[1])];
+    const char cls = code[4];
     const int number = colourNumber(colour);
     state.handValue[k] = state.rankValue[rank];
     state.handColour[k] = colour;
