@@ -70,7 +70,9 @@ void analyseHand(GameState& state) {
   const int identityNumber = colourNumber(identity);
   state.rankSlots.fill(0);
   state.colourSlots.fill(0);
-  state.classSlots.fill(0);
+  // The class sets are kept in registers: the scan of the ranks below reads them at once,
+  // without waiting for the stores of this loop.
+  SlotSet hSlots = 0;
   for (int k = 1; k <= held; ++k) {
     const CardCode& code = state.hand[p][k];
     // A valid card's five letters are read in place: colour, rank initial, value, class. (An
@@ -86,8 +88,12 @@ void analyseHand(GameState& state) {
     const SlotSet slot = slotBit(k);
     state.rankSlots[rank] |= slot;
     state.colourSlots[number] |= slot;
-    state.classSlots[static_cast<std::size_t>(classIndex(cls))] |= slot;
+    hSlots |= static_cast<SlotSet>(classIndex(cls)) << k;
   }
+  // Every held slot not of class "h" counts as "c", as classIndex reads it.
+  const SlotSet cSlots = ((slotBit(held) << 1) - 2) & ~hSlots;
+  state.classSlots[0] = cSlots;
+  state.classSlots[1] = hSlots;
   const SlotSet identitySlots = identityNumber == 0 ? 0 : state.colourSlots[identityNumber];
   state.identitySlots = identitySlots;
   RankSet pairedRanks = 0;
@@ -98,7 +104,8 @@ void analyseHand(GameState& state) {
     const SlotSet slots = state.rankSlots[r];
     const int first = firstSlotOrNone(slots);
     const char cls = state.handClass[first];
-    const int second = firstSlotOrNone(slots & slotsOfOtherClass(state, cls));
+    const SlotSet otherClass = (hSlots & slotBit(first)) != 0 ? cSlots : hSlots;
+    const int second = firstSlotOrNone(slots & otherClass);
     const bool paired = second != 0;
     state.pairSlot[r][1] = first;
     state.pairSlot[r][2] = paired ? second : state.pairSlot[r][2];
