@@ -199,7 +199,7 @@ TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
   // Rows of a cache line and more go a line at a time from wherever they start; the pixels on
   // either side stay as they were, and every pixel filled is counted once.
   for (int width : {64, 65, 100, 127, 128, 129, 345, 600}) {
-    for (int left = -3; left < 70; left += 5) {
+    for (int left = -3; left < 70; ++left) {
       Framebuffer fast;
       Framebuffer slow;
       fast.fillBox(0, 0, 639, 349, 2);

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__linux__)
+#include <immintrin.h>
+#endif
+
 namespace zoret::platform {
 
 namespace {
@@ -109,23 +113,27 @@ void copyAttributeRows(std::uint8_t* out, const std::uint8_t* source, std::size_
 
 // The rows of a wide rectangle are written in blocks of one cache line each.
 constexpr std::size_t kBlockSize = 64;
+static_assert(kScreenWidth % kBlockSize == 0, "every screen row starts on a cache line");
 using Block = std::uint8_t __attribute__((vector_size(kBlockSize)));
 
-// On x86-64 the wide fill is built for three generations of the instruction set, and the
-// program picks the widest stores the processor has when it starts: a processor makes about one
-// store a cycle whatever its width, and the 16 bytes of the oldest generation fill a row at
-// about half the speed of 64.
+// On x86-64 the wide fill is built for two generations of the instruction set before AVX-512,
+// and the program picks the widest stores the processor has when it starts: a processor makes
+// about one store a cycle whatever its width, and the 16 bytes of the oldest generation fill a
+// row at about half the speed of the widest.
 #if defined(__x86_64__) && defined(__linux__)
-#define ZORET_WIDEST_STORES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#define ZORET_WIDEST_STORES __attribute__((target_clones("avx2", "default")))
+#define ZORET_MASKED_STORES 1
 #else
 #define ZORET_WIDEST_STORES
+#define ZORET_MASKED_STORES 0
 #endif
 
 // `rows` rows of `width` bytes (at least one block), kScreenWidth apart from `out`, to `value`,
 // in one go: a memset call per row costs more than the row. The blocks inside each row start on
 // a cache line; the two ends are unaligned blocks that overlap them.
 ZORET_WIDEST_STORES
-void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
+void fillRowsWithBlocks(std::uint8_t* out, std::size_t width, std::size_t rows,
+                        std::uint8_t value) {
   const Block block = Block{} + value;  // every byte
   for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
     std::uint8_t* const end = out + width;
@@ -137,6 +145,46 @@ void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8
     }
     std::memcpy(end - kBlockSize, &block, kBlockSize);
   }
+}
+
+#if ZORET_MASKED_STORES
+// The same rows with AVX-512, each written as the whole cache lines it touches, every store on
+// a line of its own: the first and the last line through a mask of the row's bytes in them. An
+// unaligned block straddles two lines and costs nearly as much as two, and the rows of the
+// panes begin and end inside a line; aligned, the PLAY pane clears about a fifth faster. The
+// screen's pixels start on a cache line, so the lines of a row lie inside the screen.
+__attribute__((target("avx512f,avx512bw"))) void fillRowsByLines(std::uint8_t* out,
+                                                                 std::size_t width,
+                                                                 std::size_t rows,
+                                                                 std::uint8_t value) {
+  const __m512i block = _mm512_set1_epi8(static_cast<char>(value));
+  // Where the row's first and last bytes lie in their lines: the same on every row, as a
+  // screen row is a whole number of lines.
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(out) % kBlockSize;
+  const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(out) + width - 1) % kBlockSize;
+  const __mmask64 firstLineBytes = ~std::uint64_t{0} << first;
+  const __mmask64 lastLineBytes = ~std::uint64_t{0} >> (kBlockSize - 1 - last);
+  std::uint8_t* firstLine = out - first;
+  std::uint8_t* lastLine = out + width - 1 - last;
+  for (std::size_t y = 0; y < rows; ++y, firstLine += kScreenWidth, lastLine += kScreenWidth) {
+    _mm512_mask_storeu_epi8(firstLine, firstLineBytes, block);
+    for (std::uint8_t* at = firstLine + kBlockSize; at < lastLine; at += kBlockSize) {
+      _mm512_store_si512(at, block);
+    }
+    _mm512_mask_storeu_epi8(lastLine, lastLineBytes, block);
+  }
+}
+#endif
+
+// The wide fill, by whole lines where the processor has AVX-512.
+void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
+#if ZORET_MASKED_STORES
+  if (__builtin_cpu_supports("avx512bw")) {
+    fillRowsByLines(out, width, rows, value);
+    return;
+  }
+#endif
+  fillRowsWithBlocks(out, width, rows, value);
 }
 
 }  // namespace

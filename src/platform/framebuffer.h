@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -23,6 +25,24 @@ using Palette = std::array<Rgb, kAttributeCount>;
 
 // Whether drawing reaches the pixels. Games played only for their results (a simulation) skip it.
 enum class Drawing { On, Off };
+
+// Memory for the screen's pixels that starts on a cache line. A screen row is a whole number of
+// lines, so every row does too, and a fill writes the same lines whatever the allocator gave.
+template <typename T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlignment{64};
+
+  CacheLineAllocator() = default;
+  template <typename U>
+  CacheLineAllocator(const CacheLineAllocator<U>&) {}
+
+  T* allocate(std::size_t count) {
+    return static_cast<T*>(::operator new(count * sizeof(T), kAlignment));
+  }
+  void deallocate(T* memory, std::size_t) { ::operator delete(memory, kAlignment); }
+  friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) = default;
+};
 
 // The colour of one of the 64 EGA colour values: bits 0-2 give blue, green and red at 0xAA,
 // bits 3-5 add 0x55 to blue, green and red.
@@ -100,7 +120,7 @@ class Framebuffer {
                   std::uint8_t off);
 
   // Empty until drawing is first on; the screen is all attribute 0 until then.
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t, CacheLineAllocator<std::uint8_t>> pixels_;
   int clipLeft_ = 0;
   int clipTop_ = 0;
   int clipRight_ = kScreenWidth - 1;
