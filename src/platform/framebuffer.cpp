@@ -131,15 +131,20 @@ using Block = std::uint8_t __attribute__((vector_size(kBlockSize)));
 // `rows` rows of `width` bytes (at least one block), kScreenWidth apart from `out`, to `value`,
 // in one go: a memset call per row costs more than the row. The blocks inside each row start on
 // a cache line; the two ends are unaligned blocks that overlap them.
+//
+// The rows go from the bottom up. A pane's clearing is larger than the first-level cache, so
+// only the rows written last are still in it, and the words and cards drawn next start at the
+// pane's top: a game runs one or two percent faster than with the rows top down.
 ZORET_WIDEST_STORES
 void fillRowsWithBlocks(std::uint8_t* out, std::size_t width, std::size_t rows,
                         std::uint8_t value) {
   const Block block = Block{} + value;  // every byte
-  for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth) {
-    std::uint8_t* const end = out + width;
-    std::memcpy(out, &block, kBlockSize);
-    const std::uintptr_t misalignment = reinterpret_cast<std::uintptr_t>(out) % kBlockSize;
-    for (std::uint8_t* at = out + (kBlockSize - misalignment); at + kBlockSize <= end;
+  for (std::size_t y = rows; y-- > 0;) {
+    std::uint8_t* const row = out + y * kScreenWidth;
+    std::uint8_t* const end = row + width;
+    std::memcpy(row, &block, kBlockSize);
+    const std::uintptr_t misalignment = reinterpret_cast<std::uintptr_t>(row) % kBlockSize;
+    for (std::uint8_t* at = row + (kBlockSize - misalignment); at + kBlockSize <= end;
          at += kBlockSize) {
       std::memcpy(at, &block, kBlockSize);
     }
@@ -148,10 +153,10 @@ void fillRowsWithBlocks(std::uint8_t* out, std::size_t width, std::size_t rows,
 }
 
 #if ZORET_MASKED_STORES
-// The same rows with AVX-512, each written as the whole cache lines it touches, every store on
-// a line of its own: the first and the last line through a mask of the row's bytes in them. An
-// unaligned block straddles two lines and costs nearly as much as two, and the rows of the
-// panes begin and end inside a line; aligned, the PLAY pane clears about a fifth faster. The
+// The same rows, in the same order, with AVX-512, each written as the whole cache lines it touches,
+// every store on a line of its own: the first and the last line through a mask of the row's bytes
+// in them. An unaligned block straddles two lines and costs nearly as much as two, and the rows of
+// the panes begin and end inside a line; aligned, the PLAY pane clears about a fifth faster. The
 // screen's pixels start on a cache line, so the lines of a row lie inside the screen.
 __attribute__((target("avx512f,avx512bw"))) void fillRowsByLines(std::uint8_t* out,
                                                                  std::size_t width,
@@ -164,9 +169,9 @@ __attribute__((target("avx512f,avx512bw"))) void fillRowsByLines(std::uint8_t* o
   const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(out) + width - 1) % kBlockSize;
   const __mmask64 firstLineBytes = ~std::uint64_t{0} << first;
   const __mmask64 lastLineBytes = ~std::uint64_t{0} >> (kBlockSize - 1 - last);
-  std::uint8_t* firstLine = out - first;
-  std::uint8_t* lastLine = out + width - 1 - last;
-  for (std::size_t y = 0; y < rows; ++y, firstLine += kScreenWidth, lastLine += kScreenWidth) {
+  for (std::size_t y = rows; y-- > 0;) {
+    std::uint8_t* const firstLine = out - first + y * kScreenWidth;
+    std::uint8_t* const lastLine = out + width - 1 - last + y * kScreenWidth;
     _mm512_mask_storeu_epi8(firstLine, firstLineBytes, block);
     for (std::uint8_t* at = firstLine + kBlockSize; at < lastLine; at += kBlockSize) {
       _mm512_store_si512(at, block);
