@@ -1,5 +1,6 @@
 #include "flow/turn_cycle.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -98,11 +99,13 @@ Step finishExchange(Game& game) {
   }
   // The exchange is over; the turn flags exchangedThisTurn and bonusTakenThisTurn stay.
   state.jokerUsed = 0;
-  for (int i = 1; i <= 6; ++i) {
+  // Entries 1 to 6 of each table, each filled in one go.
+  constexpr int kClearedEntries = 6;
+  for (int i = 1; i <= kClearedEntries; ++i) {
     state.offeredCard[i].clear();
-    state.offeredValue[i] = 0;
-    state.columnFlag[i] = 0;
   }
+  std::fill_n(state.offeredValue.begin() + 1, kClearedEntries, 0);
+  std::fill_n(state.columnFlag.begin() + 1, kClearedEntries, 0);
   state.returnCount = 0;
   state.moveFound = 0;
   state.bonusPairFound = 0;
