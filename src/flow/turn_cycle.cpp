@@ -51,8 +51,8 @@ Step startTurn(Game& game) {
   GameState& state = game.state;
   state.shownHandPlayer = kHuman;
   display::redrawHandPane(game);
-  constexpr ShortText<11> kHumanPickUp("You pick up");
-  constexpr ShortText<11> kComputerPickUp("  I pick up");
+  static constexpr ShortText<11> kHumanPickUp("You pick up");
+  static constexpr ShortText<11> kComputerPickUp("  I pick up");
   state.pickUpPhrase = state.humanPlays() ? kHumanPickUp : kComputerPickUp;
   for (int c = 1; c <= kColumnCount; ++c) {
     state.columnFlag[c] = 0;
