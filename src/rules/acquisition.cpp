@@ -348,9 +348,10 @@ void chooseOrderAtRandom(Game& game) {
       state.orderMark[j] = 1;
     }
   }
+  // Each draw takes one marked entry, so the marks left are counted once and then counted down.
+  auto marked = std::count(state.orderMark.begin() + 1, state.orderMark.begin() + n + 1, 1);
   for (int k = 1; k <= state.returnCount && k <= kExchangeEntries; ++k) {
-    if (std::none_of(state.orderMark.begin() + 1, state.orderMark.begin() + n + 1,
-                     [](int mark) { return mark == 1; })) {
+    if (marked == 0) {
       break;  // a count left over from elsewhere never makes it draw for ever
     }
     int j = 0;
@@ -359,6 +360,7 @@ void chooseOrderAtRandom(Game& game) {
     } while (state.orderMark[j] != 1);
     state.returnOrder[k] = j;
     state.orderMark[j] = 0;
+    --marked;
   }
 }
 
