@@ -51,8 +51,11 @@ void buildPack(Game& game) {
   GameState& state = game.state;
   const int players = state.playerCount;
   for (int k = 1; k <= kColourCount; ++k) {
+    // The commons of one colour are alike: the code is made once for all of them.
+    const CardCode common =
+        makeCardCode(state.colourLetter[k], state.rankName[1], state.rankValue[1]);
     for (int i = (k - 1) * players + 1; i <= k * players; ++i) {
-      state.pack[i] = makeCardCode(state.colourLetter[k], state.rankName[1], state.rankValue[1]);
+      state.pack[i] = common;
       state.packValue[i] = state.rankValue[1];
     }
   }
