@@ -83,11 +83,14 @@ Step showTurnBanner(Game& game) {
   text.printText(" Cards)");
   // Mended: the banner is printed again over the last one when the player goes on, and a hand
   // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
-  // the PLAY pane's colour, so no stray bracket is left behind.
-  const int left = platform::kCellSize * (text.cursorColumn() - 1);
-  const int top = platform::kCellSize * (text.cursorRow() - 1);
-  game.screen().fillBox(left, top, left + platform::kCellSize - 1, top + platform::kCellSize - 1,
-                        display::kPlayPaneAttribute);
+  // the PLAY pane's colour, so no stray bracket is left behind. A game played without drawing
+  // has no cell to clear.
+  if (game.drawing()) {
+    const int left = platform::kCellSize * (text.cursorColumn() - 1);
+    const int top = platform::kCellSize * (text.cursorRow() - 1);
+    game.screen().fillBox(left, top, left + platform::kCellSize - 1, top + platform::kCellSize - 1,
+                          display::kPlayPaneAttribute);
+  }
   text.newLine();
   return players::playComputerAction(game);
 }
