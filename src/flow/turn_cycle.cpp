@@ -50,7 +50,11 @@ void toColumn(Game& game, int column) {
 Step startTurn(Game& game) {
   GameState& state = game.state;
   state.shownHandPlayer = kHuman;
-  display::redrawHandPane(game);
+  // The panes are redrawn and cleared at every turn; a game played without drawing skips the
+  // calls.
+  if (game.drawing()) {
+    display::redrawHandPane(game);
+  }
   static constexpr ShortText<11> kHumanPickUp("You pick up");
   static constexpr ShortText<11> kComputerPickUp("  I pick up");
   state.pickUpPhrase = state.humanPlays() ? kHumanPickUp : kComputerPickUp;
@@ -129,7 +133,9 @@ Step finishExchange(Game& game) {
 }
 
 Step resumeTurn(Game& game) {
-  display::clearPlayBody(game);
+  if (game.drawing()) {
+    display::clearPlayBody(game);
+  }
   game.console.pauseSeconds(1);
   return game.state.reply == "n" ? Step::EndTurn : Step::ShowTurnBanner;
 }
@@ -147,7 +153,9 @@ Step endTurn(Game& game) {
     text.printText("'s turn");
   }
   game.console.pauseSeconds(1);
-  display::clearPlayPane(game);
+  if (game.drawing()) {
+    display::clearPlayPane(game);
+  }
   return Step::StartTurn;
 }
 
