@@ -144,7 +144,10 @@ void popDeck(Game& game) {
     return;
   }
   --state.deckCount;
-  display::drawDeckPile(game);
+  // A card is drawn at nearly every turn; a game played without drawing skips the pile's call.
+  if (game.drawing()) {
+    display::drawDeckPile(game);
+  }
 }
 
 }  // namespace zoret::rules
