@@ -34,7 +34,8 @@ bool isLayoutPosition(int column, int row) {
 void eraseExposedCard(Game& game, int column) {
   const GameState& state = game.state;
   const int row = state.layoutHeight[static_cast<std::size_t>(column)];
-  if (!isLayoutPosition(column, row)) {
+  // A game played without drawing sets no drawing values: only the drawing reads them.
+  if (!game.drawing() || !isLayoutPosition(column, row)) {
     return;
   }
   game.draw.drawX = state.slotX[column][row];
@@ -96,7 +97,7 @@ void discardCommons(Game& game) {
       state.discards[++state.discardCount] = state.offeredCard[j];
     }
   }
-  if (any) {
+  if (any && game.drawing()) {
     display::refreshPiles(game);
   }
 }
@@ -246,8 +247,10 @@ void acquireCard(Game& game) {
     returnOrderedGroup(game);
   }
   returnSingleCards(game);
-  display::refreshPiles(game);
-  display::clearPlayPane(game);
+  if (game.drawing()) {
+    display::refreshPiles(game);
+    display::clearPlayPane(game);
+  }
 }
 
 int orderedGroupValue(const GameState& state) {

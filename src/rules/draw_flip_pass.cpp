@@ -42,7 +42,9 @@ Step takeDeckTopCard(Game& game) {
     state.shownHandPlayer = kHuman;
     display::redrawHandPane(game);
   }
-  display::refreshPiles(game);
+  if (game.drawing()) {
+    display::refreshPiles(game);
+  }
   game.console.pauseSeconds(2);
   return Step::EndTurn;
 }
