@@ -153,7 +153,9 @@ void chooseOrderByHand(Game& game) {
 
 void returnOrderedGroup(Game& game) {
   GameState& state = game.state;
-  display::clearPlayPane(game);
+  if (game.drawing()) {
+    display::clearPlayPane(game);
+  }
   // The count starts afresh for every group.
   state.returnCount = 0;
   if (state.humanPlays()) {
@@ -230,7 +232,9 @@ void acquireCard(Game& game) {
 
   if (state.humanPlays()) {
     state.shownHandPlayer = kHuman;
-    display::redrawHandPane(game);
+    if (game.drawing()) {
+      display::redrawHandPane(game);
+    }
   }
   discardCommons(game);
   const bool anyRanked =
@@ -339,7 +343,9 @@ void putBackUnderColumn(Game& game) {
     state.layout[c][k + 1 - m] = state.offeredCard[position];
   }
   height += k;
-  display::drawLayoutColumn(game, c);
+  if (game.drawing()) {
+    display::drawLayoutColumn(game, c);
+  }
 }
 
 void chooseOrderAtRandom(Game& game) {

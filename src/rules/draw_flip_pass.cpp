@@ -40,7 +40,9 @@ Step takeDeckTopCard(Game& game) {
   }
   if (state.humanPlays()) {
     state.shownHandPlayer = kHuman;
-    display::redrawHandPane(game);
+    if (game.drawing()) {
+      display::redrawHandPane(game);
+    }
   }
   if (game.drawing()) {
     display::refreshPiles(game);
