@@ -46,15 +46,15 @@ void eraseExposedCard(Game& game, int column) {
 
 // The kept cards close up into slots 1 to `kept` in their old order; the rest are emptied.
 void closeGaps(GameState& state, int p, int kept) {
-  // Each card moves down to the next free slot, never above its own. Every slot is copied and
-  // only a card advances the free slot, so the slot after the cards may hold a stray copy; the
-  // clearing below empties it.
+  // Each card moves down to the next free slot, never above its own; the clearing below empties
+  // every slot after the cards.
+  Table<CardCode, kHandSlots>& hand = state.hand[p];
   int found = 0;
   const int count = std::clamp(state.handCount[p], 0, kHandSlots);
   for (int s = 1; s <= count; ++s) {
-    const CardCode card = state.hand[p][s];
-    state.hand[p][found + 1] = card;
-    found += card.empty() ? 0 : 1;
+    if (!hand[s].empty()) {
+      hand[++found] = hand[s];
+    }
   }
   for (int s = std::max(std::min(found, kept), 0) + 1; s <= count; ++s) {
     state.hand[p][s].clear();
