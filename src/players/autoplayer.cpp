@@ -40,18 +40,20 @@ bool isSetUpQuestion(Question question) {
          question == Question::SeedNumber || question == Question::Target;
 }
 
+// A card is eight bytes, unused ones zero: it reads as one number, equal for equal cards.
+std::uint64_t cardWord(const CardCode& card) {
+  static_assert(sizeof(CardCode) == sizeof(std::uint64_t));
+  std::uint64_t word = 0;
+  std::memcpy(&word, &card, sizeof word);
+  return word;
+}
+
 // Where every card lies, as one number: two states with the same cards in the same places give
 // the same number (and two that differ, all but surely different ones).
 std::uint64_t cardsInPlace(const GameState& state) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
-  // A card is eight bytes, unused ones zero: it mixes in as one number.
-  static_assert(sizeof(CardCode) == sizeof(std::uint64_t));
-  const auto mixCard = [&mix](const CardCode& card) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &card, sizeof word);
-    mix(word);
-  };
+  const auto mixCard = [&mix](const CardCode& card) { mix(cardWord(card)); };
   for (int p = 1; p <= state.playerCount; ++p) {
     mix(static_cast<std::uint64_t>(state.handCount[p]));
     for (int s = 1; s <= std::clamp(state.handCount[p], 0, kHandSlots); ++s) {
@@ -67,6 +69,25 @@ std::uint64_t cardsInPlace(const GameState& state) {
     mixCard(state.deck[i]);
   }
   return hash;
+}
+
+// Whether the copy, as it was last looked at, holds everything the look at the current
+// player's hand reads as the game now holds it: the same player, with the same cards and
+// identity, and the same heights of the layout.
+bool showsSameHand(const GameState& game, const GameState& copy) {
+  const int p = game.currentPlayer;
+  if (p < 1 || p > kMaxPlayers || copy.currentPlayer != p ||
+      copy.handCount[p] != game.handCount[p] ||
+      copy.playerColourNumber[p] != game.playerColourNumber[p] ||
+      copy.layoutHeight != game.layoutHeight) {
+    return false;
+  }
+  // Each card is compared as the one number its eight bytes make.
+  std::uint64_t differ = 0;
+  for (int s = 1; s <= std::clamp(game.handCount[p], 0, kHandSlots); ++s) {
+    differ |= cardWord(game.hand[p][s]) ^ cardWord(copy.hand[p][s]);
+  }
+  return differ == 0;
 }
 
 }  // namespace
@@ -283,12 +304,18 @@ void Autoplayer::noteTurnPassed() {
 
 Choice Autoplayer::choose() {
   if (scratchIsWhole_) {
+    // "Going on?" and the action prompt after it look at the same hand: the copy keeps its
+    // last look, which the same cards give again, and only the decision list is run afresh.
+    const bool sameHand = showsSameHand(*state_, scratch_);
     refreshDecisionCopy(*state_, scratch_);
+    if (!sameHand) {
+      analyseHand(scratch_);
+    }
   } else {
     scratch_ = *state_;
     scratchIsWhole_ = true;
+    analyseHand(scratch_);
   }
-  analyseHand(scratch_);
   return chooseMove(scratch_, random_);
 }
 
