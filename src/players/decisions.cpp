@@ -307,7 +307,10 @@ ComputerMove cheapestPurchaseOrPass(GameState& state) {
   return {MoveKind::Pass, {}};
 }
 
-Choice chooseMove(GameState& state, Random& random) {
+// Every step, and everything they call from this file, is built into the list itself: most
+// steps end at their first test, and a call of its own, with the registers it saves and its
+// answer passed through memory, cost more than that test.
+[[gnu::flatten]] Choice chooseMove(GameState& state, Random& random) {
   // Steps 1 to 13: the exchanges, and the end of the turn after one. Each step is called by its
   // name, so that the list costs no guess at which step comes next, and each step's answer is
   // made in its own place and copied only when it is a move: copied into one shared place
