@@ -6,6 +6,40 @@ namespace zoret::players {
 
 namespace {
 
+const CardCode& exposedCard(const GameState& state, int column) {
+  return state.layout[column][state.layoutHeight[column]];
+}
+
+char colourOf(const CardCode& code) {
+  return code.empty() ? '\0' : code[0];
+}
+
+char classOf(const CardCode& code) {
+  return code.empty() ? '\0' : code.back();
+}
+
+// The colour that makes a bonus combination with colour n: B with R, T with O, G with Y.
+int bonusPartner(int colour) {
+  if (colour == 0) {
+    return 0;
+  }
+  return colour % 2 == 1 ? colour + 1 : colour - 1;
+}
+
+bool formBonusCombination(char a, char b) {
+  const int partner = bonusPartner(colourNumber(a));
+  return partner != 0 && partner == colourNumber(b);
+}
+
+bool pairHoldsIdentityCard(const GameState& state, int rank) {
+  return isIdentityCard(state, state.pairSlot[rank][1]) ||
+         isIdentityCard(state, state.pairSlot[rank][2]);
+}
+
+SlotPair pairOfRank(const GameState& state, int rank) {
+  return {state.pairSlot[rank][1], state.pairSlot[rank][2]};
+}
+
 int nextPlayer(const GameState& state) {
   return state.currentPlayer == state.playerCount ? 1 : state.currentPlayer + 1;
 }
@@ -39,6 +73,144 @@ bool exposedIsIdentityCard(const GameState& state, int column) {
 }
 
 }  // namespace
+
+// The searches of the hand analysis are made here, with the decision list that calls them, so
+// that the list has them built in.
+
+SlotPair jokerPartner(const GameState& state, int slot) {
+  // The cards of a higher value are those of the higher ranks.
+  const SlotSet otherClass = slotsOfOtherClass(state, state.handClass[slot]);
+  SlotSet partners = 0;
+  for (int r = rankOfValue(state.handValue[slot]) + 1; r <= kRankCount; ++r) {
+    const SlotSet candidates = state.rankSlots[r] & otherClass;
+    if (candidates == 0) {
+      continue;
+    }
+    // A VI partner needs no test: the trade wins a zoret.
+    if (r < kRankCount && (!columnStocked(state, r) || exposedMatchesLone(state, r))) {
+      continue;
+    }
+    partners |= candidates;
+  }
+  if (partners == 0) {
+    return kNoPair;
+  }
+  return SlotPair{slot, firstSlot(partners)};
+}
+
+SlotPair ordinaryPair(const GameState& state) {
+  // Only the ranks with a pair are visited, lowest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+    const int r = lowestRank(left);
+    if (!columnStocked(state, r)) {
+      continue;
+    }
+    // With nothing left to draw or flip, or a hand this large, any pair will do.
+    if ((state.deckCount == 0 && state.discardCount == 0) || cardsHeld(state) > 11) {
+      return pairOfRank(state, r);
+    }
+    if (exposedMatchesLone(state, r)) {
+      continue;
+    }
+    if (r >= 2 && (pairHoldsIdentityCard(state, r) || state.columnFlag[r - 1] == 1)) {
+      continue;
+    }
+    return pairOfRank(state, r);
+  }
+  return kNoPair;
+}
+
+SlotPair bonusPair(GameState& state, int rank, SlotSet slots) {
+  if (slots == 0 || rank < 2 || rank > kRankCount) {
+    return kNoPair;
+  }
+  if ((slots & slotsOfOtherClass(state, state.handClass[firstSlot(slots)])) == 0) {
+    return kNoPair;  // one class only
+  }
+  // The cards whose partner colour is among the slots too. Partners always differ in class.
+  SlotSet withPartner = 0;
+  for (int colour = 1; colour <= kColourCount; colour += 2) {
+    const SlotSet one = slots & state.colourSlots[colour];
+    const SlotSet other = slots & state.colourSlots[colour + 1];
+    if (one != 0 && other != 0) {
+      withPartner |= one | other;
+    }
+  }
+  if (withPartner == 0) {
+    return kNoPair;
+  }
+  const int a = firstSlot(withPartner);
+  const int partner = bonusPartner(colourNumber(state.handColour[a]));
+  state.bonusPairFound = 1;
+  state.columnFlag[rank - 1] = 1;
+  return SlotPair{a, firstSlot(slots & state.colourSlots[partner])};
+}
+
+SlotPair pairCompletingBonus(const GameState& state) {
+  // Only the ranks with a pair are visited, highest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0;) {
+    const int r = highestRank(left);
+    left ^= rankBit(r);
+    if (!columnStocked(state, r)) {
+      continue;
+    }
+    // The hand already holds a bonus pair of rank r: that one comes first.
+    if (r >= 2 && state.columnFlag[r - 1] == 1) {
+      return kNoPair;
+    }
+    // A card held, not of the identity colour, that makes a bonus pair with the exposed card.
+    const CardCode& exposed = exposedCard(state, r);
+    const int partner = bonusPartner(colourNumber(colourOf(exposed)));
+    if (partner == 0) {
+      continue;
+    }
+    const SlotSet partners = state.rankSlots[rankOfValue(cardValue(exposed))] &
+                             state.colourSlots[partner] &
+                             slotsOfOtherClass(state, classOf(exposed)) & ~state.identitySlots;
+    if (partners != 0) {
+      return pairOfRank(state, r);
+    }
+  }
+  return kNoPair;
+}
+
+SlotPair pairForBonusColumn(const GameState& state) {
+  // Only the ranks with a pair are visited, lowest first.
+  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+    const int r = lowestRank(left);
+    if (state.layoutHeight[r] < 2) {
+      continue;
+    }
+    if (exposedMatchesLone(state, r)) {
+      continue;
+    }
+    if (r >= 2 && pairHoldsIdentityCard(state, r)) {
+      continue;
+    }
+    const CardCode& top = exposedCard(state, r);
+    const CardCode& next = state.layout[r][state.layoutHeight[r] - 1];
+    if (classOf(top) == classOf(next)) {
+      continue;
+    }
+    if (formBonusCombination(colourOf(top), colourOf(next))) {
+      return pairOfRank(state, r);
+    }
+  }
+  return kNoPair;
+}
+
+bool allowTrPayment(GameState& state, int slot) {
+  if (state.jokerWanted == 0) {
+    return false;
+  }
+  if (state.handValue[slot] == 1) {
+    if (state.commonsTaken >= 2) {
+      return false;
+    }
+    ++state.commonsTaken;
+  }
+  return true;
+}
 
 bool SlotList::add(int slot) {
   if (size_ >= kExchangeEntries) {

@@ -189,6 +189,26 @@ inline SlotPair pairForColourCard(const GameState& state, int column, int player
   return SlotPair{first, firstSlot(otherClass)};
 }
 
+// The colours in the order of colourLetter: B 1, R 2, T 3, O 4, G 5, Y 6, 0 for no colour.
+constexpr int colourNumber(char colour) {
+  switch (colour) {
+    case 'B':
+      return 1;
+    case 'R':
+      return 2;
+    case 'T':
+      return 3;
+    case 'O':
+      return 4;
+    case 'G':
+      return 5;
+    case 'Y':
+      return 6;
+    default:
+      return 0;
+  }
+}
+
 // The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
 constexpr int rankOfValue(int value) {
   switch (value) {
