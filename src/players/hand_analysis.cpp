@@ -10,8 +10,8 @@ void analyseHand(GameState& state) {
   const int held = cardsHeld(state);
   const char identity = identityColour(state, p);
   const int identityNumber = colourNumber(identity);
-  state.rankSlots.fill(0);
-  state.colourSlots.fill(0);
+  state.rankSlots = {};
+  state.colourSlots = {};
   // The class sets are kept in registers: the scan of the ranks below reads them at once,
   // without waiting for the stores of this loop.
   SlotSet hSlots = 0;
