@@ -164,8 +164,8 @@ SlotPair pairCompletingBonus(const GameState& state) {
     if (partner == 0) {
       continue;
     }
-    const SlotSet partners = state.rankSlots[rankOfValue(cardValue(exposed))] &
-                             state.colourSlots[partner] &
+    // A valid card's value is that of its rank: the rank is read from its initial.
+    const SlotSet partners = state.rankSlots[cardRankNumber(exposed)] & state.colourSlots[partner] &
                              slotsOfOtherClass(state, classOf(exposed)) & ~state.identitySlots;
     if (partners != 0) {
       return pairOfRank(state, r);
