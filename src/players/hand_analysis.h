@@ -34,7 +34,8 @@ CardLetter exposedClass(const GameState& state, int column);
 void keepIdentityCardOutOfPair(GameState& state, int rank);
 
 // The searches. Each proposes a trade at its first success or finds nothing; slots and ranks are
-// visited in ascending order unless said otherwise.
+// visited in ascending order unless said otherwise. They are defined in decisions.cpp, beside
+// the decision list, which has them built in.
 
 // Column c (1 or 2) exposes a card of player p's identity colour: the first card of rank c in
 // the hand with the first later one of the other class. Identity cards are not avoided.
