@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "game/card.h"
 
 namespace zoret {
 
@@ -12,7 +12,7 @@ struct DrawValues {
   int drawY = 0;
   int drawColor = 0;
   int drawColor2 = 0;
-  std::string drawCardCode;
+  CardCode drawCardCode;
   int drawCardValue = 0;
 };
 
