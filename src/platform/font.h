@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zoret::platform {
@@ -17,7 +18,13 @@ inline constexpr int kFontGlyphCount = kFontLastChar - kFontFirstChar + 1;
 // The printable ASCII characters, ' ' to '~', embedded from the console font at build time.
 extern const std::array<Glyph, kFontGlyphCount> kFontGlyphs;
 
-// The glyph of a character; characters outside printable ASCII show as a blank.
-const Glyph& glyphFor(char c);
+// The glyph of a character; characters outside printable ASCII show as a blank. Inline: text
+// is drawn a character at a time, and a call per character costs more than the lookup.
+inline const Glyph& glyphFor(char c) {
+  if (c < kFontFirstChar || c > kFontLastChar) {
+    return kFontGlyphs[0];
+  }
+  return kFontGlyphs[static_cast<std::size_t>(c - kFontFirstChar)];
+}
 
 }  // namespace zoret::platform
