@@ -181,6 +181,49 @@ __attribute__((target("avx512f,avx512bw"))) void fillRowsByLines(std::uint8_t* o
 }
 #endif
 
+#if ZORET_MASKED_STORES
+// Cells side by side from `out`, which lies on a cell's width of the screen's bytes, with
+// AVX-512: each pixel row of the line as the whole cache lines it touches, eight cells a line.
+// The eight cells of a line are one load; for each of their pixel rows one instruction picks the
+// row's 64 bits out of the eight cells, leftmost pixel first, and they choose between the two
+// attributes for the line's 64 pixels. The lines at the two ends write only the cells in them.
+__attribute__((target("avx512f,avx512bw,avx512bitalg"))) void writeCellsByLines(
+    std::uint8_t* out, const Framebuffer::CellRows* cells, std::size_t count, std::uint8_t on,
+    std::uint8_t off) {
+  static_assert(sizeof(Framebuffer::CellRows) == 8, "a cell is one 8-byte word");
+  const __m512i onBlock = _mm512_set1_epi8(static_cast<char>(on));
+  const __m512i offBlock = _mm512_set1_epi8(static_cast<char>(off));
+  // For pixel row y, the bits of a cell's word that hold its pixels from left to right: the
+  // row is the word's byte y, its leftmost pixel the byte's highest bit.
+  __m512i rowBits[8];
+  for (int y = 0; y < 8; ++y) {
+    const std::uint64_t bits = 0x0001020304050607u + 0x0808080808080808u * std::uint64_t(y);
+    rowBits[static_cast<std::size_t>(y)] = _mm512_set1_epi64(static_cast<long long>(bits));
+  }
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(out);
+  std::uint8_t* line = out - start % kBlockSize;
+  // The cell at the line's first place: before the first cell on the first line.
+  auto first = -static_cast<std::ptrdiff_t>(start % kBlockSize / 8);
+  const auto end = static_cast<std::ptrdiff_t>(count);
+  for (; first < end; first += 8, line += kBlockSize) {
+    const std::ptrdiff_t from = std::max<std::ptrdiff_t>(first, 0) - first;
+    const std::ptrdiff_t to = std::min<std::ptrdiff_t>(end - first, 8);
+    const auto places = static_cast<__mmask8>((0xFFu << from) & (0xFFu >> (8 - to)));
+    const auto bytes =
+        static_cast<__mmask64>((~std::uint64_t{0} >> (64 - 8 * (to - from))) << (8 * from));
+    // The places outside the cells are masked off, and nothing is read there.
+    const auto* words = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(cells) +
+                                                      static_cast<std::uintptr_t>(first * 8));
+    const __m512i lineCells = _mm512_maskz_loadu_epi64(places, words);
+    for (std::size_t y = 0; y < 8; ++y) {
+      const __mmask64 set = _mm512_bitshuffle_epi64_mask(lineCells, rowBits[y]);
+      _mm512_mask_storeu_epi8(line + y * kScreenWidth, bytes,
+                              _mm512_mask_blend_epi8(set, offBlock, onBlock));
+    }
+  }
+}
+#endif
+
 // The wide fill, by whole lines where the processor has AVX-512.
 void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
 #if ZORET_MASKED_STORES
@@ -424,6 +467,13 @@ void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells,
   const std::uint64_t offWord = off * kEveryByte;
   const std::uint64_t change = (on ^ off) * kEveryByte;
   std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
+  bytesWritten_ += 64 * cells.size();
+#if ZORET_MASKED_STORES
+  if (left % 8 == 0 && __builtin_cpu_supports("avx512bitalg")) {
+    writeCellsByLines(out, cells.data(), cells.size(), on, off);
+    return;
+  }
+#endif
   for (const CellRows& rows : cells) {
 #pragma GCC unroll 8
     for (std::size_t y = 0; y < 8; ++y) {
@@ -432,7 +482,6 @@ void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells,
     }
     out += sizeof(std::uint64_t);
   }
-  bytesWritten_ += 64 * cells.size();
 }
 
 void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
