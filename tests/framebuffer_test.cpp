@@ -216,35 +216,52 @@ TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
   }
 }
 
-TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOne) {
+TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOneAndItsBits) {
   std::mt19937 random(11);
   const auto coordinate = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 300; ++round) {
     Framebuffer line;
     Framebuffer single;
-    if (round % 2 == 0) {
-      // Half the rounds inside a clip rectangle, the others clipped to the screen alone.
-      const int clip[] = {coordinate(-5, 60), coordinate(-5, 30), coordinate(40, 130),
+    Framebuffer pixels;
+    // A third of the rounds inside a clip rectangle, the others clipped to the screen alone.
+    const bool clipped = round % 3 == 0;
+    if (clipped) {
+      const int clip[] = {coordinate(-5, 60), coordinate(-5, 30), coordinate(40, 330),
                           coordinate(0, 40)};
-      line.setClip(clip[0], clip[1], clip[2], clip[3]);
-      single.setClip(clip[0], clip[1], clip[2], clip[3]);
+      for (Framebuffer* screen : {&line, &single, &pixels}) {
+        screen->setClip(clip[0], clip[1], clip[2], clip[3]);
+      }
     }
-    std::vector<Framebuffer::CellRows> cells(static_cast<std::size_t>(coordinate(1, 12)));
+    // Mostly from a text column, up to the end of the row or a little past either end of it;
+    // otherwise from anywhere.
+    const bool onAColumn = round % 4 != 1;
+    const int column = coordinate(-2, 79);
+    const int left = onAColumn ? 8 * column : coordinate(-20, 630);
+    const int count = onAColumn ? coordinate(1, std::max(1, 82 - column)) : coordinate(1, 12);
+    std::vector<Framebuffer::CellRows> cells(static_cast<std::size_t>(count));
     for (auto& rows : cells) {
       for (auto& bits : rows) {
         bits = static_cast<std::uint8_t>(coordinate(0, 255));
       }
     }
-    const int left = coordinate(-20, 120);
-    const int top = coordinate(-10, 40);
+    const int top = coordinate(-10, 345);
     line.drawCells(left, top, cells, 9, 4);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       single.drawCell(left + static_cast<int>(i) * 8, top, cells[i], 9, 4);
+      // Each bit of a row, the leftmost pixel in its highest bit.
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+          const bool set = (cells[i][static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+          pixels.setPixel(left + static_cast<int>(i) * 8 + x, top + y, set ? 9 : 4);
+        }
+      }
     }
     ASSERT_TRUE(sameScreens(line, single)) << "round " << round;
+    ASSERT_TRUE(sameScreens(line, pixels)) << "round " << round;
     EXPECT_EQ(line.bytesWritten(), single.bytesWritten()) << "round " << round;
+    EXPECT_EQ(line.bytesWritten(), pixels.bytesWritten()) << "round " << round;
   }
 }
 
