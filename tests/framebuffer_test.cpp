@@ -216,6 +216,48 @@ TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
   }
 }
 
+TEST(Framebuffer, BandsDrawAsAFillOfEachBand) {
+  // Random rows of up to four bands, some of them empty, from anywhere, inside a random clip
+  // rectangle on half the rounds: each pixel as the band's fill leaves it, counted once.
+  std::mt19937 random(5);
+  const auto coordinate = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 300; ++round) {
+    Framebuffer bands;
+    Framebuffer boxes;
+    bands.fillBox(0, 0, 639, 349, 2);
+    boxes.fillBox(0, 0, 639, 349, 2);
+    if (round % 2 == 0) {
+      const int clip[] = {coordinate(-5, 300), coordinate(-5, 200), coordinate(0, 645),
+                          coordinate(0, 355)};
+      bands.setClip(clip[0], clip[1], clip[2], clip[3]);
+      boxes.setClip(clip[0], clip[1], clip[2], clip[3]);
+    }
+    const int left = coordinate(-10, 400);
+    const int top = coordinate(-5, 340);
+    const int bottom = top + coordinate(-1, 20);
+    std::vector<Framebuffer::Band> row;
+    for (int right = left - 1, n = coordinate(1, 4); n > 0; --n) {
+      right += coordinate(-2, 200);
+      row.push_back({right, coordinate(0, 15)});
+    }
+    const std::uint64_t before = bands.bytesWritten();
+    bands.fillBands(left, top, bottom, row);
+    const std::uint64_t written = bands.bytesWritten() - before;
+    const std::uint64_t boxesBefore = boxes.bytesWritten();
+    int from = left;
+    for (const auto& band : row) {
+      if (band.right >= from && bottom >= top) {
+        boxes.fillBox(from, top, band.right, bottom, band.attribute);
+      }
+      from = std::max(from, band.right + 1);
+    }
+    ASSERT_TRUE(sameScreens(bands, boxes)) << "round " << round;
+    EXPECT_EQ(written, boxes.bytesWritten() - boxesBefore) << "round " << round;
+  }
+}
+
 TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOneAndItsBits) {
   std::mt19937 random(11);
   const auto coordinate = [&random](int low, int high) {

@@ -1,9 +1,11 @@
 #include "display/play_pane.h"
 
+#include <array>
 #include <chrono>
 
 #include "display/palette.h"
 #include "game/game.h"
+#include "platform/framebuffer.h"
 
 namespace zoret::display {
 
@@ -26,12 +28,15 @@ void fillMarker(Game& game, int attribute) {
 // below the pane. Nothing else ever draws there, so each clearing gives those strips back the
 // colours of the game screen, from the clearing's top down, and no piece of the words is left
 // for the rest of the game.
-void wipeBesidePlayPane(Game& game, int top) {
-  game.screen().fillBox(0, top, 5, 231, kScreenBackgroundAttribute);
-  game.screen().fillBox(6, 223, 350, 228, kPlayPaneAttribute);
-  game.screen().fillBox(6, 229, 350, 231, kScreenBackgroundAttribute);
+//
+// The pane from `top` down, with the margin beside it, its lower rim and the gap below it: each
+// row of the pane and its rim is the margin and the pane side by side, written in one pass.
+void refillPlayPaneFrom(Game& game, int top) {
+  constexpr std::array<platform::Framebuffer::Band, 2> kMarginAndPane{
+      {{5, kScreenBackgroundAttribute}, {350, kPlayPaneAttribute}}};
+  game.screen().fillBands(0, top, 228, kMarginAndPane);
+  game.screen().fillBox(0, 229, 350, 231, kScreenBackgroundAttribute);
 }
-
 }  // namespace
 
 void waitKeyBlinking(Game& game, platform::Question question) {
@@ -53,16 +58,14 @@ void clearPlayPane(Game& game) {
   if (!game.drawing()) {
     return;
   }
-  game.screen().fillBox(6, 70, 350, 222, kPlayPaneAttribute);
-  wipeBesidePlayPane(game, 70);
+  refillPlayPaneFrom(game, 70);
 }
 
 void clearPlayBody(Game& game) {
   if (!game.drawing()) {
     return;
   }
-  game.screen().fillBox(6, 82, 350, 222, kPlayPaneAttribute);
-  wipeBesidePlayPane(game, 82);
+  refillPlayPaneFrom(game, 82);
 }
 
 PlayPaneClip::PlayPaneClip(Game& game) : game_(game) {

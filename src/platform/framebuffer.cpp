@@ -224,6 +224,54 @@ __attribute__((target("avx512f,avx512bw,avx512bitalg"))) void writeCellsByLines(
 }
 #endif
 
+#if ZORET_MASKED_STORES
+// `rows` rows of `width` bytes from `out`, kScreenWidth apart, each the bytes at the same place
+// of `row`, a screen row of its own that starts on a cache line, written as fillRowsByLines
+// writes a fill: the row's cache lines are loaded once and stored on every row, bottom up.
+__attribute__((target("avx512f,avx512bw"))) void copyRowByLines(std::uint8_t* out,
+                                                                const std::uint8_t* row,
+                                                                std::size_t width,
+                                                                std::size_t rows) {
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(out) % kBlockSize;
+  const std::size_t lineCount = (first + width - 1) / kBlockSize + 1;
+  const std::uintptr_t last = (first + width - 1) % kBlockSize;
+  const auto* source = reinterpret_cast<const __m512i*>(row - first);
+  __m512i lines[kScreenWidth / kBlockSize];
+  for (std::size_t i = 0; i < lineCount; ++i) {
+    lines[i] = _mm512_load_si512(source + i);
+  }
+  const __mmask64 firstLineBytes = ~std::uint64_t{0} << first;
+  const __mmask64 lastLineBytes = ~std::uint64_t{0} >> (kBlockSize - 1 - last);
+  for (std::size_t y = rows; y-- > 0;) {
+    std::uint8_t* const firstLine = out - first + y * kScreenWidth;
+    if (lineCount == 1) {
+      _mm512_mask_storeu_epi8(firstLine, firstLineBytes & lastLineBytes, lines[0]);
+      continue;
+    }
+    _mm512_mask_storeu_epi8(firstLine, firstLineBytes, lines[0]);
+    for (std::size_t i = 1; i + 1 < lineCount; ++i) {
+      _mm512_store_si512(firstLine + i * kBlockSize, lines[i]);
+    }
+    _mm512_mask_storeu_epi8(firstLine + (lineCount - 1) * kBlockSize, lastLineBytes,
+                            lines[lineCount - 1]);
+  }
+}
+#endif
+
+// The rows of a fill of bands: each row a copy of the one made up, by lines where the
+// processor has AVX-512.
+void copyRow(std::uint8_t* out, const std::uint8_t* row, std::size_t width, std::size_t rows) {
+#if ZORET_MASKED_STORES
+  if (__builtin_cpu_supports("avx512bw")) {
+    copyRowByLines(out, row, width, rows);
+    return;
+  }
+#endif
+  for (std::size_t y = rows; y-- > 0;) {
+    std::memcpy(out + y * kScreenWidth, row, width);
+  }
+}
+
 // The wide fill, by whole lines where the processor has AVX-512.
 void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
 #if ZORET_MASKED_STORES
@@ -421,6 +469,37 @@ void Framebuffer::fillBox(int x1, int y1, int x2, int y2, int attribute) {
   }
   fillClipped(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
               clampAttribute(attribute));
+  ++generation_;
+}
+
+void Framebuffer::fillBands(int left, int top, int bottom, std::span<const Band> bands) {
+  if (drawing_ == Drawing::Off) {
+    return;
+  }
+  // The row as the bands make it, cut to the clip rectangle, at its place in a screen row.
+  alignas(kBlockSize) std::array<std::uint8_t, kScreenWidth> row{};
+  int rowLeft = kScreenWidth;
+  int rowRight = -1;
+  int from = left;
+  for (const Band& band : bands) {
+    const int bandLeft = std::max(from, clipLeft_);
+    const int bandRight = std::min(band.right, clipRight_);
+    if (bandLeft <= bandRight) {
+      std::memset(row.data() + bandLeft, clampAttribute(band.attribute),
+                  static_cast<std::size_t>(bandRight - bandLeft + 1));
+      rowLeft = std::min(rowLeft, bandLeft);
+      rowRight = std::max(rowRight, bandRight);
+    }
+    from = std::max(from, band.right + 1);
+  }
+  top = std::max(top, clipTop_);
+  bottom = std::min(bottom, clipBottom_);
+  if (rowLeft <= rowRight && top <= bottom) {
+    const auto width = static_cast<std::size_t>(rowRight - rowLeft + 1);
+    const auto rows = static_cast<std::size_t>(bottom - top + 1);
+    copyRow(pixels_.data() + (top * kScreenWidth + rowLeft), row.data() + rowLeft, width, rows);
+    bytesWritten_ += width * rows;
+  }
   ++generation_;
 }
 

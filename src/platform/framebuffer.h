@@ -69,6 +69,14 @@ class Framebuffer {
   void drawBox(int x1, int y1, int x2, int y2, int attribute);
   // The whole rectangle with these corners, in any order, edges included.
   void fillBox(int x1, int y1, int x2, int y2, int attribute);
+  // Rows top..bottom of bands side by side from x = left, each band from the end of the one
+  // before it to its `right`, in its attribute: the same pixels, each written once, as a fillBox
+  // for each band, in one pass over the rows.
+  struct Band {
+    int right = 0;
+    int attribute = 0;
+  };
+  void fillBands(int left, int top, int bottom, std::span<const Band> bands);
   // An 8x8 cell from (left, top): the pixels whose bits are set in `rows` (the leftmost in each
   // row's highest bit) in onAttribute, the others in offAttribute.
   void drawCell(int left, int top, const CellRows& rows, int onAttribute, int offAttribute);
