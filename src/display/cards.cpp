@@ -1,5 +1,6 @@
 #include "display/cards.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "game/card.h"
 #include "game/game.h"
 #include "platform/framebuffer.h"
+#include "platform/screen_size.h"
 
 namespace zoret::display {
 
@@ -257,19 +259,38 @@ void drawCardBack(Game& game, int x, int y) {
 
 namespace {
 
+// The first back of a pile, and how much of a pile the screen has room for.
+constexpr int kFirstBackX = 476 + kPileStep;
+constexpr int kPileRoom = platform::kScreenWidth - kFirstBackX;
+
+// The strips that the backs of a pile leave showing of one another, side by side as far as the
+// screen reaches: the first six columns of a back, over and over.
+constexpr std::array<std::uint8_t, kPileRoom* kBackHeight> kPileStrips = [] {
+  std::array<std::uint8_t, kPileRoom * kBackHeight> strips{};
+  for (int y = 0; y < kBackHeight; ++y) {
+    for (int x = 0; x < kPileRoom; ++x) {
+      strips[static_cast<std::size_t>(y * kPileRoom + x)] =
+          kCardBack[static_cast<std::size_t>(y * kBackWidth + x % kPileStep)];
+    }
+  }
+  return strips;
+}();
+
 // The backs of a pile overlap, each six pixels right of the one before; the last lies on top and
 // the origin is left at it. Of every back but the last only the strip that the next one leaves
-// showing is drawn.
+// showing is drawn: all of those strips as one picture, then the last back.
 void drawPileBacks(Game& game, int count, int y) {
-  if (!game.drawing()) {
+  if (!game.drawing() || count < 1) {
     return;
   }
-  for (int k = 1; k <= count; ++k) {
-    game.draw.drawX = 476 + kPileStep * k;
-    game.draw.drawY = y;
-    game.screen().drawPicture(game.draw.drawX, game.draw.drawY, kCardBack, kBackWidth,
-                              k < count ? kPileStep : kBackWidth);
+  const int stripsWidth = kPileStep * (count - 1);
+  if (stripsWidth > 0) {
+    game.screen().drawPicture(kFirstBackX, y, kPileStrips, kPileRoom,
+                              std::min(stripsWidth, kPileRoom));
   }
+  game.draw.drawX = 476 + kPileStep * count;
+  game.draw.drawY = y;
+  game.screen().drawPicture(game.draw.drawX, game.draw.drawY, kCardBack, kBackWidth, kBackWidth);
 }
 
 }  // namespace
