@@ -216,6 +216,33 @@ TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
   }
 }
 
+TEST(Framebuffer, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
+  // Narrow and wide pictures, a few of their columns or all, from every place in a cache line:
+  // each pixel its attribute kept to 0..15, the picture's rows a row apart, each counted once.
+  std::mt19937 random(3);
+  std::vector<std::uint8_t> picture(200 * 4);
+  for (auto& attribute : picture) {
+    attribute = static_cast<std::uint8_t>(random() % 256);
+  }
+  for (int width : {5, 63, 64, 65, 130, 200}) {
+    for (int columns : {width, width - 1, 1}) {
+      for (int left = 60; left < 130; ++left) {
+        Framebuffer fast;
+        Framebuffer slow;
+        fast.drawPicture(left, 20, std::span(picture.data(), static_cast<std::size_t>(width) * 4),
+                         width, columns);
+        for (int y = 0; y < 4; ++y) {
+          for (int x = 0; x < columns; ++x) {
+            slow.setPixel(left + x, 20 + y, picture[static_cast<std::size_t>(y * width + x)]);
+          }
+        }
+        ASSERT_TRUE(sameScreens(fast, slow)) << width << " wide, " << columns << " at " << left;
+        EXPECT_EQ(fast.bytesWritten(), slow.bytesWritten());
+      }
+    }
+  }
+}
+
 TEST(Framebuffer, BandsDrawAsAFillOfEachBand) {
   // Random rows of up to four bands, some of them empty, from anywhere, inside a random clip
   // rectangle on half the rounds: each pixel as the band's fill leaves it, counted once.

@@ -225,6 +225,41 @@ __attribute__((target("avx512f,avx512bw,avx512bitalg"))) void writeCellsByLines(
 #endif
 
 #if ZORET_MASKED_STORES
+// copyAttributeRows with AVX-512 for pictures a cache line wide and more: each row of the
+// screen as the whole lines it touches, the picture's bytes for a line read in one go.
+__attribute__((target("avx512f,avx512bw"))) void copyAttributeRowsByLines(
+    std::uint8_t* out, const std::uint8_t* source, std::size_t count, std::size_t rows,
+    std::size_t stride) {
+  const __m512i lowNibbles = _mm512_set1_epi8(0x0F);
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(out) % kBlockSize;
+  const std::size_t lineCount = (first + count - 1) / kBlockSize + 1;
+  const std::uintptr_t last = (first + count - 1) % kBlockSize;
+  const __mmask64 firstLineBytes = ~std::uint64_t{0} << first;
+  const __mmask64 lastLineBytes = ~std::uint64_t{0} >> (kBlockSize - 1 - last);
+  for (std::size_t y = 0; y < rows; ++y, out += kScreenWidth, source += stride) {
+    std::uint8_t* const line = out - first;
+    // The picture's row read as if it were laid out as the screen's: bytes before its start
+    // are masked off, and nothing is read there.
+    const auto* firstBytes =
+        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(source) - first);
+    __m512i bytes = _mm512_maskz_loadu_epi8(firstLineBytes, firstBytes);
+    if (lineCount == 1) {
+      _mm512_mask_storeu_epi8(line, firstLineBytes & lastLineBytes,
+                              _mm512_and_si512(bytes, lowNibbles));
+      continue;
+    }
+    _mm512_mask_storeu_epi8(line, firstLineBytes, _mm512_and_si512(bytes, lowNibbles));
+    const std::uint8_t* from = source + (kBlockSize - first);
+    for (std::size_t i = 1; i + 1 < lineCount; ++i, from += kBlockSize) {
+      bytes = _mm512_loadu_si512(from);
+      _mm512_store_si512(line + i * kBlockSize, _mm512_and_si512(bytes, lowNibbles));
+    }
+    bytes = _mm512_maskz_loadu_epi8(lastLineBytes, from);
+    _mm512_mask_storeu_epi8(line + (lineCount - 1) * kBlockSize, lastLineBytes,
+                            _mm512_and_si512(bytes, lowNibbles));
+  }
+}
+
 // `rows` rows of `width` bytes from `out`, kScreenWidth apart, each the bytes at the same place
 // of `row`, a screen row of its own that starts on a cache line, written as fillRowsByLines
 // writes a fill: the row's cache lines are loaded once and stored on every row, bottom up.
@@ -574,9 +609,19 @@ void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> p
   if (left >= clipLeft_ && left + columns - 1 <= clipRight_ && top >= clipTop_ &&
       top + height - 1 <= clipBottom_) {
     // Wholly inside: each row is one copy.
-    copyAttributeRows(pixels_.data() + (top * kScreenWidth + left), source,
-                      static_cast<std::size_t>(columns), static_cast<std::size_t>(height),
-                      static_cast<std::size_t>(width));
+    std::uint8_t* const out = pixels_.data() + (top * kScreenWidth + left);
+    const auto count = static_cast<std::size_t>(columns);
+    const auto rows = static_cast<std::size_t>(height);
+    const auto stride = static_cast<std::size_t>(width);
+#if ZORET_MASKED_STORES
+    if (count >= kBlockSize && __builtin_cpu_supports("avx512bw")) {
+      copyAttributeRowsByLines(out, source, count, rows, stride);
+    } else {
+      copyAttributeRows(out, source, count, rows, stride);
+    }
+#else
+    copyAttributeRows(out, source, count, rows, stride);
+#endif
     bytesWritten_ += static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(height);
   } else {
     for (int y = 0; y < height; ++y, source += width) {
