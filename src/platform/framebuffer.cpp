@@ -182,6 +182,20 @@ __attribute__((target("avx512f,avx512bw"))) void fillRowsByLines(std::uint8_t* o
 #endif
 
 #if ZORET_MASKED_STORES
+// For pixel row y of a cell, the bits of the cell's word that hold the row's pixels from left to
+// right, for each of the eight cells of a cache line: the row is the word's byte y, its leftmost
+// pixel the byte's highest bit.
+struct alignas(kBlockSize) CellRowBits {
+  std::array<std::uint64_t, 8> places;
+};
+constexpr std::array<CellRowBits, 8> kCellRowBits = [] {
+  std::array<CellRowBits, 8> rows{};
+  for (std::uint64_t y = 0; y < 8; ++y) {
+    rows[y].places.fill(0x0001020304050607u + 0x0808080808080808u * y);
+  }
+  return rows;
+}();
+
 // Cells side by side from `out`, which lies on a cell's width of the screen's bytes, with
 // AVX-512: each pixel row of the line as the whole cache lines it touches, eight cells a line.
 // The eight cells of a line are one load; for each of their pixel rows one instruction picks the
@@ -193,13 +207,6 @@ __attribute__((target("avx512f,avx512bw,avx512bitalg"))) void writeCellsByLines(
   static_assert(sizeof(Framebuffer::CellRows) == 8, "a cell is one 8-byte word");
   const __m512i onBlock = _mm512_set1_epi8(static_cast<char>(on));
   const __m512i offBlock = _mm512_set1_epi8(static_cast<char>(off));
-  // For pixel row y, the bits of a cell's word that hold its pixels from left to right: the
-  // row is the word's byte y, its leftmost pixel the byte's highest bit.
-  __m512i rowBits[8];
-  for (int y = 0; y < 8; ++y) {
-    const std::uint64_t bits = 0x0001020304050607u + 0x0808080808080808u * std::uint64_t(y);
-    rowBits[static_cast<std::size_t>(y)] = _mm512_set1_epi64(static_cast<long long>(bits));
-  }
   const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(out);
   std::uint8_t* line = out - start % kBlockSize;
   // The cell at the line's first place: before the first cell on the first line.
@@ -216,7 +223,8 @@ __attribute__((target("avx512f,avx512bw,avx512bitalg"))) void writeCellsByLines(
                                                       static_cast<std::uintptr_t>(first * 8));
     const __m512i lineCells = _mm512_maskz_loadu_epi64(places, words);
     for (std::size_t y = 0; y < 8; ++y) {
-      const __mmask64 set = _mm512_bitshuffle_epi64_mask(lineCells, rowBits[y]);
+      const __mmask64 set =
+          _mm512_bitshuffle_epi64_mask(lineCells, _mm512_load_si512(&kCellRowBits[y]));
       _mm512_mask_storeu_epi8(line + y * kScreenWidth, bytes,
                               _mm512_mask_blend_epi8(set, offBlock, onBlock));
     }
