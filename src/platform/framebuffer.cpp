@@ -268,51 +268,134 @@ __attribute__((target("avx512f,avx512bw"))) void copyAttributeRowsByLines(
   }
 }
 
-// `rows` rows of `width` bytes from `out`, kScreenWidth apart, each the bytes at the same place
-// of `row`, a screen row of its own that starts on a cache line, written as fillRowsByLines
-// writes a fill: the row's cache lines are loaded once and stored on every row, bottom up.
-__attribute__((target("avx512f,avx512bw"))) void copyRowByLines(std::uint8_t* out,
-                                                                const std::uint8_t* row,
-                                                                std::size_t width,
-                                                                std::size_t rows) {
-  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(out) % kBlockSize;
-  const std::size_t lineCount = (first + width - 1) / kBlockSize + 1;
-  const std::uintptr_t last = (first + width - 1) % kBlockSize;
-  const auto* source = reinterpret_cast<const __m512i*>(row - first);
+#endif
+
+// The bands of a row one at a time, left to right, each cut to the columns from clipLeft to
+// clipRight; bands with nothing left are skipped.
+class ClippedBands {
+ public:
+  ClippedBands(int left, std::span<const Framebuffer::Band> bands, int clipLeft, int clipRight)
+      : from_(left), bands_(bands), clipLeft_(clipLeft), clipRight_(clipRight) {}
+
+  bool next(int& left, int& right, std::uint8_t& value) {
+    while (!bands_.empty()) {
+      const Framebuffer::Band& band = bands_.front();
+      bands_ = bands_.subspan(1);
+      left = std::max(from_, clipLeft_);
+      right = std::min(band.right, clipRight_);
+      from_ = std::max(from_, band.right + 1);
+      if (left <= right) {
+        value = clampAttribute(band.attribute);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  int from_;
+  std::span<const Framebuffer::Band> bands_;
+  int clipLeft_;
+  int clipRight_;
+};
+
+#if ZORET_MASKED_STORES
+// The rows of a fill of bands from `screenRow`, the top row's first pixel, with AVX-512: the
+// cache lines of one row are made up in registers, then stored on every row, bottom up, as
+// fillRowsByLines stores a fill. Returns the pixels written in each row.
+__attribute__((target("avx512f,avx512bw"))) std::size_t fillBandRowsByLines(std::uint8_t* screenRow,
+                                                                            std::size_t rows,
+                                                                            ClippedBands bands) {
+  constexpr int kLine = static_cast<int>(kBlockSize);
   __m512i lines[kScreenWidth / kBlockSize];
-  for (std::size_t i = 0; i < lineCount; ++i) {
-    lines[i] = _mm512_load_si512(source + i);
+  int rowLeft = kScreenWidth;
+  int rowRight = -1;
+  int left = 0;
+  int right = 0;
+  std::uint8_t value = 0;
+  while (bands.next(left, right, value)) {
+    const __m512i bandBytes = _mm512_set1_epi8(static_cast<char>(value));
+    for (int line = left / kLine; line <= right / kLine; ++line) {
+      const int from = std::max(left - line * kLine, 0);
+      const int to = std::min(right - line * kLine, kLine - 1);
+      const auto bytes =
+          static_cast<__mmask64>((~std::uint64_t{0} >> (kLine - 1 - to + from)) << from);
+      // A line no band has reached yet starts from nothing.
+      const bool fresh = rowRight < 0 || line < rowLeft / kLine || line > rowRight / kLine;
+      lines[line] =
+          _mm512_mask_blend_epi8(bytes, fresh ? _mm512_setzero_si512() : lines[line], bandBytes);
+    }
+    rowLeft = std::min(rowLeft, left);
+    rowRight = std::max(rowRight, right);
   }
-  const __mmask64 firstLineBytes = ~std::uint64_t{0} << first;
-  const __mmask64 lastLineBytes = ~std::uint64_t{0} >> (kBlockSize - 1 - last);
+  if (rowRight < 0) {
+    return 0;
+  }
+  const int firstLine = rowLeft / kLine;
+  const int lastLine = rowRight / kLine;
+  const __mmask64 firstLineBytes = ~std::uint64_t{0} << (rowLeft % kLine);
+  const __mmask64 lastLineBytes = ~std::uint64_t{0} >> (kLine - 1 - rowRight % kLine);
+  if (firstLine == lastLine) {
+    for (std::size_t y = rows; y-- > 0;) {
+      _mm512_mask_storeu_epi8(screenRow + y * kScreenWidth + firstLine * kLine,
+                              firstLineBytes & lastLineBytes, lines[firstLine]);
+    }
+    return static_cast<std::size_t>(rowRight - rowLeft + 1);
+  }
+  // Most rows of bands are one colour between their first and last lines, and those lines are
+  // then written from one register, as a fill writes them.
+  bool sameMiddle = true;
+  for (int line = firstLine + 2; line < lastLine; ++line) {
+    sameMiddle = sameMiddle && _mm512_cmpneq_epi8_mask(lines[line], lines[firstLine + 1]) == 0;
+  }
+  const __m512i firstBytes = lines[firstLine];
+  const __m512i middleBytes = lines[firstLine + 1];
+  const __m512i lastBytes = lines[lastLine];
   for (std::size_t y = rows; y-- > 0;) {
-    std::uint8_t* const firstLine = out - first + y * kScreenWidth;
-    if (lineCount == 1) {
-      _mm512_mask_storeu_epi8(firstLine, firstLineBytes & lastLineBytes, lines[0]);
-      continue;
+    std::uint8_t* const row = screenRow + y * kScreenWidth;
+    _mm512_mask_storeu_epi8(row + firstLine * kLine, firstLineBytes, firstBytes);
+    if (sameMiddle) {
+      for (int line = firstLine + 1; line < lastLine; ++line) {
+        _mm512_store_si512(row + line * kLine, middleBytes);
+      }
+    } else {
+      for (int line = firstLine + 1; line < lastLine; ++line) {
+        _mm512_store_si512(row + line * kLine, lines[line]);
+      }
     }
-    _mm512_mask_storeu_epi8(firstLine, firstLineBytes, lines[0]);
-    for (std::size_t i = 1; i + 1 < lineCount; ++i) {
-      _mm512_store_si512(firstLine + i * kBlockSize, lines[i]);
-    }
-    _mm512_mask_storeu_epi8(firstLine + (lineCount - 1) * kBlockSize, lastLineBytes,
-                            lines[lineCount - 1]);
+    _mm512_mask_storeu_epi8(row + lastLine * kLine, lastLineBytes, lastBytes);
   }
+  return static_cast<std::size_t>(rowRight - rowLeft + 1);
 }
 #endif
 
-// The rows of a fill of bands: each row a copy of the one made up, by lines where the
-// processor has AVX-512.
-void copyRow(std::uint8_t* out, const std::uint8_t* row, std::size_t width, std::size_t rows) {
+// The rows of a fill of bands from `screenRow`, the top row's first pixel: the row made up
+// once, then copied to each row. Returns the pixels written in each row.
+std::size_t fillBandRows(std::uint8_t* screenRow, std::size_t rows, ClippedBands bands) {
 #if ZORET_MASKED_STORES
   if (__builtin_cpu_supports("avx512bw")) {
-    copyRowByLines(out, row, width, rows);
-    return;
+    return fillBandRowsByLines(screenRow, rows, bands);
   }
 #endif
-  for (std::size_t y = rows; y-- > 0;) {
-    std::memcpy(out + y * kScreenWidth, row, width);
+  std::array<std::uint8_t, kScreenWidth> row;
+  int rowLeft = kScreenWidth;
+  int rowRight = -1;
+  int left = 0;
+  int right = 0;
+  std::uint8_t value = 0;
+  while (bands.next(left, right, value)) {
+    std::memset(row.data() + left, value, static_cast<std::size_t>(right - left + 1));
+    rowLeft = std::min(rowLeft, left);
+    rowRight = std::max(rowRight, right);
   }
+  if (rowRight < 0) {
+    return 0;
+  }
+  const auto width = static_cast<std::size_t>(rowRight - rowLeft + 1);
+  for (std::size_t y = rows; y-- > 0;) {
+    std::memcpy(screenRow + y * kScreenWidth + rowLeft, row.data() + rowLeft, width);
+  }
+  return width;
 }
 
 // The wide fill, by whole lines where the processor has AVX-512.
@@ -519,28 +602,12 @@ void Framebuffer::fillBands(int left, int top, int bottom, std::span<const Band>
   if (drawing_ == Drawing::Off) {
     return;
   }
-  // The row as the bands make it, cut to the clip rectangle, at its place in a screen row.
-  alignas(kBlockSize) std::array<std::uint8_t, kScreenWidth> row{};
-  int rowLeft = kScreenWidth;
-  int rowRight = -1;
-  int from = left;
-  for (const Band& band : bands) {
-    const int bandLeft = std::max(from, clipLeft_);
-    const int bandRight = std::min(band.right, clipRight_);
-    if (bandLeft <= bandRight) {
-      std::memset(row.data() + bandLeft, clampAttribute(band.attribute),
-                  static_cast<std::size_t>(bandRight - bandLeft + 1));
-      rowLeft = std::min(rowLeft, bandLeft);
-      rowRight = std::max(rowRight, bandRight);
-    }
-    from = std::max(from, band.right + 1);
-  }
   top = std::max(top, clipTop_);
   bottom = std::min(bottom, clipBottom_);
-  if (rowLeft <= rowRight && top <= bottom) {
-    const auto width = static_cast<std::size_t>(rowRight - rowLeft + 1);
+  if (top <= bottom) {
     const auto rows = static_cast<std::size_t>(bottom - top + 1);
-    copyRow(pixels_.data() + (top * kScreenWidth + rowLeft), row.data() + rowLeft, width, rows);
+    const std::size_t width = fillBandRows(pixels_.data() + top * kScreenWidth, rows,
+                                           ClippedBands(left, bands, clipLeft_, clipRight_));
     bytesWritten_ += width * rows;
   }
   ++generation_;
