@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/font.h"
 #include "platform/number_format.h"
+#include "support/pixel_rows.h"
 
 namespace zoret::platform {
 namespace {
@@ -47,6 +54,56 @@ TEST(TextScreen, LineBreakAndWrap) {
   text.printText("!", LineBreak::Yes);
   EXPECT_EQ(text.cursorRow(), 4);
   EXPECT_EQ(text.cursorColumn(), 1);
+}
+
+TEST(TextScreen, JoinedTextsPrintAsTheirPieces) {
+  // Short pieces, pieces that wrap past column 80 and past the bottom row, more than a row's
+  // worth in all, and empty ones; with and without the line break at the end.
+  const std::string longPiece(150, 'x');
+  const std::vector<std::vector<std::string_view>> cases{
+      {"Player", " 2 ", " (", "9", " Cards)"},
+      {"", "abc", "", ""},
+      {"0123456789", longPiece, "tail"},
+      {},
+  };
+  for (const auto& pieces : cases) {
+    for (const auto& [row, column] : {std::pair{3, 5}, std::pair{10, 75}, std::pair{43, 70}}) {
+      for (const LineBreak lineBreak : {LineBreak::No, LineBreak::Yes}) {
+        Framebuffer joinedScreen;
+        Framebuffer piecesScreen;
+        TextScreen joined(joinedScreen);
+        TextScreen separate(piecesScreen);
+        for (TextScreen* text : {&joined, &separate}) {
+          text->moveCursor(row, column);
+          text->setTextColor(5);
+        }
+        std::string_view list[5];
+        std::copy(pieces.begin(), pieces.end(), list);
+        switch (pieces.size()) {
+          case 5:
+            joined.printTexts({list[0], list[1], list[2], list[3], list[4]}, lineBreak);
+            break;
+          case 4:
+            joined.printTexts({list[0], list[1], list[2], list[3]}, lineBreak);
+            break;
+          case 3:
+            joined.printTexts({list[0], list[1], list[2]}, lineBreak);
+            break;
+          default:
+            joined.printTexts({}, lineBreak);
+            break;
+        }
+        for (const std::string_view piece : pieces) {
+          separate.printText(piece);
+        }
+        separate.printText("", lineBreak);
+        EXPECT_TRUE(zoret::testing::sameScreens(joinedScreen, piecesScreen))
+            << pieces.size() << " pieces from " << row << "," << column;
+        EXPECT_EQ(joined.cursorRow(), separate.cursorRow());
+        EXPECT_EQ(joined.cursorColumn(), separate.cursorColumn());
+      }
+    }
+  }
 }
 
 TEST(TextScreen, MoveCursorKeepsAnOmittedCoordinate) {

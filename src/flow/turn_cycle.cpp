@@ -10,6 +10,7 @@
 #include "display/palette.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "platform/number_format.h"
 #include "players/computer_turn.h"
 
 namespace zoret::flow {
@@ -32,13 +33,6 @@ class Digits {
   std::array<char, 12> text_{};
   char* end_ = nullptr;
 };
-
-// A count printed at the cursor; a game played without drawing does not work out its digits.
-void printCount(Game& game, int count) {
-  if (game.drawing()) {
-    game.text().printText(Digits(count).view());
-  }
-}
 
 // Column `column` of the row the cursor is on.
 void toColumn(Game& game, int column) {
@@ -80,11 +74,10 @@ Step showTurnBanner(Game& game) {
     game.console.pauseSeconds(1);
     return Step::ActionPrompt;
   }
-  text.printText("Player");
-  text.printNumber(static_cast<float>(state.currentPlayer));
-  text.printText(" (");
-  printCount(game, state.handCount[state.currentPlayer]);
-  text.printText(" Cards)");
+  if (game.drawing()) {
+    text.printTexts({"Player", platform::formatNumber(static_cast<float>(state.currentPlayer)),
+                     " (", Digits(state.handCount[state.currentPlayer]).view(), " Cards)"});
+  }
   // Mended: the banner is printed again over the last one when the player goes on, and a hand
   // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
   // the PLAY pane's colour, so no stray bracket is left behind. A game played without drawing
@@ -148,9 +141,9 @@ Step endTurn(Game& game) {
   if (state.humanPlays()) {
     text.printText("    Your turn");
   } else {
-    text.printText("Player ");
-    printCount(game, state.currentPlayer);
-    text.printText("'s turn");
+    if (game.drawing()) {
+      text.printTexts({"Player ", Digits(state.currentPlayer).view(), "'s turn"});
+    }
   }
   game.console.pauseSeconds(1);
   if (game.drawing()) {

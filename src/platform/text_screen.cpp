@@ -36,6 +36,24 @@ void TextScreen::printShown(std::string_view text, LineBreak lineBreak) {
   }
 }
 
+void TextScreen::printJoined(std::initializer_list<std::string_view> texts, LineBreak lineBreak) {
+  std::array<char, kTextColumns> joined;
+  std::size_t size = 0;
+  for (std::string_view text : texts) {
+    while (!text.empty()) {
+      if (size == joined.size()) {
+        printShown({joined.data(), size}, LineBreak::No);
+        size = 0;
+      }
+      const std::size_t taken = std::min(text.size(), joined.size() - size);
+      std::copy_n(text.data(), taken, joined.data() + size);
+      size += taken;
+      text.remove_prefix(taken);
+    }
+  }
+  printShown({joined.data(), size}, lineBreak);
+}
+
 void TextScreen::printNumberShown(float value, LineBreak lineBreak) {
   printShown(formatNumber(value), lineBreak);
 }

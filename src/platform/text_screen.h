@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,14 @@ class TextScreen {
       printShown(text, lineBreak);
     }
   }
+  // The texts one after another, as printText prints each of them, then the line break:
+  // joined, they are drawn a row's worth at a time instead of a piece at a time.
+  void printTexts(std::initializer_list<std::string_view> texts,
+                  LineBreak lineBreak = LineBreak::No) {
+    if (framebuffer_.drawing() == Drawing::On) {
+      printJoined(texts, lineBreak);
+    }
+  }
   void printNumber(float value, LineBreak lineBreak = LineBreak::No) {
     if (framebuffer_.drawing() == Drawing::On) {
       printNumberShown(value, lineBreak);
@@ -63,6 +72,7 @@ class TextScreen {
  private:
   void printShown(std::string_view text, LineBreak lineBreak);
   void printNumberShown(float value, LineBreak lineBreak);
+  void printJoined(std::initializer_list<std::string_view> texts, LineBreak lineBreak);
   // Draws the characters from the cursor on and moves it past them; they end at column 80 at
   // the latest, and a run that fills that column ends the line.
   void putChars(std::string_view run);

@@ -68,8 +68,7 @@ void showCardTaken(Game& game, const CardCode& card) {
     display::clearPlayBody(game);
   }
   game.text().moveCursor(20, 13);
-  game.text().printText(state.pickUpPhrase);
-  game.text().printText(" the");
+  game.text().printTexts({state.pickUpPhrase, " the"});
   // A game played without drawing sets no drawing values: only the drawing reads them.
   if (game.drawing()) {
     game.draw.drawX = 228;
