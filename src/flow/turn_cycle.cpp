@@ -119,8 +119,7 @@ Step finishExchange(Game& game) {
   text.moveCursor(25, 18);
   text.printText("Going on?");
   display::waitKey(game, platform::Question::GoingOn);
-  text.printText(" ");
-  text.printText(state.reply, LineBreak::Yes);
+  text.printTexts({" ", state.reply}, LineBreak::Yes);
   game.console.pauseSeconds(1);
   return Step::ResumeTurn;
 }

@@ -76,15 +76,13 @@ void Console::redoFromStart() {
 }
 
 std::string Console::inputText(std::string_view prompt, Question question) {
-  text_.printText(prompt);
-  text_.printText("? ");
+  text_.printTexts({prompt, "? "});
   return readLine(question);
 }
 
 float Console::inputNumber(std::string_view prompt, Question question) {
   while (true) {
-    text_.printText(prompt);
-    text_.printText("? ");
+    text_.printTexts({prompt, "? "});
     if (const auto value = parseNumber(readLine(question))) {
       return *value;
     }
@@ -94,8 +92,7 @@ float Console::inputNumber(std::string_view prompt, Question question) {
 
 std::vector<float> Console::inputNumbers(std::string_view prompt, int n, Question question) {
   while (true) {
-    text_.printText(prompt);
-    text_.printText("? ");
+    text_.printTexts({prompt, "? "});
     if (auto values = parseNumbers(readLine(question), n)) {
       return std::move(*values);
     }

@@ -94,8 +94,7 @@ Step draw(Game& game) {
     return refuseAction(game, 5, "Sorry, your hand's full up. ");
   }
   game.text().moveCursor(20, 14);
-  game.text().printText(state.pickUpPhrase);
-  game.text().printText(" a", LineBreak::Yes);
+  game.text().printTexts({state.pickUpPhrase, " a"}, LineBreak::Yes);
   game.draw.drawX = 225;
   game.draw.drawY = 149;
   game.draw.drawColor = cardAttribute(state.deckTopCard);
