@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +43,17 @@ void BM_GamesWithDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_GamesWithDrawing)->Unit(benchmark::kMicrosecond);
 
+// memset over `bytes` bytes, a screen's worth at a time.
+void memsetScreens(std::vector<unsigned char>& screen, std::uint64_t bytes) {
+  for (std::uint64_t left = bytes; left > 0;) {
+    const std::size_t chunk =
+        static_cast<std::size_t>(std::min<std::uint64_t>(left, screen.size()));
+    std::memset(screen.data(), static_cast<int>(left & 15), chunk);
+    benchmark::ClobberMemory();
+    left -= chunk;
+  }
+}
+
 // memset over as many screen bytes as a game draws on average: the floor for drawing a game.
 void BM_MemsetOfAGamesDrawing(benchmark::State& state) {
   std::uint64_t total = 0;
@@ -52,17 +65,40 @@ void BM_MemsetOfAGamesDrawing(benchmark::State& state) {
   const std::uint64_t perGame = total / kSeeds;
   std::vector<unsigned char> screen(640 * 350);
   for (auto _ : state) {
-    for (std::uint64_t left = perGame; left > 0;) {
-      const std::size_t chunk =
-          static_cast<std::size_t>(std::min<std::uint64_t>(left, screen.size()));
-      std::memset(screen.data(), static_cast<int>(left & 15), chunk);
-      benchmark::ClobberMemory();
-      left -= chunk;
-    }
+    memsetScreens(screen, perGame);
   }
   state.counters["bytes_per_game"] = static_cast<double>(perGame);
 }
 BENCHMARK(BM_MemsetOfAGamesDrawing)->Unit(benchmark::kMicrosecond);
+
+// Each drawn game followed by the memset of the bytes it drew: the two meet the same moments of a
+// busy machine, so their ratio holds far better than that of the two benchmarks above, run
+// apart. `drawn_over_memset` is the measure of drawing's speed.
+void BM_DrawnGameOverItsMemset(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<unsigned char> screen(640 * 350);
+  Clock::duration playing{};
+  Clock::duration setting{};
+  int seed = 0;
+  for (auto _ : state) {
+    std::uint64_t drawn = 0;
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(playAutoplayedGame(4, seed % kSeeds + 1, Drawing::On, &drawn));
+    const auto played = Clock::now();
+    memsetScreens(screen, drawn);
+    setting += Clock::now() - played;
+    playing += played - start;
+    ++seed;
+  }
+  const auto microseconds = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::micro>(total).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["game_us"] = microseconds(playing);
+  state.counters["memset_us"] = microseconds(setting);
+  state.counters["drawn_over_memset"] = microseconds(playing) / microseconds(setting);
+}
+BENCHMARK(BM_DrawnGameOverItsMemset)->Unit(benchmark::kMicrosecond);
 
 // One full screen through its palette into true colour, as a window or a web page shows it.
 void BM_ScreenToRgb(benchmark::State& state) {
