@@ -195,12 +195,22 @@ TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
   }
 }
 
-TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
+// The fills, cells and pictures that have a form of their own for the widest instructions, in
+// each form: both must draw what their pixels say.
+class FramebufferForms : public ::testing::TestWithParam<Instructions> {};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, FramebufferForms,
+                         ::testing::Values(Instructions::Widest, Instructions::Baseline),
+                         [](const ::testing::TestParamInfo<Instructions>& form) {
+                           return form.param == Instructions::Widest ? "Widest" : "Baseline";
+                         });
+
+TEST_P(FramebufferForms, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
   // Rows of a cache line and more go a line at a time from wherever they start; the pixels on
   // either side stay as they were, and every pixel filled is counted once.
   for (int width : {64, 65, 100, 127, 128, 129, 345, 600}) {
     for (int left = -3; left < 70; ++left) {
-      Framebuffer fast;
+      Framebuffer fast(Drawing::On, GetParam());
       Framebuffer slow;
       fast.fillBox(0, 0, 639, 349, 2);
       slow.fillBox(0, 0, 639, 349, 2);
@@ -216,7 +226,7 @@ TEST(Framebuffer, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
   }
 }
 
-TEST(Framebuffer, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
+TEST_P(FramebufferForms, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
   // Narrow and wide pictures, a few of their columns or all, from every place in a cache line:
   // each pixel its attribute kept to 0..15, the picture's rows a row apart, each counted once.
   std::mt19937 random(3);
@@ -227,7 +237,7 @@ TEST(Framebuffer, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
   for (int width : {5, 63, 64, 65, 130, 200}) {
     for (int columns : {width, width - 1, 1}) {
       for (int left = 60; left < 130; ++left) {
-        Framebuffer fast;
+        Framebuffer fast(Drawing::On, GetParam());
         Framebuffer slow;
         fast.drawPicture(left, 20, std::span(picture.data(), static_cast<std::size_t>(width) * 4),
                          width, columns);
@@ -243,7 +253,7 @@ TEST(Framebuffer, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
   }
 }
 
-TEST(Framebuffer, BandsDrawAsAFillOfEachBand) {
+TEST_P(FramebufferForms, BandsDrawAsAFillOfEachBand) {
   // Random rows of up to four bands, some of them empty, from anywhere, inside a random clip
   // rectangle on half the rounds: each pixel as the band's fill leaves it, counted once.
   std::mt19937 random(5);
@@ -251,7 +261,7 @@ TEST(Framebuffer, BandsDrawAsAFillOfEachBand) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
   for (int round = 0; round < 300; ++round) {
-    Framebuffer bands;
+    Framebuffer bands(Drawing::On, GetParam());
     Framebuffer boxes;
     bands.fillBox(0, 0, 639, 349, 2);
     boxes.fillBox(0, 0, 639, 349, 2);
@@ -285,13 +295,13 @@ TEST(Framebuffer, BandsDrawAsAFillOfEachBand) {
   }
 }
 
-TEST(Framebuffer, ALineOfCellsMatchesItsCellsOneByOneAndItsBits) {
+TEST_P(FramebufferForms, ALineOfCellsMatchesItsCellsOneByOneAndItsBits) {
   std::mt19937 random(11);
   const auto coordinate = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
   for (int round = 0; round < 300; ++round) {
-    Framebuffer line;
+    Framebuffer line(Drawing::On, GetParam());
     Framebuffer single;
     Framebuffer pixels;
     // A third of the rounds inside a clip rectangle, the others clipped to the screen alone.

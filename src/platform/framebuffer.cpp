@@ -369,11 +369,13 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t fillBandRowsByLines(std:
 }
 #endif
 
-// The rows of a fill of bands from `screenRow`, the top row's first pixel: the row made up
-// once, then copied to each row. Returns the pixels written in each row.
-std::size_t fillBandRows(std::uint8_t* screenRow, std::size_t rows, ClippedBands bands) {
+// The rows of a fill of bands from `screenRow`, the top row's first pixel, by lines with AVX-512;
+// otherwise the row made up once, then copied to each row. Returns the pixels written in each
+// row.
+std::size_t fillBandRows(std::uint8_t* screenRow, std::size_t rows, ClippedBands bands,
+                         [[maybe_unused]] bool avx512) {
 #if ZORET_MASKED_STORES
-  if (__builtin_cpu_supports("avx512bw")) {
+  if (avx512) {
     return fillBandRowsByLines(screenRow, rows, bands);
   }
 #endif
@@ -398,10 +400,11 @@ std::size_t fillBandRows(std::uint8_t* screenRow, std::size_t rows, ClippedBands
   return width;
 }
 
-// The wide fill, by whole lines where the processor has AVX-512.
-void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value) {
+// The wide fill, by whole lines with AVX-512.
+void fillRows(std::uint8_t* out, std::size_t width, std::size_t rows, std::uint8_t value,
+              [[maybe_unused]] bool avx512) {
 #if ZORET_MASKED_STORES
-  if (__builtin_cpu_supports("avx512bw")) {
+  if (avx512) {
     fillRowsByLines(out, width, rows, value);
     return;
   }
@@ -425,7 +428,13 @@ Rgb egaColour(int egaValue) {
   return Rgb{component(2, 5), component(1, 4), component(0, 3)};
 }
 
-Framebuffer::Framebuffer(Drawing drawing) {
+Framebuffer::Framebuffer(Drawing drawing, Instructions instructions) {
+#if ZORET_MASKED_STORES
+  avx512_ = instructions == Instructions::Widest && __builtin_cpu_supports("avx512bw");
+  avx512Bitalg_ = avx512_ && __builtin_cpu_supports("avx512bitalg");
+#else
+  static_cast<void>(instructions);
+#endif
   setDrawing(drawing);
 }
 
@@ -501,7 +510,7 @@ void Framebuffer::setPixel(int x, int y, int attribute) {
     // Whole rows lie one after the other.
     std::memset(out, value, width * rows);
   } else {
-    fillRows(out, width, rows, value);
+    fillRows(out, width, rows, value, avx512_);
   }
 }
 
@@ -606,8 +615,9 @@ void Framebuffer::fillBands(int left, int top, int bottom, std::span<const Band>
   bottom = std::min(bottom, clipBottom_);
   if (top <= bottom) {
     const auto rows = static_cast<std::size_t>(bottom - top + 1);
-    const std::size_t width = fillBandRows(pixels_.data() + top * kScreenWidth, rows,
-                                           ClippedBands(left, bands, clipLeft_, clipRight_));
+    const std::size_t width =
+        fillBandRows(pixels_.data() + top * kScreenWidth, rows,
+                     ClippedBands(left, bands, clipLeft_, clipRight_), avx512_);
     bytesWritten_ += width * rows;
   }
   ++generation_;
@@ -658,7 +668,7 @@ void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells,
   std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
   bytesWritten_ += 64 * cells.size();
 #if ZORET_MASKED_STORES
-  if (left % 8 == 0 && __builtin_cpu_supports("avx512bitalg")) {
+  if (left % 8 == 0 && avx512Bitalg_) {
     writeCellsByLines(out, cells.data(), cells.size(), on, off);
     return;
   }
@@ -689,7 +699,7 @@ void Framebuffer::drawPicture(int left, int top, std::span<const std::uint8_t> p
     const auto rows = static_cast<std::size_t>(height);
     const auto stride = static_cast<std::size_t>(width);
 #if ZORET_MASKED_STORES
-    if (count >= kBlockSize && __builtin_cpu_supports("avx512bw")) {
+    if (count >= kBlockSize && avx512_) {
       copyAttributeRowsByLines(out, source, count, rows, stride);
     } else {
       copyAttributeRows(out, source, count, rows, stride);

@@ -26,6 +26,11 @@ using Palette = std::array<Rgb, kAttributeCount>;
 // Whether drawing reaches the pixels. Games played only for their results (a simulation) skip it.
 enum class Drawing { On, Off };
 
+// Which instructions the drawing may use: the widest the processor has (AVX-512 where it has
+// them), or only those of the baseline the program is built for. Both draw the same pixels; the
+// tests compare them on every machine they run on.
+enum class Instructions { Widest, Baseline };
+
 // Memory for the screen's pixels that starts on a cache line. A screen row is a whole number of
 // lines, so every row does too, and a fill writes the same lines whatever the allocator gave.
 template <typename T>
@@ -58,7 +63,8 @@ class Framebuffer {
 
   // A screen of attribute 0. Made with Drawing::Off, it takes no memory for its pixels until
   // drawing is first turned on.
-  explicit Framebuffer(Drawing drawing = Drawing::On);
+  explicit Framebuffer(Drawing drawing = Drawing::On,
+                       Instructions instructions = Instructions::Widest);
 
   int pixel(int x, int y) const;  // 0 outside the screen
   void setPixel(int x, int y, int attribute);
@@ -137,6 +143,10 @@ class Framebuffer {
   std::uint64_t generation_ = 0;
   std::uint64_t bytesWritten_ = 0;
   Drawing drawing_ = Drawing::On;
+  // Whether the AVX-512 forms of the fills, cells and pictures may be used: the processor has
+  // them and the widest instructions were asked for.
+  [[maybe_unused]] bool avx512_ = false;
+  [[maybe_unused]] bool avx512Bitalg_ = false;
 };
 
 }  // namespace zoret::platform
