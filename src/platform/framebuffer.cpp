@@ -750,22 +750,15 @@ void Framebuffer::drawStrokes(int x, int y, std::span<const Stroke> strokes, int
   ++generation_;
 }
 
-void Framebuffer::drawShape(int x, int y, const Shape& shape, int attribute) {
+void Framebuffer::drawShapeSpans(int x, int y, const Shape& shape, int attribute) {
   if (drawing_ == Drawing::Off) {
     return;
   }
   const std::uint8_t value = clampAttribute(attribute);
   if (x + shape.left >= clipLeft_ && x + shape.right <= clipRight_ && y + shape.top >= clipTop_ &&
       y + shape.bottom <= clipBottom_) {
-    // Wholly inside the clip rectangle, as nearly every shape is: each span is written without a
-    // test.
+    // Wholly inside the clip rectangle: each span is written without a test.
     const int origin = y * kScreenWidth + x;
-    if (shape.write != nullptr) {
-      shape.write(pixels_.data(), origin, value);
-      bytesWritten_ += shape.pixelCount;
-      ++generation_;
-      return;
-    }
     for (const RowSpan& span : shape.spans) {
       fillNarrowRows(pixels_.data() + (origin + span.y * kScreenWidth + span.left),
                      static_cast<std::size_t>(span.right - span.left + 1),

@@ -97,8 +97,21 @@ class Framebuffer {
   // drawBox, fillBox or setPixel draws it.
   void drawStrokes(int x, int y, std::span<const Stroke> strokes, int attribute);
   // The shape from the origin (x, y) in one attribute: the same pixels, each written as often,
-  // as drawStrokes with its strokes.
-  void drawShape(int x, int y, const Shape& shape, int attribute);
+  // as drawStrokes with its strokes. Inline where the shape has a writer of its own and lies
+  // wholly inside the clip rectangle, as nearly every card and number does: a call costs as much
+  // as the writing.
+  void drawShape(int x, int y, const Shape& shape, int attribute) {
+    if (drawing_ == Drawing::On && shape.write != nullptr && x + shape.left >= clipLeft_ &&
+        x + shape.right <= clipRight_ && y + shape.top >= clipTop_ &&
+        y + shape.bottom <= clipBottom_) {
+      shape.write(pixels_.data(), y * kScreenWidth + x,
+                  static_cast<std::uint8_t>(attribute & (kAttributeCount - 1)));
+      bytesWritten_ += shape.pixelCount;
+      ++generation_;
+      return;
+    }
+    drawShapeSpans(x, y, shape, attribute);
+  }
   void clear(int attribute);
   // Until clearClip, drawing (clear and scrollUp aside) reaches only the rectangle with these
   // corners, in any order, edges included; everything else is left as it is.
@@ -121,6 +134,8 @@ class Framebuffer {
 
  private:
   void plot(int x, int y, int attribute);
+  // drawShape span by span: shapes without a writer, or reaching past the clip rectangle.
+  void drawShapeSpans(int x, int y, const Shape& shape, int attribute);
   // drawLine and drawBox once drawing is known to be on, in a valid attribute.
   void line(int x1, int y1, int x2, int y2, std::uint8_t value);
   void box(int x1, int y1, int x2, int y2, std::uint8_t value);
