@@ -271,7 +271,8 @@ __attribute__((target("avx512f,avx512bw"))) void copyAttributeRowsByLines(
 #endif
 
 // The bands of a row one at a time, left to right, each cut to the columns from clipLeft to
-// clipRight; bands with nothing left are skipped.
+// clipRight; bands with nothing left are skipped. The bands given so far cover the columns from
+// rowLeft() to rowRight(), none when rowRight() is below 0.
 class ClippedBands {
  public:
   ClippedBands(int left, std::span<const Framebuffer::Band> bands, int clipLeft, int clipRight)
@@ -286,13 +287,19 @@ class ClippedBands {
       from_ = std::max(from_, band.right + 1);
       if (left <= right) {
         value = clampAttribute(band.attribute);
+        rowLeft_ = std::min(rowLeft_, left);
+        rowRight_ = std::max(rowRight_, right);
         return true;
       }
     }
     return false;
   }
+  int rowLeft() const { return rowLeft_; }
+  int rowRight() const { return rowRight_; }
 
  private:
+  int rowLeft_ = kScreenWidth;
+  int rowRight_ = -1;
   int from_;
   std::span<const Framebuffer::Band> bands_;
   int clipLeft_;
@@ -308,10 +315,9 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t fillBandRowsByLines(std:
                                                                             ClippedBands bands) {
   constexpr int kLine = static_cast<int>(kBlockSize);
   __m512i lines[kScreenWidth / kBlockSize];
-  int rowLeft = kScreenWidth;
-  int rowRight = -1;
   int left = 0;
   int right = 0;
+  int previousRight = -1;
   std::uint8_t value = 0;
   while (bands.next(left, right, value)) {
     const __m512i bandBytes = _mm512_set1_epi8(static_cast<char>(value));
@@ -320,14 +326,16 @@ __attribute__((target("avx512f,avx512bw"))) std::size_t fillBandRowsByLines(std:
       const int to = std::min(right - line * kLine, kLine - 1);
       const auto bytes =
           static_cast<__mmask64>((~std::uint64_t{0} >> (kLine - 1 - to + from)) << from);
-      // A line no band has reached yet starts from nothing.
-      const bool fresh = rowRight < 0 || line < rowLeft / kLine || line > rowRight / kLine;
+      // A line no band has reached yet starts from nothing: the bands before this one end
+      // before it.
+      const bool fresh = line > previousRight / kLine || previousRight < 0;
       lines[line] =
           _mm512_mask_blend_epi8(bytes, fresh ? _mm512_setzero_si512() : lines[line], bandBytes);
     }
-    rowLeft = std::min(rowLeft, left);
-    rowRight = std::max(rowRight, right);
+    previousRight = right;
   }
+  const int rowLeft = bands.rowLeft();
+  const int rowRight = bands.rowRight();
   if (rowRight < 0) {
     return 0;
   }
@@ -380,20 +388,17 @@ std::size_t fillBandRows(std::uint8_t* screenRow, std::size_t rows, ClippedBands
   }
 #endif
   std::array<std::uint8_t, kScreenWidth> row;
-  int rowLeft = kScreenWidth;
-  int rowRight = -1;
   int left = 0;
   int right = 0;
   std::uint8_t value = 0;
   while (bands.next(left, right, value)) {
     std::memset(row.data() + left, value, static_cast<std::size_t>(right - left + 1));
-    rowLeft = std::min(rowLeft, left);
-    rowRight = std::max(rowRight, right);
   }
-  if (rowRight < 0) {
+  const int rowLeft = bands.rowLeft();
+  if (bands.rowRight() < 0) {
     return 0;
   }
-  const auto width = static_cast<std::size_t>(rowRight - rowLeft + 1);
+  const auto width = static_cast<std::size_t>(bands.rowRight() - rowLeft + 1);
   for (std::size_t y = rows; y-- > 0;) {
     std::memcpy(screenRow + y * kScreenWidth + rowLeft, row.data() + rowLeft, width);
   }
