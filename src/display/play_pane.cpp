@@ -37,6 +37,7 @@ void refillPlayPaneFrom(Game& game, int top) {
   game.screen().fillBands(0, top, 228, kMarginAndPane);
   game.screen().fillBox(0, 229, 350, 231, kScreenBackgroundAttribute);
 }
+
 }  // namespace
 
 void waitKeyBlinking(Game& game, platform::Question question) {

@@ -74,6 +74,7 @@ Step showTurnBanner(Game& game) {
     game.console.pauseSeconds(1);
     return Step::ActionPrompt;
   }
+  // A game played without drawing does not work out the banner's digits.
   if (game.drawing()) {
     text.printTexts({"Player", platform::formatNumber(static_cast<float>(state.currentPlayer)),
                      " (", Digits(state.handCount[state.currentPlayer]).view(), " Cards)"});
@@ -139,10 +140,8 @@ Step endTurn(Game& game) {
   text.moveCursor(27, 14);
   if (state.humanPlays()) {
     text.printText("    Your turn");
-  } else {
-    if (game.drawing()) {
-      text.printTexts({"Player ", Digits(state.currentPlayer).view(), "'s turn"});
-    }
+  } else if (game.drawing()) {
+    text.printTexts({"Player ", Digits(state.currentPlayer).view(), "'s turn"});
   }
   game.console.pauseSeconds(1);
   if (game.drawing()) {
