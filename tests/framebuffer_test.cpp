@@ -14,6 +14,18 @@ namespace {
 
 using zoret::testing::sameScreens;
 
+// Whole numbers from a fixed seed, each drawn from its range: random cases that replay.
+class Coordinates {
+ public:
+  explicit Coordinates(unsigned seed) : random_(seed) {}
+  int operator()(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
 int countSet(const Framebuffer& screen) {
   int set = 0;
   for (auto p : screen.pixels()) {
@@ -135,10 +147,7 @@ void referenceLine(Framebuffer& screen, int x1, int y1, int x2, int y2, int attr
 TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
   // Shapes wholly inside, crossing each edge of the clip rectangle and of the screen, and
   // outside; level, upright, steep and shallow lines; thin and wide boxes.
-  std::mt19937 random(7);
-  const auto coordinate = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
+  Coordinates coordinate(7);
   const std::array<std::uint8_t, 6> picture{1, 2, 3, 4, 5, 6};
   for (int round = 0; round < 400; ++round) {
     Framebuffer fast;
@@ -256,10 +265,7 @@ TEST_P(FramebufferForms, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
 TEST_P(FramebufferForms, BandsDrawAsAFillOfEachBand) {
   // Random rows of up to four bands, some of them empty, from anywhere, inside a random clip
   // rectangle on half the rounds: each pixel as the band's fill leaves it, counted once.
-  std::mt19937 random(5);
-  const auto coordinate = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
+  Coordinates coordinate(5);
   for (int round = 0; round < 300; ++round) {
     Framebuffer bands(Drawing::On, GetParam());
     Framebuffer boxes;
@@ -296,10 +302,7 @@ TEST_P(FramebufferForms, BandsDrawAsAFillOfEachBand) {
 }
 
 TEST_P(FramebufferForms, ALineOfCellsMatchesItsCellsOneByOneAndItsBits) {
-  std::mt19937 random(11);
-  const auto coordinate = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
+  Coordinates coordinate(11);
   for (int round = 0; round < 300; ++round) {
     Framebuffer line(Drawing::On, GetParam());
     Framebuffer single;
@@ -363,10 +366,7 @@ std::vector<Stroke> randomStrokes(Coordinate& coordinate) {
 TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
   // Random shapes of every kind of stroke (thin and wide boxes, level, upright and slanting
   // lines), inside and across the clip rectangle and the screen's edges.
-  std::mt19937 random(5);
-  const auto coordinate = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
+  Coordinates coordinate(5);
   for (int round = 0; round < 300; ++round) {
     Framebuffer shape;
     Framebuffer calls;
@@ -404,10 +404,7 @@ TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
 TEST(Framebuffer, AShapesSpansDrawAsItsStrokesDo) {
   // Random strokes of every kind, as in the test above, each shape drawn as its spans wholly
   // inside the clip rectangle, and across its edges or the screen's.
-  std::mt19937 random(11);
-  const auto coordinate = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
+  Coordinates coordinate(11);
   for (int round = 0; round < 600; ++round) {
     Framebuffer bySpans;
     Framebuffer byStrokes;

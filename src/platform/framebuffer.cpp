@@ -267,7 +267,6 @@ __attribute__((target("avx512f,avx512bw"))) void copyAttributeRowsByLines(
                             _mm512_and_si512(bytes, lowNibbles));
   }
 }
-
 #endif
 
 // The bands of a row one at a time, left to right, each cut to the columns from clipLeft to
@@ -665,11 +664,6 @@ void Framebuffer::drawCells(int left, int top, std::span<const CellRows> cells, 
 
 void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells, std::uint8_t on,
                              std::uint8_t off) {
-  // Each row of a cell is one 8-byte word: the off attribute, with the on attribute where the
-  // row's bits are set.
-  constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
-  const std::uint64_t offWord = off * kEveryByte;
-  const std::uint64_t change = (on ^ off) * kEveryByte;
   std::uint8_t* out = pixels_.data() + (top * kScreenWidth + left);
   bytesWritten_ += 64 * cells.size();
 #if ZORET_MASKED_STORES
@@ -678,6 +672,11 @@ void Framebuffer::writeCells(int left, int top, std::span<const CellRows> cells,
     return;
   }
 #endif
+  // Each row of a cell is one 8-byte word: the off attribute, with the on attribute where the
+  // row's bits are set.
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+  const std::uint64_t offWord = off * kEveryByte;
+  const std::uint64_t change = (on ^ off) * kEveryByte;
   for (const CellRows& rows : cells) {
 #pragma GCC unroll 8
     for (std::size_t y = 0; y < 8; ++y) {

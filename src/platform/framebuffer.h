@@ -160,7 +160,7 @@ class Framebuffer {
   Drawing drawing_ = Drawing::On;
   // Whether the AVX-512 forms of the fills, cells and pictures may be used: the processor has
   // them and the widest instructions were asked for.
-  [[maybe_unused]] bool avx512_ = false;
+  bool avx512_ = false;
   [[maybe_unused]] bool avx512Bitalg_ = false;
 };
 
