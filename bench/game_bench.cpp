@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/simulation.h"
-#include "platform/rgb_image.h"
+#include "platform/screen/rgb_image.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/framebuffer.h"
-#include "platform/png_writer.h"
-#include "platform/text_readback.h"
-#include "platform/text_screen.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/png_writer.h"
+#include "platform/screen/text_readback.h"
+#include "platform/screen/text_screen.h"
 
 namespace zoret::platform {
 namespace {

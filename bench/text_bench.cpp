@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/framebuffer.h"
-#include "platform/text_screen.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

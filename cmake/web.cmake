@@ -14,9 +14,10 @@ add_custom_command(
   DEPENDS "${ZORET_FONT_FILE}" "${ZORET_SOURCE_DIR}/cmake/embed_font.cmake"
   COMMENT "Embedding the 8x8 text font")
 
-file(GLOB ZORET_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(REMOVE_ITEM ZORET_PLATFORM_SOURCES "${ZORET_SOURCE_DIR}/src/platform/png_writer.cpp"
-     "${ZORET_SOURCE_DIR}/src/platform/frame_recorder.cpp")
+file(GLOB ZORET_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/screen/*.cpp src/platform/hosts/*.cpp
+     src/platform/session/*.cpp)
+list(REMOVE_ITEM ZORET_PLATFORM_SOURCES "${ZORET_SOURCE_DIR}/src/platform/screen/png_writer.cpp"
+     "${ZORET_SOURCE_DIR}/src/platform/hosts/frame_recorder.cpp")
 add_library(zoret_platform STATIC ${ZORET_PLATFORM_SOURCES} "${ZORET_FONT_SOURCE}")
 target_include_directories(zoret_platform PUBLIC src)
 target_link_libraries(zoret_platform PRIVATE zoret_warnings)

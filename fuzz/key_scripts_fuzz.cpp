@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/command_line.h"
-#include "platform/headless_host.h"
-#include "platform/recording.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/session/recording.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/game.h"
-#include "platform/console.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/headless_host.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/game.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 #include "players/hand_analysis.h"
 #include "rules/buy.h"
 #include "support/run_zoret.h"

@@ -6,7 +6,7 @@
 
 #include "display/glyphs.h"
 #include "game/card.h"
-#include "platform/text_readback.h"
+#include "platform/screen/text_readback.h"
 #include "support/pixel_rows.h"
 #include "support/test_game.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/glyphs.h"
-#include "platform/text_readback.h"
+#include "platform/screen/text_readback.h"
 #include "support/pixel_rows.h"
 #include "support/test_game.h"
 

@@ -6,7 +6,7 @@
 #include "display/cards.h"
 #include "display/glyphs.h"
 #include "display/title_picture.h"
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 #include "support/pixel_rows.h"
 
 namespace zoret::display {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_writer.h"
-#include "platform/recording.h"
-#include "platform/replay_host.h"
+#include "platform/hosts/replay_host.h"
+#include "platform/screen/png_writer.h"
+#include "platform/session/recording.h"
 #include "support/png_read.h"
 #include "support/program_script.h"
 #include "support/run_zoret.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
-#include "platform/headless_host.h"
-#include "platform/number_parse.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/hosts/number_parse.h"
 
 namespace zoret::platform {
 namespace {

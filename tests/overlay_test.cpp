@@ -1,4 +1,4 @@
-#include "platform/overlay.h"
+#include "platform/screen/overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "display/palette.h"
-#include "platform/headless_host.h"
-#include "platform/rgb_image.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/screen/rgb_image.h"
 
 namespace zoret::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/picture_scaler.h"
+#include "platform/screen/picture_scaler.h"
 
 #include <gtest/gtest.h>
 

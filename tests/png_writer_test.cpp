@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/png_writer.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/png_writer.h"
 #include "support/png_read.h"
 #include "support/run_zoret.h"
 

@@ -1,10 +1,10 @@
-#include "platform/recording.h"
+#include "platform/session/recording.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/replay_host.h"
+#include "platform/hosts/replay_host.h"
 
 namespace zoret::platform {
 namespace {

@@ -10,7 +10,7 @@
 #include "flow/program.h"
 #include "game/game.h"
 #include "game/random.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 #include "players/autoplayer.h"
 
 namespace zoret::testing {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/framebuffer.h"
-#include "platform/text_readback.h"
-#include "platform/text_screen.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/text_readback.h"
+#include "platform/screen/text_screen.h"
 
 namespace zoret::platform {
 namespace {

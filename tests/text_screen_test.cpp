@@ -1,4 +1,4 @@
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/number_format.h"
+#include "platform/screen/font.h"
+#include "platform/screen/number_format.h"
 #include "support/pixel_rows.h"
 
 namespace zoret::platform {

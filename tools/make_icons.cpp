@@ -7,7 +7,7 @@
 #include <string>
 
 #include "display/emblem_icon.h"
-#include "platform/png_writer.h"
+#include "platform/screen/png_writer.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

@@ -20,8 +20,8 @@
 
 #include "flow/program.h"
 #include "game/game.h"
-#include "platform/headless_host.h"
-#include "platform/recording_host.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/hosts/recording_host.h"
 #include "players/autoplayer.h"
 
 namespace {

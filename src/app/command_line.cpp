@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/key_escapes.h"
-#include "platform/number_parse.h"
+#include "platform/hosts/number_parse.h"
+#include "platform/session/key_escapes.h"
 
 namespace zoret::app {
 

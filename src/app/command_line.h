@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/window_host.h"
+#include "platform/hosts/window_host.h"
 
 namespace zoret::app {
 

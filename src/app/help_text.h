@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/overlay.h"
+#include "platform/screen/overlay.h"
 
 namespace zoret::app {
 

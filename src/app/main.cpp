@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/run.h"
-#include "platform/window_host.h"
+#include "platform/hosts/window_host.h"
 
 int main(int argc, char** argv) {
   try {

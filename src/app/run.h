@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/framebuffer.h"
-#include "platform/host.h"
-#include "platform/window_host.h"
+#include "platform/hosts/host.h"
+#include "platform/hosts/window_host.h"
+#include "platform/screen/framebuffer.h"
 
 namespace zoret::app {
 

@@ -7,8 +7,8 @@
 
 #include "flow/program.h"
 #include "game/game.h"
-#include "platform/console.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/headless_host.h"
 #include "players/autoplayer.h"
 
 namespace zoret::app {

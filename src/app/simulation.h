@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace zoret::app {
 

@@ -6,7 +6,7 @@
 #include "display/palette.h"
 #include "flow/program.h"
 #include "game/game.h"
-#include "platform/console.h"
+#include "platform/hosts/console.h"
 #include "platform/web/web_host.h"
 
 int main() {

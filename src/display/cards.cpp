@@ -8,8 +8,8 @@
 #include "display/palette.h"
 #include "game/card.h"
 #include "game/game.h"
-#include "platform/framebuffer.h"
-#include "platform/screen_size.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/screen_size.h"
 
 namespace zoret::display {
 

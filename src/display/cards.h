@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/card.h"
-#include "platform/stroke.h"
+#include "platform/screen/stroke.h"
 
 namespace zoret {
 struct Game;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/colour_label.h"
+#include "platform/screen/colour_label.h"
 
 namespace zoret {
 struct Game;

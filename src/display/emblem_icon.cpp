@@ -6,7 +6,7 @@
 #include "display/cards.h"
 #include "display/palette.h"
 #include "game/game.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 
 namespace zoret::display {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rgb_image.h"
+#include "platform/screen/rgb_image.h"
 
 namespace zoret::display {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/game.h"
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace zoret::display {
 

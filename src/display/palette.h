@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace zoret::display {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host.h"
+#include "platform/hosts/host.h"
 
 namespace zoret {
 struct Game;

@@ -5,7 +5,7 @@
 
 #include "display/glyphs.h"
 #include "game/game.h"
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace zoret::display {
 

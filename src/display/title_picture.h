@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/stroke.h"
+#include "platform/screen/stroke.h"
 
 namespace zoret {
 struct Game;

@@ -10,7 +10,7 @@
 #include "display/palette.h"
 #include "display/play_pane.h"
 #include "game/game.h"
-#include "platform/number_format.h"
+#include "platform/screen/number_format.h"
 #include "players/computer_turn.h"
 
 namespace zoret::flow {

@@ -3,7 +3,7 @@
 #include "game/draw_values.h"
 #include "game/game_state.h"
 #include "game/random.h"
-#include "platform/console.h"
+#include "platform/hosts/console.h"
 
 namespace zoret {
 

@@ -10,7 +10,7 @@
 
 #include "game/game_state.h"
 #include "game/random.h"
-#include "platform/host.h"
+#include "platform/hosts/host.h"
 #include "players/decisions.h"
 
 namespace zoret::players {

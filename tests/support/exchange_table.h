@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/invariants.h"
-#include "platform/text_readback.h"
+#include "platform/screen/text_readback.h"
 #include "support/program_script.h"
 
 namespace zoret::testing {

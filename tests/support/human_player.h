@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/card.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 #include "support/test_game.h"
 
 namespace zoret::testing {

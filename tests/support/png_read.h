@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace zoret::testing {
 

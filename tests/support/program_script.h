@@ -10,7 +10,7 @@
 #include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/random.h"
-#include "platform/text_readback.h"
+#include "platform/screen/text_readback.h"
 #include "support/test_game.h"
 
 namespace zoret::testing {

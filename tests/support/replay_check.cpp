@@ -5,8 +5,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "platform/frame_recorder.h"
-#include "platform/replay_host.h"
+#include "platform/hosts/frame_recorder.h"
+#include "platform/hosts/replay_host.h"
 #include "support/program_script.h"
 
 namespace zoret::testing {

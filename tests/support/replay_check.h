@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "platform/framebuffer.h"
-#include "platform/recording.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/session/recording.h"
 
 namespace zoret::testing {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "platform/console.h"
-#include "platform/headless_host.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/headless_host.h"
 
 namespace zoret::testing {
 

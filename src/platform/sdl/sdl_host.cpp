@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/local_clock.h"
-#include "platform/overlay.h"
-#include "platform/rgb_image.h"
+#include "platform/hosts/local_clock.h"
+#include "platform/hosts/window_host.h"
+#include "platform/screen/overlay.h"
+#include "platform/screen/rgb_image.h"
+#include "platform/screen/window_fit.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
-#include "platform/window_fit.h"
-#include "platform/window_host.h"
 
 namespace zoret::platform {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/hosts/host.h"
 
 namespace zoret::platform::sdl {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/picture_scaler.h"
-#include "platform/rgb_image.h"
-#include "platform/window_fit.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/picture_scaler.h"
+#include "platform/screen/rgb_image.h"
+#include "platform/screen/window_fit.h"
 
 namespace zoret::platform::sdl {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/rgb_image.h"
+#include "platform/screen/rgb_image.h"
 
 namespace zoret::platform::web {
 

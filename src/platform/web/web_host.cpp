@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/local_clock.h"
-#include "platform/rgb_image.h"
+#include "platform/hosts/local_clock.h"
+#include "platform/screen/rgb_image.h"
 #include "platform/web/canvas_image.h"
 #include "platform/web/web_keys.h"
 

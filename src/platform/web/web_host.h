@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/framebuffer.h"
-#include "platform/host.h"
-#include "platform/overlay.h"
+#include "platform/hosts/host.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/overlay.h"
 
 namespace zoret::platform::web {
 

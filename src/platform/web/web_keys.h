@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/hosts/host.h"
 
 namespace zoret::platform::web {
 

@@ -1,0 +1,103 @@
+#include "platform/hosts/console.h"
+
+#include <utility>
+
+#include "platform/hosts/number_parse.h"
+
+namespace zoret::platform {
+
+namespace {
+
+// The longest line the line input accepts; further keys are ignored until Enter or Backspace.
+constexpr std::size_t kLongestLine = 60;
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    return "";
+  }
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+Key Console::pollKey() {
+  return host_.takeKey().value_or("");
+}
+
+Key Console::waitKey(Question question) {
+  host_.beginWait(WaitKind::Key, question);
+  while (true) {
+    if (auto key = host_.takeKey()) {
+      return *key;
+    }
+    host_.waitForKey(WaitKind::Key, std::nullopt);
+  }
+}
+
+// Line editing: printable characters are echoed in the text colour, Backspace takes back the
+// last one, Enter ends the line. Escape, Tab, function and cursor keys are ignored. Blanks
+// around the typed text are removed.
+std::string Console::readLine(Question question) {
+  host_.beginWait(WaitKind::Line, question);
+  std::string line;
+  while (true) {
+    const auto key = host_.takeKey();
+    if (!key) {
+      host_.waitForKey(WaitKind::Line, std::nullopt);
+      continue;
+    }
+    // Every key the line takes is one character; special keys are longer and ignored.
+    if (key->size() != 1) {
+      continue;
+    }
+    const char c = key->front();
+    if (c == '\r') {
+      text_.newLine();
+      return trimmed(line);
+    }
+    if (c == '\b') {
+      if (!line.empty()) {
+        line.pop_back();
+        text_.eraseBack();
+      }
+      continue;
+    }
+    if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
+      line += c;
+      text_.printText(*key);
+    }
+  }
+}
+
+void Console::redoFromStart() {
+  text_.printText("Redo from start", LineBreak::Yes);
+}
+
+std::string Console::inputText(std::string_view prompt, Question question) {
+  text_.printTexts({prompt, "? "});
+  return readLine(question);
+}
+
+float Console::inputNumber(std::string_view prompt, Question question) {
+  while (true) {
+    text_.printTexts({prompt, "? "});
+    if (const auto value = parseNumber(readLine(question))) {
+      return *value;
+    }
+    redoFromStart();
+  }
+}
+
+std::vector<float> Console::inputNumbers(std::string_view prompt, int n, Question question) {
+  while (true) {
+    text_.printTexts({prompt, "? "});
+    if (auto values = parseNumbers(readLine(question), n)) {
+      return std::move(*values);
+    }
+    redoFromStart();
+  }
+}
+
+}  // namespace zoret::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/hosts/host.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/text_screen.h"
+
+namespace zoret::platform {
+
+// Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
+// host's keys and clock, with the waits and the line input built on them.
+class Console {
+ public:
+  Console(Framebuffer& framebuffer, Host& host)
+      : framebuffer_(framebuffer), text_(framebuffer), host_(host) {}
+
+  Framebuffer& screen() { return framebuffer_; }
+  TextScreen& text() { return text_; }
+  Host& host() { return host_; }
+
+  // The next waiting key, or "" at once when none is waiting.
+  Key pollKey();
+  // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
+  Key waitKey(Question question = Question::AnyKey);
+  // Waits `seconds`, or less when a key is pressed; the key stays waiting. The game pauses more
+  // than a thousand times a game, so the pause goes straight to the host from the caller.
+  void pauseSeconds(int seconds) { host_.pause(std::chrono::seconds(seconds)); }
+
+  // The line input: prints the prompt, then "? ", reads one line with echo ended by Enter and
+  // moves the cursor to the start of the next line. A line that cannot be read as the number or
+  // numbers asked for is answered with "Redo from start" on its own line and the prompt again.
+  // `question` tells the host what the line answers.
+  std::string inputText(std::string_view prompt, Question question = Question::Unnamed);
+  float inputNumber(std::string_view prompt, Question question = Question::Unnamed);
+  // n numbers separated by commas on one line.
+  std::vector<float> inputNumbers(std::string_view prompt, int n,
+                                  Question question = Question::Unnamed);
+
+ private:
+  std::string readLine(Question question);
+  void redoFromStart();
+
+  Framebuffer& framebuffer_;
+  TextScreen text_;
+  Host& host_;
+};
+
+}  // namespace zoret::platform

@@ -1,0 +1,103 @@
+#include "platform/hosts/headless_host.h"
+
+#include <cmath>
+
+namespace zoret::platform {
+
+std::vector<Key> keysFromScript(std::string_view script) {
+  std::vector<Key> keys;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    const char c = script[i];
+    if (c == '\n' || c == '\r') {
+      keys.emplace_back("\r");
+    } else if (c == '\0' && i + 1 < script.size()) {
+      keys.push_back(Key{'\0', script[i + 1]});
+      ++i;
+    } else {
+      keys.emplace_back(1, c);
+    }
+  }
+  return keys;
+}
+
+HeadlessHost::HeadlessHost(std::vector<Key> keys, double clockSeconds)
+    : keys_(keys.begin(), keys.end()), clockSeconds_(clockSeconds) {}
+
+void HeadlessHost::addKeys(const std::vector<Key>& keys) {
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+void HeadlessHost::takeWindowKeys() {
+  while (!keys_.empty() && !overlay_.passesToGame(keys_.front())) {
+    keys_.pop_front();
+  }
+}
+
+// An empty queue, the most common by far, holds no window keys to hand over.
+bool HeadlessHost::keyWaiting() {
+  if (keys_.empty()) {
+    return false;
+  }
+  takeWindowKeys();
+  return !keys_.empty();
+}
+
+std::optional<Key> HeadlessHost::takeKey() {
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
+  takeWindowKeys();
+  if (keys_.empty()) {
+    return std::nullopt;
+  }
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void HeadlessHost::beginWait(WaitKind kind, Question question) {
+  question_ = question;
+  if (observer_) {
+    observer_(kind);
+  }
+}
+
+bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) {
+  if (keyWaiting()) {
+    return true;
+  }
+  if (kind == WaitKind::Pause && timeout) {
+    elapsed_ += *timeout;
+    return false;
+  }
+  throw ProgramEnd{kExitScriptUsedUp};
+}
+
+void HeadlessHost::pause(std::chrono::milliseconds length) {
+  // Most pauses have nothing watching the waits and no key typed ahead: they are virtual time
+  // passing, and nothing more.
+  if (observer_ || !keys_.empty()) {
+    pauseWithKeysOrObserver(length);
+    return;
+  }
+  question_ = Question::None;
+  if (length.count() > 0) {
+    elapsed_ += length;
+  }
+}
+
+// Kept out of line, so that the common pause above needs no stack frame.
+[[gnu::noinline]] void HeadlessHost::pauseWithKeysOrObserver(std::chrono::milliseconds length) {
+  beginWait(WaitKind::Pause, Question::None);
+  if (length.count() > 0 && !keyWaiting()) {
+    elapsed_ += length;
+  }
+}
+
+double HeadlessHost::secondsSinceMidnight() {
+  // Mended: a long run that passes midnight reads the clock of the new day, as a real clock does,
+  // never seconds beyond a day.
+  return std::fmod(clockSeconds_ + static_cast<double>(elapsed_.count()) / 1000.0, 86400.0);
+}
+
+}  // namespace zoret::platform

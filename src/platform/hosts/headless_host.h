@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/hosts/host.h"
+#include "platform/screen/overlay.h"
+
+namespace zoret::platform {
+
+// The keys of a script: each byte is one key press, LF and CR are both Enter, and a NUL byte
+// together with the byte after it is one special key (NUL and its scan code).
+std::vector<Key> keysFromScript(std::string_view script);
+
+// Status with which a scripted run ends when the game needs a key the script does not have.
+inline constexpr int kExitScriptUsedUp = 3;
+
+// The host of a run without a window: every key of the script is waiting from the start, as if
+// typed ahead, and the clock is virtual, so pauses and blink phases take no real time. The
+// window's own keys (F1 with the help's page turns, F2) are taken out as the window takes them,
+// so a script gives the same game with a window or without one.
+class HeadlessHost final : public Host {
+ public:
+  explicit HeadlessHost(std::vector<Key> keys = {}, double clockSeconds = 0.0);
+
+  // Called at the start of every wait, before anything else; the frame recorder uses it.
+  void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
+  // The question of the wait begun last; an observer reads it to know what is asked.
+  Question question() const { return question_; }
+  void addKeys(const std::vector<Key>& keys);
+  // The help pages that F1 would show; their count decides how many keys the help takes.
+  void setHelpPages(HelpPages pages) { overlay_ = Overlay(std::move(pages)); }
+  const Overlay& overlay() const { return overlay_; }
+  std::size_t keysLeft() const { return keys_.size(); }
+  // Virtual time passed in pauses and blink phases.
+  std::chrono::milliseconds elapsed() const { return elapsed_; }
+
+  std::optional<Key> takeKey() override;
+  bool keyWaiting() override;
+  void beginWait(WaitKind kind, Question question) override;
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  void pause(std::chrono::milliseconds length) override;
+  double secondsSinceMidnight() override;
+
+ private:
+  // Hands the keys at the front of the queue to the window's overlay until one is for the game.
+  void takeWindowKeys();
+  // A pause begun as a wait, for the observer, that a key typed ahead ends at once.
+  void pauseWithKeysOrObserver(std::chrono::milliseconds length);
+
+  std::deque<Key> keys_;
+  Overlay overlay_;
+  double clockSeconds_;
+  std::chrono::milliseconds elapsed_{0};
+  Question question_ = Question::None;
+  std::function<void(WaitKind)> observer_;
+};
+
+}  // namespace zoret::platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/screen/colour_label.h"
+
+namespace zoret::platform {
+
+// What the game is waiting for; a host that records frames records one at the start of each.
+enum class WaitKind { Pause, Key, Blink, Line };
+
+// Which question a wait asks, so that a host (the autoplayer, a test) can answer it without
+// reading the screen. A pause asks nothing.
+enum class Question {
+  None,         // a pause
+  AnyKey,       // any key goes on: the blinking waits, "See my hand above"
+  PlayerCount,  // "How many players (3/4)"
+  FixedSeed,    // "Do you want a fixed random seed (y/n)"
+  SeedNumber,   // "Enter a number between 1 & 9999"
+  Target,       // the target number of zorets
+  Action,       // "Action:"
+  TradeCards,   // "Which 2 cards"
+  CardCount,    // "With how many cards" of a purchase or a leap
+  CardNumber,   // one "- Card no." of a purchase or a leap
+  GoingOn,      // "Going on?"
+  Bonus,        // "Taking bonus?"
+  Order,        // "- # ": which spent card goes back under its column next
+  AnotherGame,  // "If you want another game, press <y>"
+  Unnamed,      // a line input or key wait that names no question
+};
+
+// Keys reach the game as text: the character typed, "\r" for Enter, "\b" for Backspace, "\x1b"
+// for Escape, and a NUL followed by the PC scan code for other special keys.
+using Key = std::string;
+
+// Thrown by a host when the program has to end at once: the window was closed, or a scripted
+// run needs a key that its script does not have. main() catches it.
+struct ProgramEnd {
+  int exitStatus = 0;
+};
+
+// The machine as the game sees it: a queue of keys and a clock. The SDL window and the headless
+// runner implement it; the game never talks to anything else outside itself.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The next waiting key, taken from the queue, or nothing at once when none is waiting.
+  virtual std::optional<Key> takeKey() = 0;
+  // Whether a key is waiting, without taking it.
+  virtual bool keyWaiting() = 0;
+  // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input)
+  // that asks `question`.
+  virtual void beginWait(WaitKind kind, Question question) = 0;
+  // Sleeps until a key is waiting or `timeout` has passed (without a timeout, until a key);
+  // the key is not taken. Returns whether a key is waiting. The screen is brought up to date
+  // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
+  // and the timeout only paces something like a blinking marker.
+  virtual bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) = 0;
+  // One of the game's pauses, `length` long (none at all for 0 or less): a key that is waiting,
+  // or that comes meanwhile, ends it early and is left for the game. It is a Pause wait begun
+  // and waited out; a host may take a shorter way to the same effect.
+  virtual void pause(std::chrono::milliseconds length) {
+    beginWait(WaitKind::Pause, Question::None);
+    if (length.count() <= 0 || keyWaiting()) {
+      return;
+    }
+    waitForKey(WaitKind::Pause, length);
+  }
+  // Seconds since midnight, for seeding the random numbers from the clock.
+  virtual double secondsSinceMidnight() = 0;
+  // Where a window finds the colour letters it shows over the cards when asked to; a host
+  // without a picture has no use for them.
+  virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
+};
+
+}  // namespace zoret::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ostream>
+
+#include "platform/hosts/host.h"
+
+namespace zoret::platform {
+
+// Passes everything on to another host and writes down, as a recording, every key the game takes
+// and every clock reading it uses. The header line is written at once.
+class RecordingHost : public Host {
+ public:
+  RecordingHost(Host& inner, std::ostream& out);
+
+  std::optional<Key> takeKey() override;
+  bool keyWaiting() override { return inner_.keyWaiting(); }
+  void beginWait(WaitKind kind, Question question) override { inner_.beginWait(kind, question); }
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
+    return inner_.waitForKey(kind, timeout);
+  }
+  double secondsSinceMidnight() override;
+  void setColourLabelSource(ColourLabelSource source) override {
+    inner_.setColourLabelSource(std::move(source));
+  }
+
+ private:
+  Host& inner_;
+  std::ostream& out_;
+};
+
+}  // namespace zoret::platform

@@ -1,0 +1,120 @@
+#include "platform/hosts/replay_host.h"
+
+namespace zoret::platform {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The beats of a replay at the game's pace: long enough to read the question, short enough not
+// to bore. A line is typed one key after another.
+constexpr milliseconds kKeyBeat{700};
+constexpr milliseconds kBlinkBeat{1200};
+constexpr milliseconds kLineBeat{400};
+constexpr milliseconds kTypingBeat{120};
+
+milliseconds beatBefore(WaitKind kind) {
+  switch (kind) {
+    case WaitKind::Key:
+      return kKeyBeat;
+    case WaitKind::Blink:
+      return kBlinkBeat;
+    case WaitKind::Line:
+      return kLineBeat;
+    case WaitKind::Pause:
+      break;
+  }
+  return milliseconds{0};
+}
+
+}  // namespace
+
+ReplayHost::ReplayHost(Host& inner, Recording recording, ReplayPace pace)
+    : inner_(inner),
+      keys_(recording.keys.begin(), recording.keys.end()),
+      clockReadings_(recording.clockReadings.begin(), recording.clockReadings.end()),
+      pace_(pace) {}
+
+void ReplayHost::dropInnerKeys() {
+  while (inner_.takeKey()) {
+  }
+}
+
+std::optional<Key> ReplayHost::takeKey() {
+  if (!playing()) {
+    return inner_.takeKey();
+  }
+  if (pace_ == ReplayPace::Game) {
+    dropInnerKeys();
+    if (Clock::now() < keyDue_) {
+      return std::nullopt;
+    }
+    keyDue_ = Clock::now() + kTypingBeat;
+  }
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+bool ReplayHost::keyWaiting() {
+  if (!playing()) {
+    return inner_.keyWaiting();
+  }
+  if (pace_ == ReplayPace::Instant) {
+    return true;
+  }
+  dropInnerKeys();
+  // Deliberate: at the game's pace no recorded key is waiting while the game pauses, so every
+  // pause runs its full length, as the player saw it the first time or longer. The game takes
+  // the same keys in the same order either way.
+  return false;
+}
+
+void ReplayHost::beginWait(WaitKind kind, Question question) {
+  inner_.beginWait(kind, question);
+  if (playing() && pace_ == ReplayPace::Game && kind != WaitKind::Pause) {
+    keyDue_ = Clock::now() + beatBefore(kind);
+  }
+}
+
+void ReplayHost::sleepUntil(WaitKind kind, Clock::time_point until) {
+  while (true) {
+    const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
+    if (left <= milliseconds{0}) {
+      return;
+    }
+    inner_.waitForKey(kind, left);
+    dropInnerKeys();
+  }
+}
+
+bool ReplayHost::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
+  if (!playing()) {
+    return inner_.waitForKey(kind, timeout);
+  }
+  if (pace_ == ReplayPace::Instant) {
+    return true;
+  }
+  const Clock::time_point now = Clock::now();
+  if (kind == WaitKind::Pause) {
+    sleepUntil(kind, now + timeout.value_or(milliseconds{0}));
+    return false;
+  }
+  if (timeout && now + *timeout < keyDue_) {
+    sleepUntil(kind, now + *timeout);
+    return false;
+  }
+  sleepUntil(kind, keyDue_);
+  return true;
+}
+
+double ReplayHost::secondsSinceMidnight() {
+  if (clockReadings_.empty()) {
+    return inner_.secondsSinceMidnight();
+  }
+  const double seconds = clockReadings_.front();
+  clockReadings_.pop_front();
+  return seconds;
+}
+
+}  // namespace zoret::platform

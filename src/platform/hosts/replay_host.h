@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+
+#include "platform/hosts/host.h"
+#include "platform/session/recording.h"
+
+namespace zoret::platform {
+
+// How fast a recording is played back.
+enum class ReplayPace {
+  Instant,  // every recorded key is waiting from the start, as if typed ahead
+  Game,     // pauses take their full time and each key comes after a short beat, as if typed
+};
+
+// Plays a recording back through another host: the game takes the recorded keys and reads the
+// recorded clock. Once either runs out, the other host's keys or clock take over (in the window,
+// the player carries on from there). At the game's pace, keys pressed on the other host while the
+// recording plays are dropped.
+class ReplayHost : public Host {
+ public:
+  ReplayHost(Host& inner, Recording recording, ReplayPace pace);
+
+  std::size_t keysLeft() const { return keys_.size(); }
+
+  std::optional<Key> takeKey() override;
+  bool keyWaiting() override;
+  void beginWait(WaitKind kind, Question question) override;
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  double secondsSinceMidnight() override;
+  void setColourLabelSource(ColourLabelSource source) override {
+    inner_.setColourLabelSource(std::move(source));
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  bool playing() const { return !keys_.empty(); }
+  void dropInnerKeys();
+  // Waits on the other host until `until`, dropping its keys.
+  void sleepUntil(WaitKind kind, Clock::time_point until);
+
+  Host& inner_;
+  std::deque<Key> keys_;
+  std::deque<double> clockReadings_;
+  ReplayPace pace_;
+  // At the game's pace: when the next recorded key is typed.
+  Clock::time_point keyDue_{};
+};
+
+}  // namespace zoret::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/hosts/host.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/overlay.h"
+#include "platform/screen/rgb_image.h"
+#include "platform/screen/window_fit.h"
+
+namespace zoret::platform {
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// How the window is opened and what it shows besides the screen.
+struct WindowSettings {
+  bool fullscreen = false;
+  // The picture at exactly this many times 640x480 (640x350 with square pixels).
+  std::optional<int> scale;
+  std::optional<WindowSize> size;
+  PictureShape shape = PictureShape::Sharp4By3;
+  bool colourLetters = false;
+  HelpPages help;
+  // The window's icon; none when empty.
+  RgbaImage icon;
+};
+
+// Opens the game's window showing `screen` and returns its host, or nullptr with a one-line
+// reason in `error` when no display can be had. Defined by the window backend (platform/sdl),
+// which only the program itself links.
+std::unique_ptr<Host> openWindowHost(const Framebuffer& screen, const WindowSettings& settings,
+                                     std::string& error);
+
+}  // namespace zoret::platform
