@@ -98,6 +98,7 @@ class SdlHost : public Host {
   // as it is.
   void beginWait(WaitKind, Question) override {}
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  SteadyTime now() override { return std::chrono::steady_clock::now(); }
   double secondsSinceMidnight() override;
   void setColourLabelSource(ColourLabelSource source) override {
     labelSource_ = std::move(source);

@@ -57,6 +57,7 @@ class PageHost : public Host {
     pageNoteWait(static_cast<int>(kind), static_cast<int>(question));
   }
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  SteadyTime now() override { return std::chrono::steady_clock::now(); }
   double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
   void setColourLabelSource(ColourLabelSource source) override {
     labelSource_ = std::move(source);
