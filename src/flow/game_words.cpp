@@ -1,0 +1,165 @@
+#include "flow/game_words.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zoret::flow {
+
+namespace {
+
+using platform::Question;
+
+// The YOUR CARDS pane draws this many slots; the slots after them are held but not drawn.
+constexpr int kDrawnSlots = 12;
+
+// "1 card", "3 cards".
+std::string counted(int count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string rankNameOfInitial(char initial) {
+  switch (initial) {
+    case 'C':
+      return "CO";
+    case 'B':
+      return "BI";
+    case 'T':
+      return "TR";
+    case 'Q':
+      return "QA";
+    case 'V':
+      return "VI";
+    default:
+      return std::string(1, initial);
+  }
+}
+
+// The hand's slots from `first` to `last`, each as its number and its card: "1 B CO, 2 R BI".
+// A slot left empty in the middle of an exchange is passed over.
+std::string slotList(const GameState& state, int player, int first, int last) {
+  std::string list;
+  for (int slot = first; slot <= last; ++slot) {
+    const CardCode& card = state.hand[player][slot];
+    if (card.empty()) {
+      continue;
+    }
+    if (!list.empty()) {
+      list += ", ";
+    }
+    list += std::to_string(slot) + " " + cardName(card);
+  }
+  return list;
+}
+
+std::vector<std::string> handLines(const GameState& state) {
+  const int player = state.shownHandPlayer;
+  const int count = state.handCount[player];
+  const std::string whose =
+      player == kHuman ? std::string("your hand") : "player " + std::to_string(player) + "'s hand";
+  const std::string drawn = slotList(state, player, 1, std::min(count, kDrawnSlots));
+  std::vector<std::string> lines{"YOUR CARDS shows " + whose + ": " +
+                                 (drawn.empty() ? std::string("no cards") : drawn) + "."};
+  if (count > kDrawnSlots) {
+    lines.push_back("Held but not drawn: " + slotList(state, player, kDrawnSlots + 1, count) + ".");
+  }
+  return lines;
+}
+
+// Top to bottom as the LAYOUT pane shows the column: position 1 first, the exposed card last.
+std::string columnLine(const GameState& state, int column) {
+  const int height = state.layoutHeight[column];
+  std::string line =
+      "Layout column " + std::to_string(column) + ", the " + state.rankName[column + 1] + "s, ";
+  if (height <= 0) {
+    return line + "empty.";
+  }
+  line += std::to_string(height) + " high: ";
+  bool first = true;
+  for (int row = 1; row <= height; ++row) {
+    const CardCode& card = state.layout[column][row];
+    if (card.empty()) {
+      continue;
+    }
+    line += (first ? "" : ", ") + cardName(card);
+    first = false;
+  }
+  return line + " exposed.";
+}
+
+std::string playerLine(const GameState& state, int player) {
+  const bool human = player == kHuman;
+  std::string line = "Player " + std::to_string(player) + (human ? ", you" : "") + ": identity " +
+                     state.playerColour[player] + ", " +
+                     counted(state.zoretsHeld[player], "zoret", "zorets");
+  if (player == state.currentPlayer) {
+    line += human ? "; your turn" : "; its turn";
+  }
+  return line + ".";
+}
+
+}  // namespace
+
+std::string cardName(std::string_view card) {
+  if (card.size() < 2) {
+    return std::string(card);
+  }
+  return std::string(1, card[0]) + " " + rankNameOfInitial(card[1]);
+}
+
+std::string questionLine(Question question) {
+  switch (question) {
+    case Question::None:
+      return "The game is pausing; a key ends the pause.";
+    case Question::AnyKey:
+      return "The game waits for any key.";
+    case Question::PlayerCount:
+      return "The game asks: How many players (3/4)?";
+    case Question::FixedSeed:
+      return "The game asks: Do you want a fixed random seed (y/n)?";
+    case Question::SeedNumber:
+      return "The game asks: Enter a number between 1 & 9999?";
+    case Question::Target:
+      return "The game asks: Target no. of zorets? Enter alone keeps the norm.";
+    case Question::Action:
+      return "The game asks for an action: t trade, b buy, l leap, d draw, f flip, p pass, "
+             "q abandon.";
+    case Question::TradeCards:
+      return "The game asks: Which 2 cards?";
+    case Question::CardCount:
+      return "The game asks: With how many cards?";
+    case Question::CardNumber:
+      return "The game asks: Card no.?";
+    case Question::GoingOn:
+      return "The game asks: Going on?";
+    case Question::Bonus:
+      return "The game asks: Taking bonus?";
+    case Question::Order:
+      return "The game asks which spent card goes back under its column next: its position.";
+    case Question::AnotherGame:
+      return "The game asks: If you want another game, press <y>.";
+    case Question::Unnamed:
+      break;
+  }
+  return "The game waits for a key or a line.";
+}
+
+std::vector<std::string> whereThingsStand(const GameState& state, Question question) {
+  std::vector<std::string> lines = handLines(state);
+  for (int column = 1; column <= kColumnCount; ++column) {
+    lines.push_back(columnLine(state, column));
+  }
+  lines.push_back("Deck: " + counted(state.deckCount, "card", "cards") +
+                  ". Discards: " + counted(state.discardCount, "card", "cards") + ".");
+  for (int player = 1; player <= state.playerCount; ++player) {
+    lines.push_back(playerLine(state, player));
+  }
+  lines.push_back("Target: " + counted(state.targetZorets, "zoret", "zorets") + ".");
+  lines.push_back(questionLine(question));
+  return lines;
+}
+
+std::vector<std::string> beforeTheDeal(Question question) {
+  return {"The cards are not dealt yet.", questionLine(question)};
+}
+
+}  // namespace zoret::flow
