@@ -34,7 +34,7 @@ target_link_libraries(zoret_web PUBLIC zoret_platform PRIVATE zoret_warnings)
 
 # The game's waits stay ordinary blocking calls; Asyncify lets each of them hand control back to
 # the browser and resume where it stopped.
-add_executable(zoret src/app/web_main.cpp src/app/help_text.cpp)
+add_executable(zoret src/app/web_main.cpp src/app/help_text.cpp src/app/narrator.cpp)
 target_link_libraries(zoret PRIVATE zoret_game zoret_web zoret_warnings)
 target_link_options(zoret PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sSINGLE_FILE=1
                     -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0)

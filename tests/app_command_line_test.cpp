@@ -74,6 +74,13 @@ GoodCase windowWithOutputs() {
   return {{"--dump-text", "--screenshot", "shot.png"}, options};
 }
 
+GoodCase spoken(std::vector<std::string> args, Display display) {
+  Options options;
+  options.display = display;
+  options.speak = true;
+  return {std::move(args), options};
+}
+
 GoodCase recordAndReplay(std::vector<std::string> args, Display display,
                          std::optional<std::string> record, std::optional<std::string> replay) {
   Options options;
@@ -118,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         recordAndReplay({"--record", "a.rec"}, Display::Window, "a.rec", std::nullopt),
         recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"}, Display::Headless,
                         "b.rec", "a.rec"),
+        spoken({"--speak"}, Display::Window), spoken({"--headless", "--speak"}, Display::Headless),
         autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
         simulate({"--jobs", "2", "--seed", "9990", "--players", "3", "--simulate", "10"}, 10, 3,
                  9990, 2),
@@ -193,7 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--simulate", "11", "--seed", "9990"}, "needs seeds past 9999"},
         BadCase{{"--simulate", "5", "--simulate", "6"}, "--simulate is given twice"},
         BadCase{{"--simulate", "5", "--keys-text", "3"}, "--simulate and --keys-text cannot"},
-        BadCase{{"--simulate", "5", "--record", "a.rec"}, "--simulate and --record cannot"}));
+        BadCase{{"--simulate", "5", "--record", "a.rec"}, "--simulate and --record cannot"},
+        // Each of these writes on standard output.
+        BadCase{{"--speak", "--simulate", "5"}, "--simulate and --speak cannot be used together"},
+        BadCase{{"--headless", "--speak", "--dump-text"},
+                "--speak and --dump-text cannot be used together"},
+        BadCase{{"--dump-text", "--speak"}, "--speak and --dump-text cannot be used together"}));
 
 struct EscapeCase {
   std::string text;

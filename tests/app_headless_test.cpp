@@ -122,5 +122,38 @@ TEST(Headless, WindowKeysGiveTheSameGameAsWithoutThem) {
   EXPECT_EQ(testing::readFile(scratch / "window.png"), testing::readFile(scratch / "plain.png"));
 }
 
+// --speak tells the game on standard output, and F4 (with the key that closes its page) and F5
+// are the window's keys there too: the game is the same as without them and without words.
+TEST(Headless, SpeakTellsTheGameAndItsKeysChangeNothing) {
+  const testing::ScratchDir scratch;
+  const auto play = [&](const std::vector<std::string>& more, const std::string& keys,
+                        const std::string& shot) {
+    std::vector<std::string> args{"--headless",
+                                  "--clock",
+                                  "0",
+                                  "--keys-text",
+                                  keys,
+                                  "--screenshot",
+                                  (scratch / shot).string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return runZoret(args);
+  };
+  const std::string standing = R"(\x00\x3e)";
+  const std::string hint = R"(\x00\x3f)";
+  const RunResult plain = play({}, R"(3\ny\n7\n\n t1,4\n)", "plain.png");
+  const RunResult spoken = play(
+      {"--speak"}, R"(3\ny\n7\n\n )" + standing + "x" + hint + R"(t1,4\n)" + hint, "spoken.png");
+  EXPECT_EQ(plain.exitStatus, 3);
+  EXPECT_EQ(spoken.exitStatus, 3);
+  EXPECT_EQ(plain.out, "");
+  EXPECT_EQ(testing::readFile(scratch / "spoken.png"), testing::readFile(scratch / "plain.png"));
+  for (const char* line : {"How many players (3/4)? 3\n",
+                           "YOUR CARDS shows your hand: 1 G CO, 2 B CO, 3 G CO, 4 R CO, 5 T CO, "
+                           "6 B CO.\nLayout column 1, the BIs, 6 high: ",
+                           "Which 2 cards? 1,4: G CO, R CO\n", "Going on?\n"}) {
+    EXPECT_NE(spoken.out.find(line), std::string::npos) << line << "\n" << spoken.out;
+  }
+}
+
 }  // namespace
 }  // namespace zoret::testing

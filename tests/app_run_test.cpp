@@ -102,5 +102,18 @@ TEST(Run, TheWindowOpensAsTheCommandLineSaysWithTheHelpAndTheIcon) {
   EXPECT_FALSE(sized.settings.colourLetters);
 }
 
+// Speech on standard output that cannot be written stops the run at its first line.
+TEST(Run, WordsThatCannotBeWrittenStopTheRunWithOneLineAndStatus2) {
+  std::istringstream in;
+  std::ostream out(nullptr);
+  std::ostringstream err;
+  const WindowOpener noWindow = [](const platform::Framebuffer&, const platform::WindowSettings&,
+                                   std::string&) { return std::unique_ptr<platform::Host>(); };
+  const int status = zoretMain({"--headless", "--speak", "--clock", "0", "--keys-text", "3\\n"},
+                               noWindow, {in, out, err});
+  EXPECT_EQ(status, kExitBadInput);
+  EXPECT_EQ(err.str(), "zoret: cannot write the words on standard output\n");
+}
+
 }  // namespace
 }  // namespace zoret::app

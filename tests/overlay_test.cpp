@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display/palette.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/speech.h"
 #include "platform/screen/rgb_image.h"
 
 namespace zoret::platform {
@@ -66,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"p"},
                 -1,
                 true},
-        KeyCase{"F2 in the help turns the page", {kHelpKey, kColourLettersKey}, {}, 1, false}),
+        KeyCase{"F2 in the help turns the page", {kHelpKey, kColourLettersKey}, {}, 1, false},
+        KeyCase{"F4 opens where things stand and the next key closes it unpassed",
+                {kStandingKey, "x", "d"},
+                {"d"},
+                -1,
+                false},
+        KeyCase{"F4 in the help turns the page", {kHelpKey, kStandingKey}, {}, 1, false},
+        KeyCase{"F5 is the window's even with no hint to show", {kHintKey, "d"}, {"d"}, -1, false}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.name;
       std::replace_if(
@@ -88,6 +97,65 @@ TEST(Overlay, GenerationRisesWhenWhatItShowsChanges) {
   EXPECT_EQ(overlay.generation(), before);
   overlay.passesToGame(kColourLettersKey);
   EXPECT_GT(overlay.generation(), before);
+}
+
+const WaitWords kActionWords{{"Action:"},
+                             {"YOUR CARDS shows your hand: 1 B CO.", "Target: 3 zorets."},
+                             "Hint: p",
+                             Question::Action};
+
+// Each wait's words are said as they come, and each page and the hint as it is shown; where
+// things stand is the page that F4 opens, of the wait begun last.
+TEST(OverlayWords, SaysTheWordsOfEachWaitAndWhatIsShown) {
+  Overlay overlay(kThreePages);
+  overlay.setWords(kActionWords);
+  EXPECT_EQ(overlay.takeSaid(), std::vector<std::string>{"Action:"});
+  EXPECT_TRUE(overlay.takeSaid().empty());
+
+  EXPECT_FALSE(overlay.passesToGame(kStandingKey));
+  EXPECT_TRUE(overlay.standingOpen());
+  EXPECT_TRUE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeSaid(), kActionWords.standing);
+  EXPECT_FALSE(overlay.passesToGame("t"));
+  EXPECT_FALSE(overlay.holdsGame());
+
+  EXPECT_FALSE(overlay.passesToGame(kHintKey));
+  EXPECT_EQ(overlay.hintShown(), "Hint: p");
+  EXPECT_FALSE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeSaid(), std::vector<std::string>{"Hint: p"});
+
+  overlay.passesToGame(kHelpKey);
+  EXPECT_EQ(overlay.takeSaid(),
+            (std::vector<std::string>{"FIRST PAGE", "line two", "Page 1 of 3."}));
+  overlay.passesToGame(kEscapeKey);
+  EXPECT_TRUE(overlay.takeSaid().empty());
+}
+
+// The hint line stays while the game asks the same question, a pause included, and goes by
+// itself at another question; F5 hides it too.
+TEST(OverlayWords, TheHintGoesWhenTheGameMovesOnToAnotherQuestion) {
+  Overlay overlay;
+  overlay.setWords(kActionWords);
+  overlay.passesToGame(kHintKey);
+  overlay.setWords({{"Try again"}, {}, "", Question::None});
+  EXPECT_EQ(overlay.hintShown(), "Hint: p");
+  overlay.setWords({{}, {}, "Hint: d", Question::Action});
+  EXPECT_EQ(overlay.hintShown(), "Hint: d");
+  const auto generation = overlay.generation();
+  overlay.setWords({{"Which 2 cards?"}, {}, "Hint: 0", Question::TradeCards});
+  EXPECT_EQ(overlay.hintShown(), "");
+  EXPECT_GT(overlay.generation(), generation);
+
+  overlay.passesToGame(kHintKey);
+  EXPECT_EQ(overlay.hintShown(), "Hint: 0");
+  overlay.passesToGame(kHintKey);
+  EXPECT_EQ(overlay.hintShown(), "");
+}
+
+TEST(OverlayWords, LongLinesAreWrappedAtTheirBlanks) {
+  EXPECT_EQ(wrappedLines("one two three four", 9),
+            (std::vector<std::string>{"one two", "  three", "  four"}));
+  EXPECT_EQ(wrappedLines("short", 9), std::vector<std::string>{"short"});
 }
 
 Framebuffer gameColouredScreen() {
@@ -136,6 +204,40 @@ TEST(OverlayPicture, HelpPageIsDrawnOverTheScreenAndTheScreenStaysAsItWas) {
   RgbImage closed = screenToRgb(screen);
   overlay.compose(closed, {});
   EXPECT_EQ(closed, screenToRgb(screen));
+}
+
+// The hint lies over the ACTION CODES row alone; where things stand is a page over the screen.
+TEST(OverlayPicture, TheHintCoversTheActionCodesRowAndWhereThingsStandThePanel) {
+  const Framebuffer screen = gameColouredScreen();
+  Overlay overlay;
+  overlay.setWords(kActionWords);
+  overlay.passesToGame(kHintKey);
+  RgbImage hinted = screenToRgb(screen);
+  overlay.compose(hinted, {});
+  const RgbImage plain = screenToRgb(screen);
+  int changed = 0;
+  for (int y = 0; y < plain.height; ++y) {
+    for (int x = 0; x < plain.width; ++x) {
+      if (hinted.at(x, y) != plain.at(x, y)) {
+        ++changed;
+        EXPECT_TRUE(y >= 327 && y <= 336) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(changed, 1000);
+  RgbImage expectedText(plain.width, plain.height, 0x000000);
+  drawOverlayText(expectedText, 16, 328, "Hint: p", 0xFFFF55);
+  EXPECT_EQ(hinted.at(16 + 8 * 6 + 3, 330), expectedText.at(16 + 8 * 6 + 3, 330));
+
+  overlay.passesToGame(kStandingKey);
+  RgbImage standing = screenToRgb(screen);
+  overlay.compose(standing, {});
+  EXPECT_EQ(standing.at(12, 6), 0xFFFFFFu);
+  EXPECT_EQ(standing.at(20, 200), 0x000055u);
+  overlay.passesToGame("x");
+  RgbImage closed = screenToRgb(screen);
+  overlay.compose(closed, {});
+  EXPECT_EQ(closed, hinted);
 }
 
 TEST(OverlayPicture, TheWindowsPictureAsksForLabelsOnlyWhileTheyAreShown) {
@@ -201,6 +303,20 @@ TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
   EXPECT_FALSE(host.takeKey().has_value());
   EXPECT_FALSE(host.overlay().helpOpen());
   EXPECT_TRUE(host.overlay().labelsShown());
+}
+
+// Headless as in the window, F4 takes the key after it, and F5 is taken; with speech, what the
+// window would say is written a line at a time.
+TEST(HeadlessWindowKeys, F4WithTheKeyThatClosesItAndF5NeverReachTheGame) {
+  HeadlessHost host(keysFromScript(std::string("\0>x", 3) + std::string("\0?", 2) + "c"));
+  std::ostringstream out;
+  Speech speech(out);
+  host.speakTo(&speech);
+  host.tellWords(kActionWords);
+  EXPECT_EQ(host.takeKey(), std::optional<Key>("c"));
+  EXPECT_FALSE(host.takeKey().has_value());
+  EXPECT_EQ(out.str(),
+            "Action:\nYOUR CARDS shows your hand: 1 B CO.\nTarget: 3 zorets.\nHint: p\n");
 }
 
 }  // namespace

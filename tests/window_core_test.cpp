@@ -5,8 +5,12 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/hosts/speech.h"
 
 namespace zoret::platform {
 namespace {
@@ -22,6 +26,7 @@ struct Player {
   milliseconds time{0};
   int picturesShown = 0;
   int helpPageShown = -1;
+  std::vector<std::string> said;
 };
 
 // A backend for `player`: a sleep lasts until the next press or the timeout, whichever is first.
@@ -51,6 +56,9 @@ class PlayerBackend final : public WindowBackend {
   void show(const RgbImage&, const Overlay& overlay) override {
     ++player_.picturesShown;
     player_.helpPageShown = overlay.helpPage();
+  }
+  void say(const std::vector<std::string>& lines) override {
+    player_.said.insert(player_.said.end(), lines.begin(), lines.end());
   }
   SteadyTime now() override { return SteadyTime{} + player_.time; }
 
@@ -97,6 +105,24 @@ TEST(WindowCore, TheHelpHoldsThePauseAndTheKeysUntilItIsClosed) {
   EXPECT_TRUE(window.host.waitForKey(WaitKind::Key, std::nullopt));
   EXPECT_EQ(window.player.time, milliseconds{6000});
   EXPECT_EQ(window.host.takeKey(), "a");
+}
+
+// Where things stand holds the game as the help does, and the key that closes it is the
+// window's; its lines, like each wait's words, go to the backend and to the speech.
+TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {
+  Window window;
+  std::ostringstream out;
+  Speech speech(out);
+  window.host.speakTo(&speech);
+  window.host.tellWords({{"Your Turn"}, {"Deck: 0 cards."}, "", Question::None});
+  window.player.press(kStandingKey, milliseconds{500});
+  window.player.press("x", milliseconds{1500});
+  window.host.pause(milliseconds{2000});
+  EXPECT_EQ(window.player.time, milliseconds{3000});
+  EXPECT_EQ(window.host.takeKey(), std::nullopt);
+  const std::vector<std::string> said{"Your Turn", "Deck: 0 cards."};
+  EXPECT_EQ(window.player.said, said);
+  EXPECT_EQ(out.str(), "Your Turn\nDeck: 0 cards.\n");
 }
 
 // The picture goes to the window at a wait when the screen or the overlay changed, and at once

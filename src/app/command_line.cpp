@@ -220,6 +220,7 @@ bool Reader::checkSimulation(Options& options) {
                       : options.keysScript      ? "--keys-text"
                       : options.screenshotFile  ? "--screenshot"
                       : options.dumpText        ? "--dump-text"
+                      : options.speak           ? "--speak"
                       : options.framesDirectory ? "--frames"
                       : options.clockSeconds    ? "--clock"
                       : options.recordFile      ? "--record"
@@ -253,6 +254,11 @@ bool Reader::checkCombination(const Options& options) {
   }
   if (options.keysFile && options.keysScript) {
     error_ = "--keys and --keys-text cannot be used together";
+    return false;
+  }
+  // Both write on standard output.
+  if (options.speak && options.dumpText) {
+    error_ = "--speak and --dump-text cannot be used together";
     return false;
   }
   if (options.display == Display::Headless) {
@@ -367,6 +373,8 @@ CommandLine Reader::read() {
       options.display = Display::Headless;
     } else if (arg == "--dump-text") {
       options.dumpText = true;
+    } else if (arg == "--speak") {
+      options.speak = true;
     } else if (arg == "--keys") {
       good = storeOnce(options.keysFile, arg, Argument::KeyFile);
     } else if (arg == "--keys-text") {

@@ -24,6 +24,8 @@ struct Options {
   bool dumpText = false;
   std::optional<std::string> framesDirectory;
   std::optional<double> clockSeconds;  // seconds since midnight at start
+  // The game told in words on standard output, a line at a time, in the window or headless.
+  bool speak = false;
 
   // The window's display and its colour aid; none of them works with --headless.
   bool fullscreen = false;

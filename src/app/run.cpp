@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/help_text.h"
+#include "app/narrator.h"
 #include "app/simulation.h"
 #include "app/version.h"
 #include "display/colour_labels.h"
@@ -25,6 +26,7 @@
 #include "platform/hosts/local_clock.h"
 #include "platform/hosts/recording_host.h"
 #include "platform/hosts/replay_host.h"
+#include "platform/hosts/speech.h"
 #include "platform/screen/png_writer.h"
 #include "platform/screen/text_readback.h"
 #include "platform/session/recording.h"
@@ -93,10 +95,14 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 // The window's icon, as large as window managers commonly show one.
 constexpr int kWindowIconSize = 64;
 
-int playGame(platform::Console& console, players::Autoplayer* autoplayer) {
+int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator,
+             Streams streams) {
   Game game(console);
   if (autoplayer != nullptr) {
     autoplayer->watch(game.state);
+  }
+  if (narrator != nullptr) {
+    narrator->watch(game);
   }
   platform::Host& host = console.host();
   // The window reads the colour letters from the game's screen each time it makes its picture.
@@ -106,6 +112,9 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer) {
     flow::runProgram(game);
   } catch (const platform::ProgramEnd& end) {
     status = end.exitStatus;
+  } catch (const platform::SpeechNotWritten&) {
+    streams.err << "zoret: cannot write the words on standard output\n";
+    status = kExitBadInput;
   }
   host.setColourLabelSource({});
   return status;
@@ -168,11 +177,15 @@ std::optional<Session> prepareSession(const Options& options, Streams streams) {
   return session;
 }
 
+// Whether the game is told in words: always in the window, headless only with --speak.
+enum class Words { Told, Untold };
+
 // Plays on `machine` through the replay, the autoplayer and the recording the session asks for.
-// The recording host is the outermost, so it writes down every key the game took, whoever typed
-// it. A recording that could not be written turns a good end into status 2.
+// The recording host writes down every key the game took, whoever typed it; the narrator in
+// front of it only reads the game. A recording that could not be written turns a good end into
+// status 2.
 int playSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
-                platform::ReplayPace pace, Streams streams) {
+                platform::ReplayPace pace, Words words, Streams streams) {
   platform::Host* host = &machine;
   std::optional<platform::ReplayHost> replay;
   if (session.replay) {
@@ -189,8 +202,13 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
   if (session.record) {
     host = &record.emplace(*host, *session.record);
   }
+  std::optional<Narrator> narrator;
+  if (words == Words::Told) {
+    host = &narrator.emplace(*host, machine);
+  }
   platform::Console console(screen, *host);
-  int status = playGame(console, autoplayer ? &*autoplayer : nullptr);
+  int status = playGame(console, autoplayer ? &*autoplayer : nullptr,
+                        narrator ? &*narrator : nullptr, streams);
   if (session.record) {
     session.record->close();
     if (session.record->fail()) {
@@ -254,9 +272,14 @@ int runHeadless(const Options& options, Streams streams) {
       }
     });
   }
+  platform::Speech speech(streams.out);
+  if (options.speak) {
+    host.speakTo(&speech);
+  }
   int status = kExitDone;
   try {
-    status = playSession(*session, screen, host, platform::ReplayPace::Instant, streams);
+    status = playSession(*session, screen, host, platform::ReplayPace::Instant,
+                         options.speak ? Words::Told : Words::Untold, streams);
   } catch (const FrameNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
     status = kExitBadInput;
@@ -281,7 +304,12 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
                 << "; use --headless to play without a window\n";
     return kExitFailure;
   }
-  const int status = playSession(*session, screen, *host, platform::ReplayPace::Game, streams);
+  platform::Speech speech(streams.out);
+  if (options.speak) {
+    host->speakTo(&speech);
+  }
+  const int status =
+      playSession(*session, screen, *host, platform::ReplayPace::Game, Words::Told, streams);
   host.reset();
   return finishRun(options, screen, status, streams);
 }

@@ -2,6 +2,7 @@
 // played with its keyboard or touch key row, with the window's help and colour letters. There is
 // no command line; when the game ends by itself the page says so.
 #include "app/help_text.h"
+#include "app/narrator.h"
 #include "display/colour_labels.h"
 #include "display/palette.h"
 #include "flow/program.h"
@@ -14,8 +15,11 @@ int main() {
   zoret::display::setGamePalette(screen);
   {
     const auto host = zoret::platform::web::openPageHost(screen, zoret::app::helpPages());
-    zoret::platform::Console console(screen, *host);
+    // The page tells the game in words for a screen reader, as the window does.
+    zoret::app::Narrator narrator(*host, *host);
+    zoret::platform::Console console(screen, narrator);
     zoret::Game game(console);
+    narrator.watch(game);
     host->setColourLabelSource([&game] { return zoret::display::colourLabels(game); });
     try {
       zoret::flow::runProgram(game);

@@ -49,6 +49,9 @@ class WhatHappened {
                                   int cursorRow, int cursorColumn, const GameState& state,
                                   platform::Question question);
 
+  // Whether the last wait told was on the game screen.
+  bool onGameScreen() const { return gameScreen_; }
+
  private:
   // A card question's line: where its answer is typed, how many numbers it takes, and the game
   // as it stood, whose hand those numbers name.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/hosts/speech.h"
+
 namespace zoret::platform {
 
 std::vector<Key> keysFromScript(std::string_view script) {
@@ -30,6 +32,19 @@ void HeadlessHost::addKeys(const std::vector<Key>& keys) {
 void HeadlessHost::takeWindowKeys() {
   while (!keys_.empty() && !overlay_.passesToGame(keys_.front())) {
     keys_.pop_front();
+    sayWhatIsDue();
+  }
+}
+
+void HeadlessHost::tellWords(WaitWords words) {
+  overlay_.setWords(std::move(words));
+  sayWhatIsDue();
+}
+
+void HeadlessHost::sayWhatIsDue() {
+  std::vector<std::string> lines = overlay_.takeSaid();
+  if (speech_ != nullptr && !lines.empty()) {
+    speech_->say(lines);
   }
 }
 

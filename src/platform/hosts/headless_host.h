@@ -20,8 +20,9 @@ inline constexpr int kExitScriptUsedUp = 3;
 
 // The host of a run without a window: every key of the script is waiting from the start, as if
 // typed ahead, and the clock is virtual, so pauses and blink phases take no real time. The
-// window's own keys (F1 with the help's page turns, F2) are taken out as the window takes them,
-// so a script gives the same game with a window or without one.
+// window's own keys (F1 with the help's page turns, F2, F4 with the key that closes its page, F5)
+// are taken out as the window takes them, so a script gives the same game with a window or
+// without one. With speech the words go to it as the window would show them.
 class HeadlessHost final : public Host {
  public:
   explicit HeadlessHost(std::vector<Key> keys = {}, double clockSeconds = 0.0);
@@ -46,10 +47,13 @@ class HeadlessHost final : public Host {
   // The virtual time, from the start of the run.
   SteadyTime now() override { return SteadyTime{} + elapsed_; }
   double secondsSinceMidnight() override;
+  void tellWords(WaitWords words) override;
+  void speakTo(Speech* speech) override { speech_ = speech; }
 
  private:
   // Hands the keys at the front of the queue to the window's overlay until one is for the game.
   void takeWindowKeys();
+  void sayWhatIsDue();
 
   std::deque<Key> keys_;
   Overlay overlay_;
@@ -57,6 +61,7 @@ class HeadlessHost final : public Host {
   std::chrono::milliseconds elapsed_{0};
   Question question_ = Question::None;
   std::function<void(WaitKind)> observer_;
+  Speech* speech_ = nullptr;
 };
 
 }  // namespace zoret::platform

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/screen/colour_label.h"
 
@@ -40,6 +41,19 @@ using Key = std::string;
 struct ProgramEnd {
   int exitStatus = 0;
 };
+
+// The game told in words at one wait, for a player who cannot see the screen: what just
+// happened, where things stand, and at the human's prompts the hint. The game hands them to a
+// host that has a use for them as plain text, at the start of each wait.
+struct WaitWords {
+  std::vector<std::string> happened;
+  std::vector<std::string> standing;
+  std::string hint;  // "" where there is none
+  Question question = Question::None;
+  friend bool operator==(const WaitWords&, const WaitWords&) = default;
+};
+
+class Speech;
 
 // A reading of a steady clock: it only goes forward, counted from no particular moment.
 using SteadyTime = std::chrono::steady_clock::time_point;
@@ -89,6 +103,11 @@ class Host {
   // Where a window finds the colour letters it shows over the cards when asked to; a host
   // without a picture has no use for them.
   virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
+  // The words of the wait that begins next; a host that neither shows nor speaks them ignores
+  // them.
+  virtual void tellWords(WaitWords words) { (void)words; }
+  // Where the words go as lines of text, besides what the host shows (nullptr: nowhere).
+  virtual void speakTo(Speech* speech) { (void)speech; }
 
  private:
   // The full way of a pause, out of line so that each of the game's pauses stays one call.

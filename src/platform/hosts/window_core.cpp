@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/hosts/local_clock.h"
+#include "platform/hosts/speech.h"
 
 namespace zoret::platform {
 
@@ -15,6 +16,7 @@ WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
 void WindowCore::pressKey(Key key) {
   if (!overlay_.passesToGame(key)) {
     repaintDue_ = true;
+    sayWhatIsDue();
     return;
   }
   if (keys_.size() < kMostKeysWaiting) {
@@ -25,6 +27,22 @@ void WindowCore::pressKey(Key key) {
 void WindowCore::setColourLabelSource(ColourLabelSource source) {
   labelSource_ = std::move(source);
   repaintDue_ = true;
+}
+
+void WindowCore::tellWords(WaitWords words) {
+  overlay_.setWords(std::move(words));
+  sayWhatIsDue();
+}
+
+void WindowCore::sayWhatIsDue() {
+  const std::vector<std::string> lines = overlay_.takeSaid();
+  if (lines.empty()) {
+    return;
+  }
+  backend_->say(lines);
+  if (speech_ != nullptr) {
+    speech_->say(lines);
+  }
 }
 
 void WindowCore::present() {
@@ -51,8 +69,8 @@ void WindowCore::takeEvents() {
 
 std::optional<Key> WindowCore::takeKey() {
   takeEvents();
-  // While the help is open the game is held: keys typed before it wait until it is closed.
-  if (keys_.empty() || overlay_.helpOpen()) {
+  // While a page is open the game is held: keys typed before it wait until it is closed.
+  if (keys_.empty() || overlay_.holdsGame()) {
     return std::nullopt;
   }
   Key key = std::move(keys_.front());
@@ -63,7 +81,7 @@ std::optional<Key> WindowCore::takeKey() {
 
 bool WindowCore::keyWaiting() {
   takeEvents();
-  return !keys_.empty() && !overlay_.helpOpen();
+  return !keys_.empty() && !overlay_.holdsGame();
 }
 
 bool WindowCore::waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) {
@@ -73,10 +91,10 @@ bool WindowCore::waitForKey(WaitKind kind, std::optional<std::chrono::millisecon
   return sleep(timeout);
 }
 
-// The time left is counted only while the help is closed: the help holds the game where it was,
-// and a pause goes on where it stopped once the help is closed. It is taken from the clock each
-// round, so other events (a mouse moving over the window) neither cut a pause short nor stretch
-// it. A wait without a timeout sets no timer at all, so a waiting window does nothing.
+// The time left is counted only while no page is open: the help or where things stand holds the
+// game where it was, and a pause goes on where it stopped once the page is closed. It is taken from
+// the clock each round, so other events (a mouse moving over the window) neither cut a pause short
+// nor stretch it. A wait without a timeout sets no timer at all, so a waiting window does nothing.
 bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout) {
   using Duration = SteadyTime::duration;
   Duration left = timeout ? std::max<Duration>(*timeout, Duration::zero()) : Duration::zero();
@@ -91,7 +109,7 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout) {
       left -= std::min(left, at - since);
     }
     since = at;
-    held = overlay_.helpOpen();
+    held = overlay_.holdsGame();
     if (!held && !keys_.empty()) {
       return true;
     }

@@ -5,6 +5,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/hosts/host.h"
 #include "platform/screen/framebuffer.h"
@@ -36,6 +38,9 @@ class WindowBackend {
     (void)question;
   }
   virtual void noteKeyTaken() {}
+  // Lines of the game's words to be said now: what just happened, a help page, where things
+  // stand or the hint. The page puts them where a screen reader reads them.
+  virtual void say(const std::vector<std::string>& lines) { (void)lines; }
   // The clock that times the pauses: the machine's own steady clock.
   virtual SteadyTime now() { return std::chrono::steady_clock::now(); }
 };
@@ -55,8 +60,8 @@ class WindowCore final : public Host {
   // Shows the first picture at once.
   WindowCore(const Framebuffer& screen, Overlay overlay, std::unique_ptr<WindowBackend> backend);
 
-  // For the backend: a key the player pressed. The window's own keys (the help and the colour
-  // letters) stop here; every other key joins the queue.
+  // For the backend: a key the player pressed. The window's own keys (the help, the colour
+  // letters, where things stand and the hint) stop here; every other key joins the queue.
   void pressKey(Key key);
   // For the backend: what it showed was lost (the window was uncovered or resized), so the next
   // chance shows the whole picture again.
@@ -72,12 +77,16 @@ class WindowCore final : public Host {
   SteadyTime now() override { return backend_->now(); }
   double secondsSinceMidnight() override;
   void setColourLabelSource(ColourLabelSource source) override;
+  void tellWords(WaitWords words) override;
+  void speakTo(Speech* speech) override { speech_ = speech; }
 
  private:
   // What the player did meanwhile, and the picture shown again if that changed it.
   void takeEvents();
   // Shows the picture when the screen or the overlay changed since it was last shown.
   void present();
+  // Says what the overlay has to say, to the backend and to the speech.
+  void sayWhatIsDue();
   // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
   // key); returns whether a key is waiting. The time runs only while the help is closed.
   bool sleep(std::optional<std::chrono::milliseconds> timeout);
@@ -90,6 +99,7 @@ class WindowCore final : public Host {
   Overlay overlay_;
   std::unique_ptr<WindowBackend> backend_;
   ColourLabelSource labelSource_;
+  Speech* speech_ = nullptr;
   RgbImage picture_;
   std::deque<Key> keys_;
   std::uint64_t shownScreen_ = 0;

@@ -21,6 +21,12 @@ constexpr int kPanelBottom = 343;
 constexpr int kTextLeft = 24;
 constexpr int kTextTop = 14;
 constexpr int kFooterTop = 326;
+// The hint line lies over the ACTION CODES row, text row 42, on a strip of its own.
+constexpr int kHintRowTop = 8 * 41;
+constexpr int kHintLeft = 16;
+constexpr std::size_t kHintLength = 76;
+constexpr std::uint32_t kHintStripColour = 0x000000;
+constexpr std::uint32_t kHintColour = 0xFFFF55;
 
 bool inside(const RgbImage& picture, int x, int y) {
   return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
@@ -85,14 +91,17 @@ void drawOutlinedLetter(RgbImage& picture, const ColourLabel& label) {
 bool Overlay::passesToGame(const Key& key) {
   if (helpOpen()) {
     const bool lastPage = helpPage_ + 1 >= helpPageCount();
-    helpPage_ = (key == kEscapeKey || lastPage) ? -1 : helpPage_ + 1;
+    showHelpPage((key == kEscapeKey || lastPage) ? -1 : helpPage_ + 1);
+    return false;
+  }
+  if (standingOpen_) {
+    standingOpen_ = false;
     ++generation_;
     return false;
   }
   if (key == kHelpKey) {
     if (!pages_.empty()) {
-      helpPage_ = 0;
-      ++generation_;
+      showHelpPage(0);
     }
     return false;
   }
@@ -101,15 +110,81 @@ bool Overlay::passesToGame(const Key& key) {
     ++generation_;
     return false;
   }
+  if (key == kStandingKey) {
+    standingOpen_ = true;
+    standing_ = words_.standing;
+    say(standing_);
+    ++generation_;
+    return false;
+  }
+  if (key == kHintKey) {
+    if (!hintShown_.empty()) {
+      hintShown_.clear();
+      ++generation_;
+    } else if (!words_.hint.empty()) {
+      hintShown_ = words_.hint;
+      hintQuestion_ = words_.question;
+      say({hintShown_});
+      ++generation_;
+    }
+    return false;
+  }
   return true;
+}
+
+void Overlay::showHelpPage(int page) {
+  helpPage_ = page;
+  ++generation_;
+  if (page < 0) {
+    return;
+  }
+  std::vector<std::string> lines;
+  for (const std::string& line : pages_[static_cast<std::size_t>(page)]) {
+    if (line.find_first_not_of(' ') != std::string::npos) {
+      lines.push_back(line);
+    }
+  }
+  lines.push_back("Page " + std::to_string(page + 1) + " of " + std::to_string(helpPageCount()) +
+                  ".");
+  say(lines);
+}
+
+void Overlay::setWords(WaitWords words) {
+  if (!hintShown_.empty() && words.question != Question::None && words.question != hintQuestion_) {
+    hintShown_.clear();
+    ++generation_;
+  }
+  // The same question asked again keeps its hint line, brought up to date.
+  if (!hintShown_.empty() && !words.hint.empty() && words.hint != hintShown_) {
+    hintShown_ = words.hint;
+    ++generation_;
+  }
+  say(words.happened);
+  words_ = std::move(words);
+}
+
+void Overlay::say(const std::vector<std::string>& lines) {
+  said_.insert(said_.end(), lines.begin(), lines.end());
+}
+
+std::vector<std::string> Overlay::takeSaid() {
+  std::vector<std::string> said;
+  said.swap(said_);
+  return said;
 }
 
 void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
   if (labelsShown_) {
     composeLabels(picture, labels);
   }
+  if (!hintShown_.empty()) {
+    composeHint(picture);
+  }
   if (helpOpen()) {
     composeHelp(picture);
+  }
+  if (standingOpen_) {
+    composeStanding(picture);
   }
 }
 
@@ -140,6 +215,47 @@ void Overlay::composeHelp(RgbImage& picture) const {
       "Page " + std::to_string(helpPage_ + 1) + " of " + std::to_string(helpPageCount()) + ".  " +
       (lastPage ? "Any key: back to the game." : "Any key: next page.  Escape: back to the game.");
   drawOverlayText(picture, kTextLeft, kFooterTop, footer, kFooterColour);
+}
+
+void Overlay::composeStanding(RgbImage& picture) const {
+  fill(picture, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kWhite);
+  fill(picture, kPanelLeft + 2, kPanelTop + 2, kPanelRight - 2, kPanelBottom - 2, kPanelColour);
+  std::vector<std::string> lines{"Where things stand", ""};
+  for (const std::string& line : standing_) {
+    for (std::string& part : wrappedLines(line, static_cast<std::size_t>(kHelpLineLength))) {
+      lines.push_back(std::move(part));
+    }
+  }
+  const int shown = std::min(static_cast<int>(lines.size()), kHelpLinesPerPage);
+  for (int i = 0; i < shown; ++i) {
+    drawOverlayText(picture, kTextLeft, kTextTop + 8 * i, lines[static_cast<std::size_t>(i)],
+                    kWhite);
+  }
+  drawOverlayText(picture, kTextLeft, kFooterTop, "Any key: back to the game.", kFooterColour);
+}
+
+void Overlay::composeHint(RgbImage& picture) const {
+  fill(picture, kPanelLeft, kHintRowTop - 1, kPanelRight, kHintRowTop + 8, kHintStripColour);
+  drawOverlayText(picture, kHintLeft, kHintRowTop, hintShown_.substr(0, kHintLength), kHintColour);
+}
+
+std::vector<std::string> wrappedLines(const std::string& line, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string rest = line;
+  std::string indent;
+  while (indent.size() + rest.size() > width) {
+    const std::size_t room = width - indent.size();
+    std::size_t cut = rest.rfind(' ', room);
+    if (cut == std::string::npos || cut == 0) {
+      cut = room;
+    }
+    lines.push_back(indent + rest.substr(0, cut));
+    rest.erase(0, cut);
+    rest.erase(0, rest.find_first_not_of(' '));
+    indent = "  ";
+  }
+  lines.push_back(indent + rest);
+  return lines;
 }
 
 void drawOverlayText(RgbImage& picture, int x, int y, const std::string& text,

@@ -20,13 +20,20 @@ inline constexpr int kHelpLineLength = 74;
 // The window's own keys, as the keyboard gives them (NUL and the PC scan code).
 inline const Key kHelpKey{'\0', '\x3b'};           // F1
 inline const Key kColourLettersKey{'\0', '\x3c'};  // F2
+inline const Key kStandingKey{'\0', '\x3e'};       // F4
+inline const Key kHintKey{'\0', '\x3f'};           // F5
 inline const Key kEscapeKey{"\x1b"};
 
 // What the window shows over the game's screen, and the keys that work it. F1 opens the help,
-// whose pages any key turns and Escape closes; F2 shows or hides the colour letters. These keys
-// never reach the game, and neither does any key pressed while the help is open, so the same
-// keys give the same game with a window or without one. The game's screen itself is never
-// touched: the overlay is composed over a copy of its picture.
+// whose pages any key turns and Escape closes; F2 shows or hides the colour letters; F4 opens
+// "where things stand" as one page, which the next key closes; F5 shows or hides the hint line
+// at the human's prompts. These keys never reach the game, and neither does any key pressed
+// while a page is open, so the same keys give the same game with a window or without one, with
+// words or without them. The game's screen itself is never touched: the overlay is composed over
+// a copy of its picture.
+//
+// The overlay also keeps what is to be said: the words of each wait as they come, and the text
+// of each page and of the hint as it is shown.
 class Overlay {
  public:
   Overlay() = default;
@@ -36,13 +43,25 @@ class Overlay {
   // Takes one key as it enters from the keyboard; returns whether it goes on to the game.
   bool passesToGame(const Key& key);
 
+  // The words of the wait that begins now. The hint line shown goes away by itself when the game
+  // moves on to another question; a pause asks none, and keeps it.
+  void setWords(WaitWords words);
+
   bool helpOpen() const { return helpPage_ >= 0; }
+  bool standingOpen() const { return standingOpen_; }
+  // The hint line shown over the ACTION CODES row, or "" when none is shown.
+  const std::string& hintShown() const { return hintShown_; }
+  // A page over the game holds it where it is: the help or where things stand.
+  bool holdsGame() const { return helpOpen() || standingOpen(); }
   // The page shown, from 0, or -1 when the help is closed.
   int helpPage() const { return helpPage_; }
   int helpPageCount() const { return static_cast<int>(pages_.size()); }
   bool labelsShown() const { return labelsShown_; }
   // Rises whenever what the overlay shows changes.
   std::uint64_t generation() const { return generation_; }
+  // The lines to be said since the last call, in order: what happened at each wait, each help
+  // page, where things stand and the hint as they are shown.
+  std::vector<std::string> takeSaid();
 
   // Draws the overlay over a 640x350 picture of the screen: the colour letters when they are
   // shown, then the open help page over everything.
@@ -55,12 +74,27 @@ class Overlay {
  private:
   void composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const;
   void composeHelp(RgbImage& picture) const;
+  void composeStanding(RgbImage& picture) const;
+  void composeHint(RgbImage& picture) const;
+  void showHelpPage(int page);
+  void say(const std::vector<std::string>& lines);
 
   HelpPages pages_;
   bool labelsShown_ = false;
   int helpPage_ = -1;
+  WaitWords words_;
+  bool standingOpen_ = false;
+  // Where things stand as it was when the page was opened.
+  std::vector<std::string> standing_;
+  std::string hintShown_;
+  Question hintQuestion_ = Question::None;
+  std::vector<std::string> said_;
   std::uint64_t generation_ = 0;
 };
+
+// `line` cut into lines of at most `width` characters at its blanks, each after the first
+// indented by two blanks.
+std::vector<std::string> wrappedLines(const std::string& line, std::size_t width);
 
 // Writes `text` into the picture with the 8x8 font, its top-left corner at (x, y), clipped to
 // the picture; only the letters' own pixels are set.

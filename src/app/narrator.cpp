@@ -1,0 +1,39 @@
+#include "app/narrator.h"
+
+#include "flow/game_words.h"
+#include "game/game.h"
+
+namespace zoret::app {
+
+using platform::Question;
+using platform::WaitKind;
+
+void Narrator::tell(Question question) {
+  if (game_ == nullptr) {
+    return;
+  }
+  platform::WaitWords words;
+  words.question = question;
+  words.happened = happened_.atWait(*game_, question);
+  words.standing = happened_.onGameScreen() ? flow::whereThingsStand(game_->state, question)
+                                            : flow::beforeTheDeal(question);
+  machine_.tellWords(std::move(words));
+}
+
+void Narrator::beginWait(WaitKind kind, Question question) {
+  if (kind == WaitKind::Pause && pauseTold_) {
+    pauseTold_ = false;
+  } else {
+    tell(question);
+  }
+  inner_.beginWait(kind, question);
+}
+
+// The words of a pause are told before it runs, on its fast path or its full way alike.
+bool Narrator::fastPause(std::chrono::milliseconds length) {
+  tell(Question::None);
+  pauseTold_ = !inner_.fastPause(length);
+  return !pauseTold_;
+}
+
+}  // namespace zoret::app
