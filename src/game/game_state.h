@@ -145,6 +145,8 @@ struct GameState {
 
   // Cards in the deck, on the discard pile and commons in all hands: always 6 x playerCount.
   int commonsInPlay() const;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace zoret
