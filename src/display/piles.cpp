@@ -89,8 +89,10 @@ void drawLayoutColumn(Game& game, int column) {
 }
 
 void refreshPiles(Game& game) {
-  // Without drawing the layout stays due for its full redraw.
+  // The full redraw is asked for once a game, and the request is met whether or not anything is
+  // shown: a game played without drawing keeps the state of the drawn one.
   if (!game.drawing()) {
+    game.state.layoutFullRedraw = false;
     return;
   }
   drawDiscardPile(game);
