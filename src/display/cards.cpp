@@ -296,6 +296,10 @@ void drawPileBacks(Game& game, int count, int y) {
 }  // namespace
 
 void drawDeckPile(Game& game) {
+  // A card is drawn at nearly every turn; a game played without drawing skips the pile at once.
+  if (!game.drawing()) {
+    return;
+  }
   // Deliberate: the strip ends at x = 630 while a full deck's last back reaches 632, so those two
   // columns keep whatever the fullest deck left there.
   game.screen().fillBox(476, 268, 630, 280, kHoldingsPaneAttribute);

@@ -15,8 +15,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kEmptySlotAttribute = 2;
-
 // Takes the exposed card of column c into the hand, from the highest column down.
 void takeFromColumn(Game& game, int c) {
   GameState& state = game.state;
@@ -30,12 +28,7 @@ void takeFromColumn(Game& game, int c) {
   state.hand[p][++state.handCount[p]] = card;
   state.layout[c][height].clear();
   state.bonusPicked[static_cast<std::size_t>(c)] = cardKind(card);
-  if (height <= 6) {
-    game.draw.drawX = state.slotX[c][height];
-    game.draw.drawY = state.slotY[c][height];
-    game.draw.drawColor = kEmptySlotAttribute;
-    display::drawLargeDisc(game);
-  }
+  display::eraseExposedCard(game, c);
   game.console.pauseSeconds(1);
   --height;
 }

@@ -22,10 +22,6 @@ void showComputerTrade(Game& game) {
   const GameState& state = game.state;
   game.text().moveCursor(12, 15);
   game.text().printText("Trading", LineBreak::Yes);
-  // Most trades are a computer player's; a game played without drawing skips the pictures.
-  if (!game.drawing()) {
-    return;
-  }
   for (int i = 1; i <= 2; ++i) {
     display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86);
   }
