@@ -118,20 +118,20 @@ void drawSmallCard(Game& game) {
     return;
   }
   game.draw.drawColor = cardAttribute(game.draw.drawCardCode);
-  switch (game.draw.drawCardValue) {
+  switch (rankOfValue(game.draw.drawCardValue)) {
     case 1:
       drawSmallDisc(game);
       break;
-    case 3:
+    case 2:
       drawSmallBi(game);
       break;
-    case 7:
+    case 3:
       drawSmallTri(game);
       break;
-    case 16:
+    case 4:
       drawSmallQuad(game);
       break;
-    case 36:
+    case 5:
       drawSmallFive(game);
       break;
     default:

@@ -151,6 +151,23 @@ constexpr int cardValue(const CardCode& code) {
   }
   return value;
 }
+// The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
+constexpr int rankOfValue(int value) {
+  switch (value) {
+    case 1:
+      return 1;
+    case 3:
+      return 2;
+    case 7:
+      return 3;
+    case 16:
+      return 4;
+    case 36:
+      return 5;
+    default:
+      return 0;
+  }
+}
 // "h" or "c".
 constexpr CardLetter cardClass(const CardCode& code) {
   return code.empty() ? CardLetter() : CardLetter(code.view().substr(code.size() - 1));

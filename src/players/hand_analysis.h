@@ -210,22 +210,4 @@ constexpr int colourNumber(char colour) {
   }
 }
 
-// The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
-constexpr int rankOfValue(int value) {
-  switch (value) {
-    case 1:
-      return 1;
-    case 3:
-      return 2;
-    case 7:
-      return 3;
-    case 16:
-      return 4;
-    case 36:
-      return 5;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace zoret::players

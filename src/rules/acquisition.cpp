@@ -20,7 +20,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kZoretLevel = 36;
 constexpr int kOrderNumberAttribute = 1;
 // The order prompt names at most this many positions, "0" naming the last.
 constexpr int kOrderPositions = 10;
@@ -249,44 +248,20 @@ void checkColumnStocked(Game& game) {
   acquireCard(game);
 }
 
+// Column c holds the cards of rank c + 1. A trade takes a card of the rank above the cards it
+// gives, so from the column numbered as their rank; two VIs win a zoret.
 void columnForTradeValue(GameState& state, int value) {
-  switch (value) {
-    case 1:
-      state.targetColumn = 1;
-      break;
-    case 3:
-      state.targetColumn = 2;
-      break;
-    case 7:
-      state.targetColumn = 3;
-      break;
-    case 16:
-      state.targetColumn = 4;
-      break;
-    case 36:
-      state.targetColumn = 0;
-      break;
-    default:
-      break;
+  const int rank = rankOfValue(value);
+  if (rank != 0) {
+    state.targetColumn = rank == kRankCount ? 0 : rank;
   }
 }
 
+// Ranked cards go back under the column of their own rank.
 void columnForValue(GameState& state, int value) {
-  switch (value) {
-    case 3:
-      state.targetColumn = 1;
-      break;
-    case 7:
-      state.targetColumn = 2;
-      break;
-    case 16:
-      state.targetColumn = 3;
-      break;
-    case 36:
-      state.targetColumn = 4;
-      break;
-    default:
-      break;
+  const int rank = rankOfValue(value);
+  if (rank >= 2) {
+    state.targetColumn = rank - 1;
   }
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kZoretLevel = 36;
 constexpr int kZoretPrice = 80;
 
 // The number of cards a typed count asks for (3.5 asks for three), 0 for none at all.

@@ -15,8 +15,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kZoretLevel = 36;
-
 // A computer player's trade is shown with the two cards it gives.
 void showComputerTrade(Game& game) {
   const GameState& state = game.state;
