@@ -119,26 +119,18 @@ void readPurchaseCard(Game& game, int i) {
 Step buy(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
-  text.moveCursor(12, 21);
-  text.printText("Buying", LineBreak::Yes);
-  // Deliberate: a count that is asked again is asked over itself, with no message; the old
-  // answer stands beside the question until the new one is typed over it.
-  while (true) {
-    text.moveCursor(14, 13);
-    const float count =
-        game.console.inputNumber("With how many cards", platform::Question::CardCount);
-    if (count == 0) {
-      display::clearPlayBody(game);
-      return Step::FinishExchange;
-    }
-    state.cardCount = cardsAskedFor(count);
-    // Mended: more cards than the exchange lists hold, or than the hand holds, can never make a
-    // purchase; such a count is asked again like one below 3.
-    if (count >= 3 && state.cardCount <= kExchangeEntries &&
-        state.cardCount <= state.handCount[state.currentPlayer]) {
-      break;
-    }
+  const std::optional<float> count =
+      askCardCount(game, "Buying", CountHeading::Once, [](const GameState& asked, float typed) {
+        // Mended: more cards than the exchange lists hold, or than the hand holds, can never
+        // make a purchase; such a count is asked again like one below 3.
+        const int cards = cardsAskedFor(typed);
+        return typed >= 3 && cards <= kExchangeEntries &&
+               cards <= asked.handCount[asked.currentPlayer];
+      });
+  if (!count) {
+    return Step::FinishExchange;
   }
+  state.cardCount = cardsAskedFor(*count);
   while (true) {
     text.moveCursor(16, 13);
     text.printText("Indicate card numbers:", LineBreak::Yes);
