@@ -165,8 +165,10 @@ Step buy(Game& game) {
 }
 
 Step computerBuy(Game& game) {
-  // A computer player offers only purchases it may make; should one ever be refused, its
-  // exchange simply ends with nothing changed, since it has no one to ask again.
+  // A computer player offers only purchases it may make. A refusal would be a fault in the game,
+  // and refuse stops the program on it: the program ends with status 1 and one line naming the
+  // player and the refusal. Only a total below 3, which the human's own questions refuse before
+  // this point, ends the exchange here with nothing changed.
   return buyOfferedCards(game).value_or(Step::FinishExchange);
 }
 

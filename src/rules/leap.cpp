@@ -92,8 +92,9 @@ Step leap(Game& game) {
 }
 
 Step computerLeap(Game& game) {
-  // A computer player leaps only with commons it may give; should a leap ever be refused, its
-  // exchange simply ends with nothing changed, since it has no one to ask again.
+  // A computer player leaps only with commons it may give. A refusal would be a fault in the
+  // game, and refuse stops the program on it: the program ends with status 1 and one line naming
+  // the player and the refusal. So the leap always comes back with the step that follows.
   return leapOfferedCards(game).value_or(Step::FinishExchange);
 }
 

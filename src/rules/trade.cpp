@@ -115,8 +115,9 @@ Step trade(Game& game) {
 }
 
 Step computerTrade(Game& game) {
-  // A computer player names only cards it may trade; should one ever be refused, its exchange
-  // simply ends with nothing changed, since it has no one to ask again.
+  // A computer player names only cards it may trade. A refusal would be a fault in the game, and
+  // refuse stops the program on it: the program ends with status 1 and one line naming the
+  // player and the refusal. So the trade always comes back with the step that follows.
   return tradeOfferedCards(game).value_or(Step::FinishExchange);
 }
 
