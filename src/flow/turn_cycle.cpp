@@ -5,6 +5,7 @@
 #include "display/hand_pane.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/short_text.h"
 #include "players/computer_turn.h"
 
 namespace zoret::flow {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/card.h"
+#include "game/short_text.h"
 
 namespace zoret {
 
