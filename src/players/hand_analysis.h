@@ -15,6 +15,7 @@ namespace zoret::players {
 // Slots of a hand as a set: bit k stands for slot k.
 using SlotSet = std::uint64_t;
 static_assert(kHandSlots < 64, "every slot of a hand has its bit in a SlotSet");
+static_assert(kHandSlots <= 255, "every slot of a hand fits in a byte");
 // Ranks as a set: bit r stands for rank r.
 using RankSet = unsigned;
 
@@ -36,7 +37,6 @@ struct HandLook {
   RankSet pairedRanks = 0;
   // The pair's two slots, first slot first; read only when pairFound[r] is 1.
   Table<std::array<std::uint8_t, 3>, kRankCount> pairSlot{};
-  static_assert(kHandSlots <= 255, "every slot of a hand fits in a byte");
   // The class letter all the rank's cards share, "" when it has none or both.
   Table<CardLetter, kRankCount> loneClass{};
   // 1 when the rank's cards, up to the second card of its pair, hold an identity card.
