@@ -28,15 +28,10 @@ Step startTurn(Game& game) {
   static constexpr ShortText<11> kHumanPickUp("You pick up");
   static constexpr ShortText<11> kComputerPickUp("  I pick up");
   state.pickUpPhrase = state.humanPlays() ? kHumanPickUp : kComputerPickUp;
-  for (int c = 1; c <= kColumnCount; ++c) {
-    state.columnFlag[c] = 0;
-  }
   state.exchangedThisTurn = 0;
   state.jokerUsed = 0;
   state.bonusTakenThisTurn = 0;
-  state.bonusPairFound = 0;
   state.selectedCount = 0;
-  state.jokerWanted = 0;
   game.text().setTextColor(1);
   return Step::ShowTurnBanner;
 }
@@ -68,12 +63,9 @@ Step finishExchange(Game& game) {
     state.offeredCard[i].clear();
   }
   std::fill_n(state.offeredValue.begin() + 1, kClearedEntries, 0);
-  std::fill_n(state.columnFlag.begin() + 1, kClearedEntries, 0);
   state.returnCount = 0;
-  state.moveFound = 0;
-  state.bonusPairFound = 0;
+  state.moveFound = false;
   state.exchangeLevelValue = 0;
-  state.jokerWanted = 0;
   if (!state.humanPlays()) {
     state.reply = "y";
     return Step::ResumeTurn;

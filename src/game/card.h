@@ -19,6 +19,8 @@ using CardKind = ShortText<2>;
 using CardLetter = ShortText<1>;
 
 inline constexpr std::string_view kColourAttrString = "XXBRTOGY";
+// The six colour letters in their order, the two of each bonus combination side by side.
+inline constexpr std::string_view kColourLetters = "BRTOGY";
 inline constexpr std::string_view kRankInitials = "CBTQV";
 
 namespace card_detail {
@@ -98,6 +100,30 @@ constexpr int cardAttribute(const CardCode& code) {
 constexpr CardLetter classOfColour(char colourLetter) {
   return colourLetter == 'B' || colourLetter == 'G' || colourLetter == 'T' ? "c" : "h";
 }
+namespace card_detail {
+// For each character, the colour letter that makes a bonus combination with it: the letters of
+// kColourLetters pair off in their order (B with R, T with O, G with Y); '\0' for a character
+// that is no colour.
+constexpr std::array<char, 256> bonusPartners() {
+  std::array<char, 256> partners{};
+  for (std::size_t i = 0; i < kColourLetters.size(); ++i) {
+    partners[static_cast<unsigned char>(kColourLetters[i])] = kColourLetters[i ^ 1];
+  }
+  return partners;
+}
+inline constexpr std::array<char, 256> kBonusPartner = bonusPartners();
+}  // namespace card_detail
+
+// The bonus combinations: B with R, T with O and G with Y. The partner of a colour letter, and
+// '\0' for a letter that is no colour.
+constexpr char bonusPartner(char colourLetter) {
+  return card_detail::kBonusPartner[static_cast<unsigned char>(colourLetter)];
+}
+// Whether two colour letters are a bonus combination, in either order.
+constexpr bool formBonusCombination(char a, char b) {
+  return a != '\0' && bonusPartner(a) == b;
+}
+
 // The code of the card of this colour letter and rank name ("CO", "BI", "TR", "QA", "VI").
 CardCode makeCardCode(char colourLetter, std::string_view rankName, int value);
 

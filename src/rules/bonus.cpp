@@ -82,13 +82,8 @@ void checkBonusCombination(GameState& state) {
   }
   const CardLetter& first = state.offeredColour[1];
   const CardLetter& second = state.offeredColour[2];
-  for (int i = 1; i <= 5; i += 2) {
-    const CardLetter a(std::string_view(&state.colourLetter[static_cast<std::size_t>(i)], 1));
-    const CardLetter b(std::string_view(&state.colourLetter[static_cast<std::size_t>(i + 1)], 1));
-    if ((first == a && second == b) || (first == b && second == a)) {
-      state.bonusDue = 1;
-      return;
-    }
+  if (!first.empty() && !second.empty() && formBonusCombination(first[0], second[0])) {
+    state.bonusDue = 1;
   }
 }
 

@@ -78,7 +78,7 @@ std::optional<Step> buyOfferedCards(Game& game) {
       return std::nullopt;
     }
   }
-  if (state.moveFound != 0) {
+  if (state.moveFound) {
     showComputerPurchase(game);
   }
   if (state.exchangeLevelValue == kZoretLevel) {

@@ -21,7 +21,7 @@ using platform::LineBreak;
 std::optional<Step> leapOfferedCards(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
-  const bool human = state.moveFound == 0;
+  const bool human = !state.moveFound;
   state.exchangeKind = "l";
   state.selectedCount = 0;
   text.moveCursor(human ? 18 : 13, 1);

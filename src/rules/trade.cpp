@@ -61,7 +61,7 @@ std::optional<Step> tradeOfferedCards(Game& game) {
       state.exchangeLevelValue = state.offeredValue[i];
     }
   }
-  if (state.moveFound == 1) {
+  if (state.moveFound) {
     showComputerTrade(game);
   }
   // Naming the same slot twice always fails here.
