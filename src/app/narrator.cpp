@@ -2,6 +2,8 @@
 
 #include "flow/game_words.h"
 #include "game/game.h"
+#include "players/autoplayer.h"
+#include "players/hint.h"
 
 namespace zoret::app {
 
@@ -17,7 +19,23 @@ void Narrator::tell(Question question) {
   words.happened = happened_.atWait(*game_, question);
   words.standing = happened_.onGameScreen() ? flow::whereThingsStand(game_->state, question)
                                             : flow::beforeTheDeal(question);
+  words.hint = hint(question);
   machine_.tellWords(std::move(words));
+}
+
+std::string Narrator::hint(Question question) {
+  const GameState& state = game_->state;
+  const bool seated = autoplayer_ != nullptr && autoplayer_->active();
+  const Random& random = autoplayer_ != nullptr ? autoplayer_->random() : random_;
+  const std::optional<players::Hint> hint =
+      players::hintAt(state, question, seated ? autoplayer_->plan() : plan_, random);
+  if (!hint) {
+    return "";
+  }
+  // The plan followed here goes on as the seat's would, for the prompt after this one.
+  Random copy = random;
+  players::answerQuestion(state, question, plan_, copy);
+  return players::hintLine(*hint);
 }
 
 void Narrator::beginWait(WaitKind kind, Question question) {

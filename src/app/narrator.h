@@ -4,7 +4,13 @@
 #include <optional>
 
 #include "flow/what_happened.h"
+#include "game/random.h"
 #include "platform/hosts/host.h"
+#include "players/answers.h"
+
+namespace zoret::players {
+class Autoplayer;
+}
 
 namespace zoret {
 struct Game;
@@ -17,6 +23,11 @@ namespace zoret::app {
 // the page, or a headless run that speaks) what just happened, where things stand and the hint,
 // as plain text; everything else it passes on untouched. The game and its keys are only read, so
 // a game told in words is the same game.
+//
+// The hint at the human's prompts is what the autoplayed seat would type there: the seat's answer
+// worked out with copies of its plan and its generator, so that nothing of its play advances.
+// Without an autoplayer the narrator follows the seat's plan itself, answering each prompt as the
+// seat would with a generator seeded with 1, of which it only ever uses copies.
 class Narrator final : public platform::Host {
  public:
   // `inner` is the host it stands in front of, `machine` the one at the end of the line, which
@@ -25,6 +36,8 @@ class Narrator final : public platform::Host {
 
   // The game whose words it tells; nothing is told before this is set.
   void watch(const Game& game) { game_ = &game; }
+  // The autoplayer that plays the human's seat, if one does: the hint is its answer.
+  void hintFrom(const players::Autoplayer* autoplayer) { autoplayer_ = autoplayer; }
 
   std::optional<platform::Key> takeKey() override { return inner_.takeKey(); }
   bool keyWaiting() override { return inner_.keyWaiting(); }
@@ -42,11 +55,21 @@ class Narrator final : public platform::Host {
 
  private:
   void tell(platform::Question question);
+  std::string hint(platform::Question question);
 
   platform::Host& inner_;
   platform::Host& machine_;
   const Game* game_ = nullptr;
+  const players::Autoplayer* autoplayer_ = nullptr;
   flow::WhatHappened happened_;
+  players::TurnPlan plan_;
+  Random random_ = seededWithOne();
+  static Random seededWithOne() {
+    Random random;
+    random.seed(1.0f);
+    return random;
+  }
+
   // A pause whose words were told on its fast path, which then took the full way after all.
   bool pauseTold_ = false;
 };

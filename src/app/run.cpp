@@ -103,6 +103,7 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
   }
   if (narrator != nullptr) {
     narrator->watch(game);
+    narrator->hintFrom(autoplayer);
   }
   platform::Host& host = console.host();
   // The window reads the colour letters from the game's screen each time it makes its picture.

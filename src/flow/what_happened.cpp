@@ -97,9 +97,15 @@ bool isGameScreen(const TextRows& rows) {
 }
 
 std::vector<std::string> WhatHappened::atWait(const Game& game, Question question) {
-  const TextRows rows = platform::readTextRows(game.console.screen());
+  // A screen drawn on since the last wait is read again; one that was not shows the same rows.
+  const platform::Framebuffer& screen = game.console.screen();
+  if (!rowsRead_ || screen.generation() != rowsGeneration_) {
+    rows_ = platform::readTextRows(screen);
+    rowsGeneration_ = screen.generation();
+    rowsRead_ = true;
+  }
   const platform::TextScreen& text = game.console.text();
-  return atWait(rows, {}, text.cursorRow(), text.cursorColumn(), game.state, question);
+  return atWait(rows_, {}, text.cursorRow(), text.cursorColumn(), game.state, question);
 }
 
 std::string WhatHappened::cardsNamed(const std::string& row) const {

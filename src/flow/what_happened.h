@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ class WhatHappened {
 
   std::string cardsNamed(const std::string& row) const;
 
+  // The rows as last read from the screen, and the screen's generation then.
+  TextRows rows_;
+  std::uint64_t rowsGeneration_ = 0;
+  bool rowsRead_ = false;
   std::array<std::string, platform::kTextRows> told_;
   bool gameScreen_ = false;
   std::optional<TypedCards> typed_;

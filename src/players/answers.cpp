@@ -37,7 +37,8 @@ ComputerMove chosenMove(const GameState& state, Random& random) {
 }
 
 TypedKeys actionCode(const GameState& state, TurnPlan& plan, Random& random) {
-  plan = TurnPlan{chosenMove(state, random)};
+  const Choice choice = chooseMove(state, analyseHand(state), random);
+  plan = TurnPlan{choice.move, choice.step};
   switch (plan.move.kind) {
     case MoveKind::Trade:
       return keys("t");

@@ -23,6 +23,8 @@ consteval TypedKeys keys(const char* text) {
 // action code, and how far the typing of that move has got.
 struct TurnPlan {
   ComputerMove move;
+  // The decision step that chose the move, for a hint to give its reason.
+  int step = 0;
   // The move cannot be made by the human's own prompts (the pass is refused while a pile holds
   // cards, the draw and the flip with 12 cards and a deck that holds cards), so the seat ends
   // its turn as the human would: "b", a purchase of "0" cards, then "n" at "Going on?".

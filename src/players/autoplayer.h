@@ -44,6 +44,10 @@ class Autoplayer : public platform::Host {
   // Whether it plays the seat now.
   bool active() const { return active_; }
   void setActive(bool active);
+  // The seat's plan of its turn and its generator as they are now: a hint asks with copies of
+  // them, so that asking changes nothing of the seat's play.
+  const TurnPlan& plan() const { return plan_; }
+  const Random& random() const { return random_; }
   // Games it abandoned because they stalled or ran too long.
   int gamesAbandoned() const { return gamesAbandoned_; }
 

@@ -1,0 +1,205 @@
+// The hint at the human's prompts is what the autoplayed seat then types, and asking for it, as
+// often as the player likes, changes nothing of the game or of the seat's play.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/narrator.h"
+#include "flow/program.h"
+#include "game/game.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/hosts/speech.h"
+#include "platform/screen/overlay.h"
+#include "players/autoplayer.h"
+
+namespace zoret::testing {
+namespace {
+
+using platform::Question;
+using platform::WaitKind;
+
+// The machine's end of the narrator: it keeps the hint of each wait and hands the words on.
+class HintCatcher final : public platform::Host {
+ public:
+  explicit HintCatcher(platform::HeadlessHost& machine) : machine_(machine) {}
+
+  std::optional<platform::Key> takeKey() override { return machine_.takeKey(); }
+  bool keyWaiting() override { return machine_.keyWaiting(); }
+  void beginWait(WaitKind kind, Question question) override { machine_.beginWait(kind, question); }
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
+    return machine_.waitForKey(kind, timeout);
+  }
+  platform::SteadyTime now() override { return machine_.now(); }
+  double secondsSinceMidnight() override { return machine_.secondsSinceMidnight(); }
+  void tellWords(platform::WaitWords words) override {
+    hint = words.hint;
+    // Shown and hidden again at once: the hint is asked for at every prompt that has one.
+    if (pressHint && !hint.empty()) {
+      machine_.addKeys({platform::kHintKey, platform::kHintKey});
+    }
+    machine_.tellWords(std::move(words));
+  }
+
+  std::string hint;
+  bool pressHint = false;
+
+ private:
+  platform::HeadlessHost& machine_;
+};
+
+// Between the narrator and the seat: the keys the game takes at each wait that is not a pause,
+// with the hint the narrator gave there.
+class KeysByWait final : public platform::Host {
+ public:
+  KeysByWait(platform::Host& inner, const HintCatcher& catcher)
+      : inner_(inner), catcher_(catcher) {}
+
+  struct Wait {
+    Question question;
+    std::string hint;
+    std::string keys;
+  };
+
+  std::optional<platform::Key> takeKey() override {
+    std::optional<platform::Key> key = inner_.takeKey();
+    if (key && !waits.empty() && *key != "\r") {
+      waits.back().keys += *key;
+    }
+    return key;
+  }
+  bool keyWaiting() override { return inner_.keyWaiting(); }
+  void beginWait(WaitKind kind, Question question) override {
+    if (kind != WaitKind::Pause) {
+      waits.push_back({question, catcher_.hint, ""});
+    }
+    inner_.beginWait(kind, question);
+  }
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
+    return inner_.waitForKey(kind, timeout);
+  }
+  bool fastPause(std::chrono::milliseconds length) override { return inner_.fastPause(length); }
+  platform::SteadyTime now() override { return inner_.now(); }
+  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
+
+  std::vector<Wait> waits;
+
+ private:
+  platform::Host& inner_;
+  const HintCatcher& catcher_;
+};
+
+// What stood at one wait of a game: the screen, the game's random numbers and the seat's.
+struct Moment {
+  std::size_t screen;
+  Random game;
+  Random seat;
+  friend bool operator==(const Moment&, const Moment&) = default;
+};
+
+std::size_t screenHash(const platform::Framebuffer& screen) {
+  const std::span<const std::uint8_t> pixels = screen.pixels();
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+}
+
+// One whole autoplayed game of `players` from `seed`, told in words when `told`, with the hint
+// shown and hidden at every prompt that has one when `pressHint`.
+struct PlayedGame {
+  std::vector<KeysByWait::Wait> waits;
+  std::vector<Moment> moments;
+  std::string spoken;
+  int abandoned = 0;
+};
+
+PlayedGame play(int players, int seed, bool told, bool pressHint,
+                platform::Drawing drawing = platform::Drawing::On) {
+  platform::Framebuffer screen(drawing);
+  platform::HeadlessHost host(
+      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
+      0.0);
+  std::ostringstream spoken;
+  platform::Speech speech(spoken);
+  host.speakTo(&speech);
+  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
+                                 players::AnotherGame::Declined, 1.0f);
+  HintCatcher catcher(host);
+  catcher.pressHint = pressHint;
+  KeysByWait keys(autoplayer, catcher);
+  app::Narrator narrator(keys, catcher);
+  platform::Console console(screen, told ? static_cast<platform::Host&>(narrator) : keys);
+  Game game(console);
+  autoplayer.watch(game.state);
+  narrator.watch(game);
+  narrator.hintFrom(&autoplayer);
+  PlayedGame played;
+  if (drawing == platform::Drawing::On) {
+    host.setWaitObserver([&](WaitKind) {
+      played.moments.push_back({screenHash(screen), game.random, autoplayer.random()});
+    });
+  }
+  try {
+    flow::runProgram(game);
+  } catch (const platform::ProgramEnd&) {
+  }
+  played.waits = std::move(keys.waits);
+  played.spoken = spoken.str();
+  played.abandoned = autoplayer.gamesAbandoned();
+  return played;
+}
+
+// The answers of a hint line: the words between "Hint:" and the reason in brackets.
+std::vector<std::string> hintedAnswers(const std::string& line) {
+  std::istringstream words(line.substr(0, line.find(" (")));
+  std::vector<std::string> answers;
+  std::string word;
+  words >> word;  // "Hint:"
+  while (words >> word) {
+    answers.push_back(word);
+  }
+  return answers;
+}
+
+class HintOfAGame : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(HintOfAGame, NamesTheKeysThatTheSeatThenTypes) {
+  const auto [players, seed] = GetParam();
+  const PlayedGame game = play(players, seed, true, false, platform::Drawing::Off);
+  ASSERT_EQ(game.abandoned, 0) << "a stalled game's q is not hinted";
+  int hinted = 0;
+  for (std::size_t i = 0; i < game.waits.size(); ++i) {
+    const KeysByWait::Wait& wait = game.waits[i];
+    if (wait.hint.empty()) {
+      continue;
+    }
+    ++hinted;
+    const std::vector<std::string> answers = hintedAnswers(wait.hint);
+    ASSERT_LE(i + answers.size(), game.waits.size()) << wait.hint;
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+      ASSERT_EQ(answers[k], game.waits[i + k].keys)
+          << "wait " << i << ", question " << static_cast<int>(wait.question) << ": " << wait.hint;
+    }
+  }
+  EXPECT_GT(hinted, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, HintOfAGame,
+                         ::testing::Values(std::pair{3, 1}, std::pair{4, 2}, std::pair{4, 41}));
+
+// The hint shown and hidden at every prompt leaves every wait's screen, the game's random
+// numbers and the seat's generator as they are in the same game played without words.
+TEST(Hint, ShownAndHiddenChangesNeitherTheScreenNorAnyRandomNumbers) {
+  const PlayedGame plain = play(4, 2, false, false);
+  const PlayedGame hinted = play(4, 2, true, true);
+  EXPECT_EQ(hinted.moments, plain.moments);
+  EXPECT_EQ(hinted.waits.size(), plain.waits.size());
+  EXPECT_NE(hinted.spoken.find("\nHint: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zoret::testing
