@@ -57,7 +57,7 @@ class PlayerBackend final : public WindowBackend {
     ++player_.picturesShown;
     player_.helpPageShown = overlay.helpPage();
   }
-  void say(const std::vector<std::string>& lines) override {
+  void say(const std::vector<std::string>& lines, Said) override {
     player_.said.insert(player_.said.end(), lines.begin(), lines.end());
   }
   SteadyTime now() override { return SteadyTime{} + player_.time; }

@@ -2,8 +2,10 @@
 """The browser page, end to end: builds the web preset, opens build/web/zoret.html from disk in
 headless Chromium, types a set-up dialog and a few turns as real key events (and one tap on the
 touch key row), and at every key or line wait it reaches compares the canvas, pixel for pixel,
-with the native headless program's --screenshot after the same keys. It also checks that the
-page made no network request, and reports the page's CPU use while it waits for a key.
+with the native headless program's --screenshot after the same keys. Through the browser's
+accessibility tree it checks the game told in words for a screen reader: the canvas's role and
+label, and what the live region says after the deal, after a trade and after F4. It also checks
+that the page made no network request, and reports the page's CPU use while it waits for a key.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the browser tools are not installed).
 """
@@ -26,23 +28,30 @@ WIDTH, HEIGHT = 640, 350
 # screen then shows where that matters: a set-up dialog (three players, with a typing slip taken
 # back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" the help and
 # the colour letters opened and closed, a tap on t and a trade cancelled with an empty answer,
-# then a pass, a key at each of the computer players' turns, and a draw at the next "Action:".
-# With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2) never reach the
-# game; for them the entry says what the page shows over the screen instead of a text.
-ENTER, BACKSPACE, ESCAPE, F1, F2 = "\r", "\b", "\x1b", "\0\x3b", "\0\x3c"
+# then a trade of slots 1 and 4 (the G CO and the R CO) and the end of the turn, a key at each
+# of the second player's two trades, and at the next "Action:" F4 with the key that closes its
+# page, then a draw. With seed 7 the human starts. The page's own keys (F1, the help's Escape,
+# F2, F4 and the key after it) never reach the game; for them the entry says what the page shows
+# over the screen instead of a text. A fourth part names what the live region is checked for.
+ENTER, BACKSPACE, ESCAPE, F1, F2, F4 = "\r", "\b", "\x1b", "\0\x3b", "\0\x3c", "\0\x3e"
 SCRIPT = [
     ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
     ("key", "y", None), ("key", ENTER, None),
     ("key", "7", None), ("key", ENTER, None),
     ("key", ENTER, None),
-    ("key", " ", "Action:"),
+    ("key", " ", "Action:", "dealt"),
     ("page", F1, {"helpPage": 0}), ("page", ESCAPE, {"helpPage": -1}),
     ("page", F2, {"colourLetters": True}), ("page", F2, {"colourLetters": False}),
     ("tap", "t", "Trading"),
     ("key", ENTER, "Action:"),
-    ("key", "p", None), ("key", " ", None), ("key", " ", "Action:"),
+    ("key", "t", "Which 2 cards?"), ("key", "1", None), ("key", ",", None), ("key", "4", None),
+    ("key", ENTER, "Going on?", "traded"),
+    ("key", "n", None), ("key", " ", None), ("key", " ", "Action:"),
+    ("page", F4, {"standing": True}, "standing"), ("page", "x", {"standing": False}),
     ("key", "d", None),
 ]
+# What the live region says after the trade: the two cards given, by the slots typed.
+TRADE_WORDS = ["Which 2 cards? 1,4: G CO, R CO", "You pick up the"]
 LEAST_COMPARED = 3
 
 # Every wait of the test is bounded.
@@ -254,11 +263,93 @@ def compare(driver, palette, native, number, folder):
                   % (number, len(wrong), x, y, canvas[wrong[0]], expected[wrong[0]], folder))
 
 
+# --- The game told in words -----------------------------------------------------------------
+
+def accessibility_tree(driver):
+    driver.execute_cdp_cmd("Accessibility.enable", {})
+    return driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+
+def ax_text(node, field):
+    return (node.get(field) or {}).get("value")
+
+
+def ax_property(node, name):
+    for item in node.get("properties", []):
+        if item["name"] == name:
+            return item["value"].get("value")
+    return None
+
+
+def live_region_lines(nodes):
+    """The lines of the page's polite live region as a screen reader reads them, or None when
+    the page has no such region."""
+    by_id = {node["nodeId"]: node for node in nodes}
+    regions = [node for node in nodes if ax_property(node, "live") == "polite"
+               and not node.get("ignored")]
+    if not regions:
+        return None
+    lines = []
+
+    def walk(node):
+        if ax_text(node, "role") == "StaticText":
+            lines.append(ax_text(node, "name"))
+            return
+        for child in node.get("childIds", []):
+            if child in by_id:
+                walk(by_id[child])
+    walk(regions[0])
+    return lines
+
+
+def native_words(zoret, keys, folder, number):
+    """What the native program says with --speak after the same keys."""
+    key_file = os.path.join(folder, "words-%02d.txt" % number)
+    with open(key_file, "wb") as f:
+        f.write(keys.encode("ascii"))
+    command = [zoret, "--headless", "--keys", key_file, "--clock", "0", "--speak"]
+    try:
+        done = subprocess.run(command, timeout=NATIVE_SECONDS, stdout=subprocess.PIPE, text=True)
+    except subprocess.TimeoutExpired:
+        raise Failure("the native program took longer than %d s" % NATIVE_SECONDS)
+    if done.returncode != 3:
+        raise Failure("the native program ended with status %d, not 3" % done.returncode)
+    return done.stdout.splitlines()
+
+
+def check_words(driver, what, zoret, keys, folder, number):
+    nodes = accessibility_tree(driver)
+    lines = live_region_lines(nodes)
+    if lines is None:
+        raise Failure("the page has no polite live region")
+    if what == "dealt":
+        screens = [node for node in nodes if ax_text(node, "role") == "application"]
+        if [ax_text(node, "name") for node in screens] != ["The Zoret game screen"]:
+            raise Failure("the canvas is not one application named The Zoret game screen: %r"
+                          % [ax_text(node, "name") for node in screens])
+    elif what == "traded":
+        missing = [line for line in TRADE_WORDS if line not in lines]
+        if missing:
+            raise Failure("after the trade the live region lacks %r: %r" % (missing, lines))
+    elif what == "standing":
+        # The hand as YOUR CARDS shows it, slot by slot, is the one the native program tells at
+        # F4 after the same keys; the question is the "Action:" the page waits at.
+        hands = [line for line in native_words(zoret, keys, folder, number)
+                 if line.startswith("YOUR CARDS shows your hand: ")]
+        if not hands or not lines or lines[0] != hands[-1]:
+            raise Failure("after F4 the live region says %r, not the native hand %r"
+                          % (lines[:1], hands[-1:]))
+        if not lines[0].startswith("YOUR CARDS shows your hand: 1 ") or \
+                not lines[-1].startswith("The game asks for an action"):
+            raise Failure("after F4 the live region says %r" % lines)
+    print("the live region says %r" % lines[:3], flush=True)
+
+
 def type_key(driver, key):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
     named = {ENTER: Keys.ENTER, BACKSPACE: Keys.BACKSPACE, ESCAPE: Keys.ESCAPE, F1: Keys.F1,
-             F2: Keys.F2}
+             F2: Keys.F2, F4: Keys.F4}
     ActionChains(driver).send_keys(named.get(key, key)).perform()
 
 
@@ -321,7 +412,9 @@ def play(driver, page, zoret, folder):
     driver.get(page_url)
     wait_until("the page's game to start", PAGE_SECONDS, lambda: hook(driver))
     keys, taken, compared, cpu_reported = "", 0, 0, False
-    for number, (how, key, shows) in enumerate(SCRIPT, start=1):
+    for number, entry in enumerate(SCRIPT, start=1):
+        how, key, shows = entry[:3]
+        words = entry[3] if len(entry) > 3 else None
         if how == "tap":
             tap_key(driver, key)
         else:
@@ -331,7 +424,8 @@ def play(driver, page, zoret, folder):
         if how == "page":
             wait_for_overlay(driver, taken, shows)
             palette, native, _ = native_screenshot(zoret, keys, folder, number)
-            over = shows.get("helpPage", -1) >= 0 or shows.get("colourLetters", False)
+            over = shows.get("helpPage", -1) >= 0 or shows.get("colourLetters", False) or \
+                shows.get("standing", False)
             if over:
                 if not differing_pixels(driver, palette, native)[2]:
                     raise Failure("screen %d: nothing is shown over the game's screen" % number)
@@ -339,6 +433,8 @@ def play(driver, page, zoret, folder):
                 compare(driver, palette, native, number, folder)
             print("screen %d: after %r the page shows %s over the game, which took no key"
                   % (number, keys, shows), flush=True)
+            if words:
+                check_words(driver, words, zoret, keys, folder, number)
             continue
         taken += 1
         state = wait_for_key_wait(driver, taken)
@@ -354,6 +450,8 @@ def play(driver, page, zoret, folder):
         compared += 1
         print("screen %d (%s wait after %r) equals the native screenshot" % (
             number, state["kind"], keys), flush=True)
+        if words:
+            check_words(driver, words, zoret, keys, folder, number)
     if compared < LEAST_COMPARED:
         raise Failure("only %d screens were compared" % compared)
     outside = requests_made(driver, page_url)

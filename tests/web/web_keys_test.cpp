@@ -29,6 +29,9 @@ TEST(WebKeys, KeysGiveWhatTheWindowGives) {
       {"ArrowUp", {'\0', 0x48}},
       {"Home", {'\0', 0x47}},
       {"Delete", {'\0', 0x53}},
+      {"F4", {'\0', 0x3e}},
+      // The page's Hint button: F5, which the keyboard's F5 never gives in the page.
+      {"ZoretHint", {'\0', 0x3f}},
   };
   for (const auto& [name, key] : cases) {
     EXPECT_EQ(translateBrowserKey(name, {}), (BrowserKey{key, true})) << name;

@@ -16,7 +16,7 @@ WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
 void WindowCore::pressKey(Key key) {
   if (!overlay_.passesToGame(key)) {
     repaintDue_ = true;
-    sayWhatIsDue();
+    sayWhatIsDue(Said::OnRequest);
     return;
   }
   if (keys_.size() < kMostKeysWaiting) {
@@ -31,15 +31,15 @@ void WindowCore::setColourLabelSource(ColourLabelSource source) {
 
 void WindowCore::tellWords(WaitWords words) {
   overlay_.setWords(std::move(words));
-  sayWhatIsDue();
+  sayWhatIsDue(Said::AtWait);
 }
 
-void WindowCore::sayWhatIsDue() {
+void WindowCore::sayWhatIsDue(Said said) {
   const std::vector<std::string> lines = overlay_.takeSaid();
   if (lines.empty()) {
     return;
   }
-  backend_->say(lines);
+  backend_->say(lines, said);
   if (speech_ != nullptr) {
     speech_->say(lines);
   }

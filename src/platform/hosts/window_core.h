@@ -17,6 +17,9 @@ namespace zoret::platform {
 
 class WindowCore;
 
+// Why lines are said: the words of a wait as it begins, or what the player asked to be shown.
+enum class Said { AtWait, OnRequest };
+
 // What a backend (the SDL window, the browser page) does for the core: it brings in what the
 // player does and shows pictures. Everything else a window does is the core's.
 class WindowBackend {
@@ -38,9 +41,13 @@ class WindowBackend {
     (void)question;
   }
   virtual void noteKeyTaken() {}
-  // Lines of the game's words to be said now: what just happened, a help page, where things
-  // stand or the hint. The page puts them where a screen reader reads them.
-  virtual void say(const std::vector<std::string>& lines) { (void)lines; }
+  // Lines of the game's words to be said now: at a wait, what just happened; on the player's
+  // request, a help page, where things stand or the hint. The page puts them where a screen
+  // reader reads them.
+  virtual void say(const std::vector<std::string>& lines, Said said) {
+    (void)lines;
+    (void)said;
+  }
   // The clock that times the pauses: the machine's own steady clock.
   virtual SteadyTime now() { return std::chrono::steady_clock::now(); }
 };
@@ -86,7 +93,7 @@ class WindowCore final : public Host {
   // Shows the picture when the screen or the overlay changed since it was last shown.
   void present();
   // Says what the overlay has to say, to the backend and to the speech.
-  void sayWhatIsDue();
+  void sayWhatIsDue(Said said);
   // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
   // key); returns whether a key is waiting. The time runs only while the help is closed.
   bool sleep(std::optional<std::chrono::milliseconds> timeout);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/hosts/window_core.h"
@@ -21,10 +22,13 @@ EM_JS(void, pageShowRegion, (const std::uint8_t* rgba, int x, int y, int width, 
 });
 EM_JS(void, pageNoteWait, (int kind, int question), { ZoretPage.noteWait(kind, question); });
 EM_JS(void, pageNoteKeyTaken, (), { ZoretPage.noteKeyTaken(); });
-EM_JS(void, pageNoteOverlay, (int helpPage, int lettersShown), {
-  ZoretPage.noteOverlay(helpPage, lettersShown !== 0);
+EM_JS(void, pageNoteOverlay, (int helpPage, int lettersShown, int standingOpen), {
+  ZoretPage.noteOverlay(helpPage, lettersShown !== 0, standingOpen !== 0);
 });
 EM_JS(void, pageWake, (), { ZoretPage.wake(); });
+EM_JS(void, pageSay, (const char* text, int onRequest), {
+  ZoretPage.say(UTF8ToString(text), onRequest !== 0);
+});
 EM_JS(void, pageProgramEnded, (), { ZoretPage.programEnded(); });
 // Resolves when the page wakes the game with a key, or after timeoutMs when it is not negative.
 EM_ASYNC_JS(void, pageAwaitKey, (int timeoutMs), { await ZoretPage.awaitKey(timeoutMs); });
@@ -59,6 +63,7 @@ class PageWindow final : public WindowBackend {
     pageNoteWait(static_cast<int>(kind), static_cast<int>(question));
   }
   void noteKeyTaken() override { pageNoteKeyTaken(); }
+  void say(const std::vector<std::string>& lines, Said said) override;
 
  private:
   static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
@@ -105,9 +110,19 @@ void PageWindow::awaitEvents(WindowCore& core, std::optional<std::chrono::millis
   takeEvents(core);
 }
 
+// The lines go to the page's live region, which a screen reader reads out.
+void PageWindow::say(const std::vector<std::string>& lines, Said said) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += (text.empty() ? "" : "\n") + line;
+  }
+  pageSay(text.c_str(), said == Said::OnRequest ? 1 : 0);
+}
+
 void PageWindow::show(const RgbImage& picture, const Overlay& overlay) {
   web::show(image_, picture);
-  pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0);
+  pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0,
+                  overlay.standingOpen() ? 1 : 0);
 }
 
 }  // namespace

@@ -12,17 +12,28 @@ struct NamedKey {
 };
 
 // The special keys by their browser names, with the scan codes the window gives them.
-constexpr std::array<NamedKey, 20> kSpecialKeys{{
-    {"F1", 0x3b},         {"F2", 0x3c},
-    {"F3", 0x3d},         {"F4", 0x3e},
-    {"F6", 0x40},         {"F7", 0x41},
-    {"F8", 0x42},         {"F9", 0x43},
-    {"F10", 0x44},        {"F12", static_cast<char>(0x86)},
-    {"Home", 0x47},       {"ArrowUp", 0x48},
-    {"PageUp", 0x49},     {"ArrowLeft", 0x4b},
-    {"ArrowRight", 0x4d}, {"End", 0x4f},
-    {"ArrowDown", 0x50},  {"PageDown", 0x51},
-    {"Insert", 0x52},     {"Delete", 0x53},
+constexpr std::array<NamedKey, 21> kSpecialKeys{{
+    {kHintButtonKeyName, 0x3f},
+    {"F1", 0x3b},
+    {"F2", 0x3c},
+    {"F3", 0x3d},
+    {"F4", 0x3e},
+    {"F6", 0x40},
+    {"F7", 0x41},
+    {"F8", 0x42},
+    {"F9", 0x43},
+    {"F10", 0x44},
+    {"F12", static_cast<char>(0x86)},
+    {"Home", 0x47},
+    {"ArrowUp", 0x48},
+    {"PageUp", 0x49},
+    {"ArrowLeft", 0x4b},
+    {"ArrowRight", 0x4d},
+    {"End", 0x4f},
+    {"ArrowDown", 0x50},
+    {"PageDown", 0x51},
+    {"Insert", 0x52},
+    {"Delete", 0x53},
 }};
 
 BrowserKey gameKey(Key key) {

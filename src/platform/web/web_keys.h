@@ -22,6 +22,10 @@ struct BrowserKey {
   friend bool operator==(const BrowserKey&, const BrowserKey&) = default;
 };
 
+// The name of the key that the page's Hint button sends: the game takes it as F5, the hint's key
+// in the window, since F5 itself stays the browser's reload.
+inline constexpr std::string_view kHintButtonKeyName = "ZoretHint";
+
 // Translates a press by its KeyboardEvent name ("t", "Enter", "F2", "ArrowUp") into the keys the
 // window gives: typed characters, Enter, Backspace, Tab, Escape, and a NUL and the PC scan code
 // for the function, cursor and editing keys. F5 and F11 stay the browser's reload and full screen
