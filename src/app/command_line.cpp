@@ -434,9 +434,9 @@ std::optional<std::string> decodeKeysText(std::string_view text, std::string& er
 
 std::string helpText() {
   return R"(Usage: zoret [--fullscreen] [--scale N | --window WxH] [--square-pixels]
-             [--colour-letters] [--screenshot FILE.png] [--dump-text]
+             [--colour-letters] [--screenshot FILE.png] [--dump-text | --speak]
        zoret --headless [--keys FILE | --keys-text TEXT] [--screenshot FILE.png]
-             [--dump-text] [--frames DIR] [--clock SECONDS]
+             [--dump-text | --speak] [--frames DIR] [--clock SECONDS]
        zoret --simulate N [--players 3|4] [--seed S] [--jobs J]
        zoret --help | --version | --rules
        (each of the first two also takes [--record FILE] [--replay FILE]
@@ -469,6 +469,11 @@ Other options:
                      a 640x350 indexed PNG of the 16 screen colours.
   --dump-text        (window or headless) At exit, print the 43 text rows read
                      back from the screen on standard output.
+  --speak            (window or headless) Tell the game in words on standard
+                     output, a line at a time: at every wait the rows that
+                     changed, and where things stand (F4), the help (F1) and
+                     the hint (F5) when they are shown. Not with --dump-text
+                     or --simulate, which write there too.
   --frames DIR       (headless) At the start of every pause and key wait, write
                      the screen to DIR/NNNNN-KIND.png and its text to
                      DIR/NNNNN-KIND.txt, KIND being pause, key, blink or line.
@@ -522,8 +527,17 @@ Keys of the window (they never reach the game):
   F1           The rules and the keys. Any key turns the page, Escape closes
                the help; the game waits meanwhile.
   F2           Shows or hides each card's colour letter (B R T O G Y).
+  F4           Where things stand, in words: your cards slot by slot, the
+               layout, the piles, the players, the target and the question.
+               The next key closes it; the game waits meanwhile.
+  F5           Shows or hides a hint at your prompts: the keys the computer
+               players' decision list would type in your place, and why.
+               It is never typed for you.
   F11, Alt+Enter  Full screen and back.
   Ctrl+C       Ends the program, as closing the window does.
+Headless, a key script's window keys are taken out the same way. A --keys
+script that holds F3, F4 or F5 plays differently from when they reached the
+game; recordings play as they did.
 )";
 }
 
