@@ -75,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                 -1,
                 false},
         KeyCase{"F4 in the help turns the page", {kHelpKey, kStandingKey}, {}, 1, false},
-        KeyCase{"F5 is the window's even with no hint to show", {kHintKey, "d"}, {"d"}, -1, false}),
+        KeyCase{"F5 is the window's even with no hint to show", {kHintKey, "d"}, {"d"}, -1, false},
+        KeyCase{"F6 to F10 and F12 reach the game",
+                {Key{'\0', '\x40'}, Key{'\0', '\x44'}, Key{'\0', '\x86'}},
+                {Key{'\0', '\x40'}, Key{'\0', '\x44'}, Key{'\0', '\x86'}},
+                -1,
+                false}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.name;
       std::replace_if(
