@@ -34,7 +34,8 @@ static_assert([] {
   return true;
 }());
 
-// Once per run: the screen and palette, the title with its credits, the constant tables.
+}  // namespace
+
 void startProgram(Game& game) {
   platform::TextScreen& text = game.text();
   text.clearScreen();
@@ -53,9 +54,7 @@ void startProgram(Game& game) {
   game.state.fillConstantTables();
 }
 
-// Run once for every step of every game: each loop below gets its own copy, with no call between
-// the loop and the step.
-inline Step runStep(Game& game, Step step) {
+Step runStep(Game& game, Step step) {
   switch (step) {
     case Step::NewGame:
       return newGame(game);
@@ -79,42 +78,6 @@ inline Step runStep(Game& game, Step step) {
       break;
   }
   return Step::EndProgram;
-}
-
-// One loop over the steps of play: each step returns the next, so games of any length and any
-// number of replays run at the same stack depth. `afterStep(next)` is called after every step.
-template <typename AfterStep>
-void loopSteps(Game& game, Step first, AfterStep afterStep) {
-  Step step = first;
-  while (step != Step::EndProgram) {
-    step = runStep(game, step);
-    afterStep(step);
-  }
-}
-
-}  // namespace
-
-void runProgram(Game& game, const StepObserver& afterStep) {
-  startProgram(game);
-  runSteps(game, Step::NewGame, afterStep);
-}
-
-void runProgram(Game& game, StepCounts& counts) {
-  startProgram(game);
-  loopSteps(game, Step::NewGame, [&counts](Step next) {
-    if (next == Step::StartTurn) {
-      ++counts.turnsStarted;
-    }
-  });
-}
-
-void runSteps(Game& game, Step first, const StepObserver& afterStep) {
-  // Without an observer the loop calls nothing between the steps.
-  if (!afterStep) {
-    loopSteps(game, first, [](Step) {});
-    return;
-  }
-  loopSteps(game, first, [&](Step next) { afterStep(game, next); });
 }
 
 }  // namespace zoret::flow

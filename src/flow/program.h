@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "rules/step.h"
 
@@ -11,24 +12,40 @@ struct Game;
 namespace zoret::flow {
 
 // Called after every step of play with the step that comes next; tests use it to check the game
-// between steps, where no card is in transit.
+// between steps, where no card is in transit. The loops below take an observer of any type,
+// which they call in place: a lambda costs nothing beyond its own work, and one that does nothing
+// leaves the loop calling nothing between the steps. An observer chosen at run time can be held
+// as a StepObserver.
 using StepObserver = std::function<void(const Game& game, Step next)>;
 
-// What the step loop counts as it goes, for a caller that wants no more than that: a game played
-// by the thousand for its result counts its turns here rather than through an observer called
-// after every step.
-struct StepCounts {
-  int turnsStarted = 0;  // steps to StartTurn: one for each player's turn
+// The observer of a run that watches nothing.
+struct NoObserver {
+  void operator()(const Game&, Step) const {}
 };
+
+// Once per program: the screen and palette, the title with its credits, the constant tables.
+void startProgram(Game& game);
+// One step of play; returns the step that comes next.
+Step runStep(Game& game, Step step);
+
+// The steps of play from `first` on, until the program ends: a game set up by hand starts at
+// StartTurn. Each step returns the next, so games of any length and any number of replays run at
+// the same stack depth. `afterStep(game, next)` is called after every step.
+template <typename AfterStep>
+void runSteps(Game& game, Step first, AfterStep&& afterStep) {
+  Step step = first;
+  while (step != Step::EndProgram) {
+    step = runStep(game, step);
+    afterStep(std::as_const(game), step);
+  }
+}
 
 // The whole program: the start-up screen once, then games one after the other until the human
 // declines another or quits. Returns when the program ends by itself.
-void runProgram(Game& game, const StepObserver& afterStep = {});
-// The same, with the steps counted into `counts` as they are played: should the program end by
-// an exception, `counts` holds the steps played until then.
-void runProgram(Game& game, StepCounts& counts);
-// The steps of play from `first` on, until the program ends: a game set up by hand starts at
-// StartTurn.
-void runSteps(Game& game, Step first, const StepObserver& afterStep = {});
+template <typename AfterStep = NoObserver>
+void runProgram(Game& game, AfterStep&& afterStep = {}) {
+  startProgram(game);
+  runSteps(game, Step::NewGame, afterStep);
+}
 
 }  // namespace zoret::flow
