@@ -12,10 +12,9 @@ struct Game;
 namespace zoret::flow {
 
 // Called after every step of play with the step that comes next; tests use it to check the game
-// between steps, where no card is in transit. The loops below take an observer of any type,
-// which they call in place: a lambda costs nothing beyond its own work, and one that does nothing
-// leaves the loop calling nothing between the steps. An observer chosen at run time can be held
-// as a StepObserver.
+// between steps, where no card is in transit. The loops below take an observer of any type and
+// call it in place, so that a game played for its result alone runs its steps with nothing
+// between them. An observer chosen at run time can be held as a StepObserver.
 using StepObserver = std::function<void(const Game& game, Step next)>;
 
 // The observer of a run that watches nothing.
