@@ -5,10 +5,7 @@
 
 #include "display/palette.h"
 #include "display/title_picture.h"
-#include "flow/new_game.h"
-#include "flow/turn_cycle.h"
 #include "game/game.h"
-#include "rules/action_input.h"
 
 namespace zoret::flow {
 
@@ -52,32 +49,6 @@ void startProgram(Game& game) {
   text.setTextColor(1);
   game.state.layoutFullRedraw = true;
   game.state.fillConstantTables();
-}
-
-Step runStep(Game& game, Step step) {
-  switch (step) {
-    case Step::NewGame:
-      return newGame(game);
-    case Step::StartTurn:
-      return startTurn(game);
-    case Step::ShowTurnBanner:
-      return showTurnBanner(game);
-    case Step::ActionPrompt:
-      return rules::actionPrompt(game);
-    case Step::FinishExchange:
-      return finishExchange(game);
-    case Step::ResumeTurn:
-      return resumeTurn(game);
-    case Step::EndTurn:
-      return endTurn(game);
-    case Step::AbandonGame:
-      return abandonGame(game);
-    case Step::EndOfGame:
-      return endOfGame(game);
-    case Step::EndProgram:
-      break;
-  }
-  return Step::EndProgram;
 }
 
 }  // namespace zoret::flow

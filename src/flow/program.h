@@ -3,6 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "flow/new_game.h"
+#include "flow/turn_cycle.h"
+#include "rules/action_input.h"
 #include "rules/step.h"
 
 namespace zoret {
@@ -25,7 +28,31 @@ struct NoObserver {
 // Once per program: the screen and palette, the title with its credits, the constant tables.
 void startProgram(Game& game);
 // One step of play; returns the step that comes next.
-Step runStep(Game& game, Step step);
+inline Step runStep(Game& game, Step step) {
+  switch (step) {
+    case Step::NewGame:
+      return newGame(game);
+    case Step::StartTurn:
+      return startTurn(game);
+    case Step::ShowTurnBanner:
+      return showTurnBanner(game);
+    case Step::ActionPrompt:
+      return rules::actionPrompt(game);
+    case Step::FinishExchange:
+      return finishExchange(game);
+    case Step::ResumeTurn:
+      return resumeTurn(game);
+    case Step::EndTurn:
+      return endTurn(game);
+    case Step::AbandonGame:
+      return abandonGame(game);
+    case Step::EndOfGame:
+      return endOfGame(game);
+    case Step::EndProgram:
+      break;
+  }
+  return Step::EndProgram;
+}
 
 // The steps of play from `first` on, until the program ends: a game set up by hand starts at
 // StartTurn. Each step returns the next, so games of any length and any number of replays run at
