@@ -26,8 +26,8 @@ const std::vector<std::uint8_t>& blankScreen() {
   return blank;
 }
 
-// `rows` rows of `width` bytes (fewer than a block), kScreenWidth apart from `out`, to `value`:
-// the short spans of strokes and small shapes, each row as one to eight overlapping words.
+// `rows` rows of `width` bytes (narrower than a cache line), kScreenWidth apart from `out`, to
+// `value`: the short spans of small shapes, each row as one to eight overlapping words.
 [[gnu::always_inline]] inline void fillNarrowRows(std::uint8_t* out, std::size_t width,
                                                   std::size_t rows, std::uint8_t value) {
   const std::uint64_t word = value * std::uint64_t{0x0101010101010101u};

@@ -145,6 +145,7 @@ ZORET_AVX512 void writeCells(std::uint8_t* out, const Framebuffer::CellRows* cel
     const auto* words = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(cells) +
                                                       static_cast<std::uintptr_t>(first * 8));
     const __m512i lineCells = _mm512_maskz_loadu_epi64(places, words);
+#pragma GCC unroll 8
     for (std::size_t y = 0; y < 8; ++y) {
       const __mmask64 set =
           _mm512_bitshuffle_epi64_mask(lineCells, _mm512_load_si512(&kCellRowBits[y]));

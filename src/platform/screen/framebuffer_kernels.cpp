@@ -76,6 +76,9 @@ bool runsBaseline() {
   return true;
 }
 
+// The processor is asked when a screen is made, and each wider form is an ordinary function built
+// for its instructions: nothing is chosen by the loader before main (as target_clones would),
+// where the thread sanitizer's run-time is not yet ready.
 #if defined(__x86_64__)
 bool runsAvx512() {
   __builtin_cpu_init();
