@@ -23,6 +23,7 @@ struct RunnerSetup {
   players::AnotherGame anotherGame = players::AnotherGame::Declined;
   // The seed of the autoplayer's own random numbers.
   float autoplaySeed = 1.0f;
+  // Whether the game is drawn, chosen once as its screen is made: --simulate's draws nothing.
   platform::Drawing drawing = platform::Drawing::On;
   // Where the session is recorded, as --record writes it; nowhere when null.
   std::ostream* recording = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -8,12 +9,20 @@
 
 namespace zoret::testing {
 
-// The program played headless with the human's seat autoplayed, as --simulate plays it, with the
-// tests' two ways of starting it.
+// The program played headless with the human's seat autoplayed, by --simulate's game runner, in
+// the ways the tests start it.
 struct AutoplayedGame : app::GameRunner {
   // The set-up answers come from `script`, and the offer of another game is declined.
-  explicit AutoplayedGame(std::string_view script, float autoplaySeed = 1.0f)
-      : GameRunner({.keys = script, .autoplaySeed = autoplaySeed}) {}
+  explicit AutoplayedGame(std::string_view script) : GameRunner({.keys = script}) {}
+  // A game of `players` from the fixed seed `seed`, as --simulate plays it (the seat's random
+  // numbers seeded with the game's seed), drawn or not, its session recorded into `recording`
+  // when given.
+  AutoplayedGame(int players, int seed, platform::Drawing drawing,
+                 std::ostream* recording = nullptr)
+      : GameRunner({.keys = app::setUpKeys(players, seed),
+                    .autoplaySeed = static_cast<float>(seed),
+                    .drawing = drawing,
+                    .recording = recording}) {}
   // No keys: the test answers the set-up at the host's waits, and the offer of another game too.
   explicit AutoplayedGame(float autoplaySeed)
       : GameRunner(
