@@ -153,7 +153,7 @@ std::optional<std::string> readWindowSize(const OptionRow& row, const std::strin
 // --simulate and its own options fill in one set of games, whatever their order.
 Options::Simulation& simulationOf(Options& options) {
   if (!options.simulation) {
-    options.simulation.emplace();
+    options.simulation = Options::Simulation{};
   }
   return *options.simulation;
 }
