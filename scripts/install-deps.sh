@@ -15,9 +15,10 @@ play=(
 # server driven by real key events and captured, the desktop files' validators, man to show the
 # man page, dpkg-dev for the package's library dependencies and lintian to check the package. The
 # sanitizer build and the fuzz targets use clang; libFuzzer is in libclang-rt-14-dev, which clang
-# only recommends.
+# only recommends. Valgrind's callgrind counts the instructions of a game for the speed notes
+# (docs/performance.md).
 test=(
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
   clang-format
   xvfb xdotool x11-apps x11-utils
