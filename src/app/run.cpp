@@ -14,6 +14,7 @@
 #include "app/help_text.h"
 #include "app/narrator.h"
 #include "app/simulation.h"
+#include "app/usage.h"
 #include "app/version.h"
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
@@ -338,6 +339,7 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.colourLetters = options.colourLetters;
   settings.help = helpPages();
   settings.icon = display::emblemIcon(kWindowIconSize);
+  settings.desktopId = kDesktopId;
   return settings;
 }
 
@@ -347,7 +349,7 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
       streams.out << helpText();
       return kExitDone;
     case Request::Version:
-      streams.out << "zoret " << version() << "\n";
+      streams.out << versionText();
       return kExitDone;
     case Request::Rules:
       streams.out << rulesText();
