@@ -161,6 +161,8 @@ TEST(OverlayWords, LongLinesAreWrappedAtTheirBlanks) {
   EXPECT_EQ(wrappedLines("one two three four", 9),
             (std::vector<std::string>{"one two", "  three", "  four"}));
   EXPECT_EQ(wrappedLines("short", 9), std::vector<std::string>{"short"});
+  EXPECT_EQ(wrappedLines("hand: 1 B CO, 2 R CO, 3 T BI", 16),
+            (std::vector<std::string>{"hand: 1 B CO,", "  2 R CO, 3 T BI"}));
 }
 
 Framebuffer gameColouredScreen() {

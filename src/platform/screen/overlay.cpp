@@ -245,7 +245,10 @@ std::vector<std::string> wrappedLines(const std::string& line, std::size_t width
   std::string indent;
   while (indent.size() + rest.size() > width) {
     const std::size_t room = width - indent.size();
-    std::size_t cut = rest.rfind(' ', room);
+    // The items of a list stay whole: a line ends after a comma where one comes late enough.
+    const std::size_t comma = rest.rfind(", ", room - 1);
+    std::size_t cut =
+        comma != std::string::npos && comma >= room / 2 ? comma + 1 : rest.rfind(' ', room);
     if (cut == std::string::npos || cut == 0) {
       cut = room;
     }

@@ -92,8 +92,8 @@ class Overlay {
   std::uint64_t generation_ = 0;
 };
 
-// `line` cut into lines of at most `width` characters at its blanks, each after the first
-// indented by two blanks.
+// `line` cut into lines of at most `width` characters at its blanks, after a comma where one
+// comes in the second half of a line, each line after the first indented by two blanks.
 std::vector<std::string> wrappedLines(const std::string& line, std::size_t width);
 
 // Writes `text` into the picture with the 8x8 font, its top-left corner at (x, y), clipped to
