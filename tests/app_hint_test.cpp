@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Games, HintOfAGame,
 
 // The hint shown and hidden at every prompt leaves every wait's screen, the game's random
 // numbers and the seat's generator as they are in the same game played without words.
-TEST(Hint, ShownAndHiddenChangesNeitherTheScreenNorAnyRandomNumbers) {
+TEST(HintAsked, ShownAndHiddenChangesNeitherTheScreenNorAnyRandomNumbers) {
   const PlayedGame plain = play(4, 2, false, false);
   const PlayedGame hinted = play(4, 2, true, true);
   EXPECT_EQ(hinted.moments, plain.moments);
