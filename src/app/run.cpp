@@ -17,6 +17,7 @@
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
@@ -99,8 +100,10 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer) {
     autoplayer->watch(game.state);
   }
   platform::Host& host = console.host();
-  // The window reads the colour letters from the game's screen each time it makes its picture.
+  // The window reads the colour letters from the game's screen each time it makes its picture,
+  // and what the screen shows when the player taps it.
   host.setColourLabelSource([&game] { return display::colourLabels(game); });
+  host.setScreenMapSource([&game] { return display::screenMap(game); });
   int status = kExitDone;
   try {
     flow::runProgram(game);
@@ -108,6 +111,7 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer) {
     status = end.exitStatus;
   }
   host.setColourLabelSource({});
+  host.setScreenMapSource({});
   return status;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "game/game.h"
 #include "platform/screen/framebuffer.h"
 
@@ -36,6 +37,7 @@ void refillPlayPaneFrom(Game& game, int top) {
       {{5, kScreenBackgroundAttribute}, {350, kPlayPaneAttribute}}};
   game.screen().fillBands(0, top, 228, kMarginAndPane);
   game.screen().fillBox(0, 229, 350, 231, kScreenBackgroundAttribute);
+  forgetCardsIn(game, {0, top, 350, 231});
 }
 
 }  // namespace

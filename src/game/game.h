@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/random.h"
 #include "platform/hosts/console.h"
+#include "platform/screen/screen_map.h"
 
 namespace zoret {
 
@@ -16,6 +17,9 @@ struct Game {
   GameState state;
   DrawValues draw;
   Random random;
+  // The card pictures and the action codes the display has drawn, noted for a window's taps and
+  // colour letters.
+  platform::ScreenMap screenMap;
 
   platform::Framebuffer& screen() { return console.screen(); }
   platform::TextScreen& text() { return console.text(); }

@@ -70,6 +70,9 @@ class Autoplayer : public platform::Host {
   void setColourLabelSource(platform::ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
+  void setScreenMapSource(platform::ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
+  }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -8,6 +8,7 @@
 #include "display/hand_pane.h"
 #include "display/piles.h"
 #include "display/play_pane.h"
+#include "display/screen_map.h"
 #include "game/game.h"
 #include "rules/action_input.h"
 #include "rules/bonus.h"
@@ -76,6 +77,7 @@ void showCardTaken(Game& game, const CardCode& card) {
     game.draw.drawCardCode = cardKind(card);
     game.draw.drawCardValue = cardValue(card);
     display::drawSmallCard(game);
+    display::noteSmallCard(game, 228, 149, card, cardValue(card), platform::CardPlace::PickedUp, 1);
   }
   game.console.pauseSeconds(2);
   if (!state.humanPlays()) {
@@ -122,6 +124,8 @@ void chooseOrderByHand(Game& game) {
       d.drawCardCode = state.offeredCard[i];
       d.drawCardValue = state.offeredValue[i];
       display::drawSmallCard(game);
+      display::noteSmallCard(game, 29 * i + 221, 180, state.offeredCard[i], state.offeredValue[i],
+                             platform::CardPlace::PlayPane, i);
       d.drawColor = kOrderNumberAttribute;
       d.drawX += 5;
       d.drawY += 15;

@@ -27,7 +27,8 @@ void showComputerTrade(Game& game) {
     return;
   }
   for (int i = 1; i <= 2; ++i) {
-    display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86);
+    display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86,
+                                 platform::CardPlace::PlayPane, i);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/screen/colour_label.h"
+#include "platform/screen/screen_map.h"
 
 namespace zoret::platform {
 
@@ -74,6 +75,9 @@ class Host {
   // Where a window finds the colour letters it shows over the cards when asked to; a host
   // without a picture has no use for them.
   virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
+  // Where a window finds what the screen shows, to know what a tap on it names; a host without
+  // a picture has no use for it.
+  virtual void setScreenMapSource(ScreenMapSource source) { (void)source; }
 };
 
 }  // namespace zoret::platform

@@ -22,6 +22,9 @@ class RecordingHost : public Host {
   void setColourLabelSource(ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
+  void setScreenMapSource(ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
+  }
 
  private:
   Host& inner_;

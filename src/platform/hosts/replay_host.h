@@ -32,6 +32,9 @@ class ReplayHost : public Host {
   void setColourLabelSource(ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
+  void setScreenMapSource(ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
