@@ -1,0 +1,92 @@
+#include "platform/hosts/pace.h"
+
+#include <algorithm>
+
+namespace zoret::platform {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// How many times faster than the game makes them the pauses run at a quick pace.
+constexpr int kQuickSpeedUp = 4;
+
+}  // namespace
+
+Pace nextPace(Pace pace) {
+  switch (pace) {
+    case Pace::AsMade:
+      return Pace::Quick;
+    case Pace::Quick:
+      return Pace::None;
+    case Pace::None:
+      break;
+  }
+  return Pace::AsMade;
+}
+
+std::string_view paceName(Pace pace) {
+  switch (pace) {
+    case Pace::AsMade:
+      return "as made";
+    case Pace::Quick:
+      return "quick";
+    case Pace::None:
+      break;
+  }
+  return "none";
+}
+
+std::optional<Pace> paceOfOption(std::string_view word) {
+  if (word == "made") {
+    return Pace::AsMade;
+  }
+  if (word == "quick") {
+    return Pace::Quick;
+  }
+  if (word == "none") {
+    return Pace::None;
+  }
+  return std::nullopt;
+}
+
+milliseconds atPace(milliseconds length, Pace pace) {
+  if (length.count() <= 0) {
+    return milliseconds{0};
+  }
+  switch (pace) {
+    case Pace::AsMade:
+      return length;
+    case Pace::Quick:
+      // Rounded up, so that a pause is never cut to nothing by the rounding alone.
+      return milliseconds{(length.count() + kQuickSpeedUp - 1) / kQuickSpeedUp};
+    case Pace::None:
+      break;
+  }
+  return milliseconds{0};
+}
+
+PauseAtPace::PauseAtPace(milliseconds length) : left_(std::max(length, milliseconds{0})) {}
+
+void PauseAtPace::spend(milliseconds real, Pace pace) {
+  if (real.count() <= 0) {
+    return;
+  }
+  switch (pace) {
+    case Pace::AsMade:
+      left_ -= std::min(left_, real);
+      return;
+    case Pace::Quick:
+      left_ -= std::min(left_, real * kQuickSpeedUp);
+      return;
+    case Pace::None:
+      break;
+  }
+  left_ = milliseconds{0};
+}
+
+milliseconds PauseAtPace::realTimeLeft(Pace pace) const {
+  return atPace(left_, pace);
+}
+
+}  // namespace zoret::platform
