@@ -161,9 +161,10 @@ TEST(OverlayPicture, TheWindowsPictureAsksForLabelsOnlyWhileTheyAreShown) {
   EXPECT_EQ(asked, 1);
 }
 
-TEST(OverlayPicture, ColourLettersAreDarkOnLightCardsAndLightOnDarkOnes) {
+TEST(OverlayPicture, ColourLettersAreWhiteInTheFontOrInTheSmallFace) {
   const Framebuffer screen = gameColouredScreen();
-  const std::vector<ColourLabel> labels{{112, 106, 'B'}, {212, 106, 'Y'}};
+  const std::vector<ColourLabel> labels{{20, 30, 'B', LabelFace::Font},
+                                        {60, 30, 'T', LabelFace::Small}};
   Overlay overlay;
   RgbImage hidden = screenToRgb(screen);
   overlay.compose(hidden, labels);
@@ -172,24 +173,17 @@ TEST(OverlayPicture, ColourLettersAreDarkOnLightCardsAndLightOnDarkOnes) {
   overlay.passesToGame(kColourLettersKey);
   RgbImage shown = screenToRgb(screen);
   overlay.compose(shown, labels);
-  const auto count = [&](int left, std::uint32_t colour) {
-    int n = 0;
-    for (int y = 106; y < 114; ++y) {
-      for (int x = left; x < left + 8; ++x) {
-        n += shown.at(x, y) == colour;
-      }
-    }
-    return n;
-  };
-  // Black letter strokes on the light B card, white ones on the dark Y card, each with an
-  // outline of the other colour.
-  EXPECT_GT(count(112, 0x000000), 10);
-  EXPECT_GT(count(112, 0xFFFFFF), 5);
-  EXPECT_GT(count(212, 0xFFFFFF), 10);
-  EXPECT_GT(count(212, 0x000000), 5);
-  // Nothing is drawn away from the letters.
-  EXPECT_EQ(shown.at(101, 101), hidden.at(101, 101));
-  EXPECT_EQ(shown.at(300, 300), hidden.at(300, 300));
+  // The font's B, and a T of three pixels across the top and a stem of four below its middle.
+  RgbImage expected = screenToRgb(screen);
+  drawOverlayText(expected, 20, 30, "B", 0xFFFFFF);
+  for (int x = 60; x <= 62; ++x) {
+    expected.at(x, 30) = 0xFFFFFF;
+  }
+  for (int y = 31; y <= 34; ++y) {
+    expected.at(61, y) = 0xFFFFFF;
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(shown, hidden);
 }
 
 TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {

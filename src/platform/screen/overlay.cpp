@@ -1,6 +1,7 @@
 #include "platform/screen/overlay.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/screen/font.h"
@@ -9,7 +10,6 @@ namespace zoret::platform {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // The help's panel: dark blue like the PLAY pane, framed in white, its footer in light grey.
 constexpr std::uint32_t kPanelColour = 0x000055;
@@ -41,40 +41,36 @@ bool glyphPixel(const Glyph& glyph, int column, int row) {
   return (glyph.rows[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
 }
 
-// How bright a colour looks, 0 to 255.
-int brightness(std::uint32_t colour) {
-  const Rgb rgb = unpackRgb(colour);
-  return (299 * rgb.red + 587 * rgb.green + 114 * rgb.blue) / 1000;
-}
+// The six colour letters in a face of 3x5 pixels, for the narrow gaps beside small cards: each
+// row's three pixels from the left in bits 2, 1 and 0.
+struct SmallLetter {
+  char letter;
+  std::array<std::uint8_t, kSmallFaceHeight> rows;
+};
+constexpr std::array<SmallLetter, 6> kSmallFace{{
+    {'B', {0b110, 0b101, 0b110, 0b101, 0b110}},
+    {'R', {0b110, 0b101, 0b110, 0b101, 0b101}},
+    {'T', {0b111, 0b010, 0b010, 0b010, 0b010}},
+    {'O', {0b111, 0b101, 0b101, 0b101, 0b111}},
+    {'G', {0b111, 0b100, 0b101, 0b101, 0b111}},
+    {'Y', {0b101, 0b101, 0b010, 0b010, 0b010}},
+}};
 
-// One letter with a one-pixel outline, so it reads on any colour: dark on a light card, light
-// on a dark one.
-void drawOutlinedLetter(RgbImage& picture, const ColourLabel& label) {
-  const int sampleX = std::clamp(label.x + 3, 0, picture.width - 1);
-  const int sampleY = std::clamp(label.y + 4, 0, picture.height - 1);
-  const bool lightBehind = brightness(picture.at(sampleX, sampleY)) >= 110;
-  const std::uint32_t letter = lightBehind ? kBlack : kWhite;
-  const std::uint32_t outline = lightBehind ? kWhite : kBlack;
-  const Glyph& glyph = glyphFor(label.letter);
-  for (int row = -1; row <= 8; ++row) {
-    for (int column = -1; column <= 8; ++column) {
-      const int x = label.x + column;
-      const int y = label.y + row;
-      if (!inside(picture, x, y)) {
-        continue;
-      }
-      if (glyphPixel(glyph, column, row)) {
-        picture.at(x, y) = letter;
-        continue;
-      }
-      bool touches = false;
-      for (int dy = -1; dy <= 1 && !touches; ++dy) {
-        for (int dx = -1; dx <= 1 && !touches; ++dx) {
-          touches = glyphPixel(glyph, column + dx, row + dy);
-        }
-      }
-      if (touches) {
-        picture.at(x, y) = outline;
+// The letters stand on the dark colour of a pane, beside their cards, so they are white.
+constexpr std::uint32_t kLabelColour = kWhite;
+
+void drawSmallLetter(RgbImage& picture, const ColourLabel& label) {
+  const auto found =
+      std::find_if(kSmallFace.begin(), kSmallFace.end(),
+                   [&](const SmallLetter& small) { return small.letter == label.letter; });
+  if (found == kSmallFace.end()) {
+    return;
+  }
+  for (int row = 0; row < kSmallFaceHeight; ++row) {
+    for (int column = 0; column < kSmallFaceWidth; ++column) {
+      const bool set = (found->rows[static_cast<std::size_t>(row)] & (4 >> column)) != 0;
+      if (set && inside(picture, label.x + column, label.y + row)) {
+        picture.at(label.x + column, label.y + row) = kLabelColour;
       }
     }
   }
@@ -121,7 +117,11 @@ void Overlay::drawPicture(const Framebuffer& screen, const ColourLabelSource& la
 
 void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
   for (const ColourLabel& label : labels) {
-    drawOutlinedLetter(picture, label);
+    if (label.face == LabelFace::Small) {
+      drawSmallLetter(picture, label);
+    } else {
+      drawOverlayText(picture, label.x, label.y, std::string(1, label.letter), kLabelColour);
+    }
   }
 }
 

@@ -17,6 +17,10 @@ using HelpPages = std::vector<std::vector<std::string>>;
 inline constexpr int kHelpLinesPerPage = 37;
 inline constexpr int kHelpLineLength = 74;
 
+// The small face of the colour letters beside small cards.
+inline constexpr int kSmallFaceWidth = 3;
+inline constexpr int kSmallFaceHeight = 5;
+
 // The window's own keys, as the keyboard gives them (NUL and the PC scan code).
 inline const Key kHelpKey{'\0', '\x3b'};           // F1
 inline const Key kColourLettersKey{'\0', '\x3c'};  // F2
