@@ -12,6 +12,7 @@
 #include "platform/hosts/headless_host.h"
 #include "players/hand_analysis.h"
 #include "rules/buy.h"
+#include "support/clock_host.h"
 #include "support/run_zoret.h"
 
 namespace zoret::testing {
@@ -130,59 +131,38 @@ TEST(Autoplay, TheDecisionListSeesTheSameGameInItsRefreshedCopy) {
   EXPECT_GT(prompts, 300);
 }
 
-// A host with the player's keys: nothing else happens.
-class Keyboard : public platform::Host {
- public:
-  std::optional<platform::Key> takeKey() override {
-    if (keys.empty()) {
-      return std::nullopt;
-    }
-    platform::Key key = keys.front();
-    keys.erase(keys.begin());
-    return key;
-  }
-  bool keyWaiting() override { return !keys.empty(); }
-  void beginWait(platform::WaitKind, Question) override {}
-  bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
-    return !keys.empty();
-  }
-  double secondsSinceMidnight() override { return 0; }
-
-  std::vector<platform::Key> keys;
-};
-
 TEST(Autoplay, InTheWindowTheSetUpIsThePlayersAndAKeyLaterHandsTheSeatBack) {
-  Keyboard keyboard;
+  ClockHost keyboard;
   players::Autoplayer autoplayer(keyboard, players::AutoplayPace::Game,
                                  players::AnotherGame::LeftToThePlayer, 1.0f);
   GameState state;
   autoplayer.watch(state);
   // The set-up answers go to the game.
-  keyboard.keys = {"3"};
+  keyboard.press("3");
   autoplayer.beginWait(platform::WaitKind::Line, Question::PlayerCount);
   EXPECT_EQ(autoplayer.takeKey(), "3");
   EXPECT_TRUE(autoplayer.active());
   // Once the game is dealt, a key from the player is the handover and reaches nothing.
-  keyboard.keys = {"x"};
+  keyboard.press("x");
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
   EXPECT_FALSE(autoplayer.active());
-  EXPECT_TRUE(keyboard.keys.empty());
+  EXPECT_EQ(keyboard.keysLeft(), 0u);
   EXPECT_EQ(autoplayer.takeKey(), std::nullopt);
   // From then on the player plays.
-  keyboard.keys = {"d"};
+  keyboard.press("d");
   autoplayer.beginWait(platform::WaitKind::Key, Question::Action);
   EXPECT_EQ(autoplayer.takeKey(), "d");
 }
 
 TEST(Autoplay, InTheWindowTheOfferOfAnotherGameIsThePlayers) {
-  Keyboard keyboard;
+  ClockHost keyboard;
   players::Autoplayer autoplayer(keyboard, players::AutoplayPace::Game,
                                  players::AnotherGame::LeftToThePlayer, 1.0f);
   GameState state;
   autoplayer.watch(state);
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
   // The player's "y" answers the offer and leaves the seat autoplayed.
-  keyboard.keys = {"y"};
+  keyboard.press("y");
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnotherGame);
   EXPECT_EQ(autoplayer.takeKey(), "y");
   EXPECT_TRUE(autoplayer.active());

@@ -174,10 +174,10 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     return inner_.takeKey();
   }
   if (pace_ == AutoplayPace::Game) {
-    if (Clock::now() < keyDue_) {
+    if (inner_.now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = Clock::now() + kTypingBeat;
+    keyDue_ = inner_.now() + kTypingBeat;
   }
   // The key is made where it is returned: a text made elsewhere and copied there has its bytes
   // written one by one and read back together, which stalls the processor at every key.
@@ -189,7 +189,7 @@ bool Autoplayer::keyWaiting() {
   if (!typing()) {
     return inner_.keyWaiting();
   }
-  return pace_ == AutoplayPace::Instant || Clock::now() >= keyDue_;
+  return pace_ == AutoplayPace::Instant || inner_.now() >= keyDue_;
 }
 
 bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
@@ -199,9 +199,9 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
   if (pace_ == AutoplayPace::Instant) {
     return true;
   }
-  const Clock::time_point until = timeout ? std::min(keyDue_, Clock::now() + *timeout) : keyDue_;
-  while (Clock::now() < until) {
-    const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
+  const platform::SteadyTime until = timeout ? std::min(keyDue_, inner_.now() + *timeout) : keyDue_;
+  while (inner_.now() < until) {
+    const auto left = std::chrono::ceil<milliseconds>(until - inner_.now());
     if (inner_.waitForKey(kind, left)) {
       checkHandover();
       if (!typing()) {
@@ -209,33 +209,21 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
       }
     }
   }
-  return Clock::now() >= keyDue_;
+  return inner_.now() >= keyDue_;
 }
 
-void Autoplayer::pause(milliseconds length) {
-  // Most pauses are played instantly, with nothing typed ahead and no turn passed since the last
-  // wait: they are the inner host's own pause and nothing more. (The inner host's pause changes
-  // neither the game nor the seat, so the turn can be looked at first.)
-  if (pace_ == AutoplayPace::Instant && !typing() &&
-      (state_ == nullptr || state_->currentPlayer == lastPlayer_)) {
-    inner_.pause(length);
-    return;
+// Played instantly with nothing typed ahead, a pause is the inner host's own, and the turns are
+// noted as at every wait. Keys typed ahead end a pause at once, and at the game's pace a pause is
+// waited out as any wait is, where a key of the player's takes the seat back: both take the
+// pause's full way.
+bool Autoplayer::fastPause(milliseconds length) {
+  if (pace_ != AutoplayPace::Instant || typing() || !inner_.fastPause(length)) {
+    return false;
   }
-  pauseTypingOrNotingTurns(length);
-}
-
-// Kept out of line, so that the common pause above is only a call of the inner host's.
-[[gnu::noinline]] void Autoplayer::pauseTypingOrNotingTurns(milliseconds length) {
-  // Played instantly with nothing typed ahead, the pause is the inner host's own; the turns are
-  // noted as at every wait.
-  if (pace_ != AutoplayPace::Instant || typing()) {
-    Host::pause(length);
-    return;
-  }
-  inner_.pause(length);
   if (state_ != nullptr) {
     noteTurns();
   }
+  return true;
 }
 
 void Autoplayer::beginWait(WaitKind kind, Question question) {
@@ -275,7 +263,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   }
   typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
-    keyDue_ = Clock::now() + thinkingTime(question);
+    keyDue_ = inner_.now() + thinkingTime(question);
   }
 }
 

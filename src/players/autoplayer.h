@@ -65,7 +65,8 @@ class Autoplayer : public platform::Host {
   void beginWait(platform::WaitKind kind, platform::Question question) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
-  void pause(std::chrono::milliseconds length) override;
+  bool fastPause(std::chrono::milliseconds length) override;
+  platform::SteadyTime now() override { return inner_.now(); }
   double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
   void setColourLabelSource(platform::ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
@@ -75,8 +76,6 @@ class Autoplayer : public platform::Host {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   bool typing() const { return keysTaken_ < typed_.size(); }
   void forgetTyped() {
     typed_ = {};
@@ -96,8 +95,6 @@ class Autoplayer : public platform::Host {
     }
   }
   void noteTurnPassed();
-  // A pause at the game's pace, with keys typed ahead, or after a turn has passed.
-  void pauseTypingOrNotingTurns(std::chrono::milliseconds length);
   // At the game's pace: a key from the player takes the seat back. Asked at every key and wait,
   // so the test that rules it out comes first, where it is asked.
   void checkHandover() {
@@ -123,7 +120,7 @@ class Autoplayer : public platform::Host {
   std::string_view typed_;
   std::array<char, 24> numberKeys_{};
   std::size_t keysTaken_ = 0;
-  Clock::time_point keyDue_{};
+  platform::SteadyTime keyDue_{};
 
   // The move being typed, for the questions that follow its action code.
   ComputerMove plan_;
