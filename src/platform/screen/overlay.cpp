@@ -20,7 +20,13 @@ constexpr int kPanelRight = 627;
 constexpr int kPanelBottom = 343;
 constexpr int kTextLeft = 24;
 constexpr int kTextTop = 14;
-constexpr int kFooterTop = 326;
+// The footer's two lines: where the help is, and the keys that turn it back.
+constexpr int kFooterTop = 318;
+constexpr int kFooterSecondTop = 330;
+// A disc of the help, two characters wide and one high: the row spans of a flattened circle, as
+// the game's small cards are.
+constexpr std::array<std::pair<int, int>, 8> kHelpDiscRows{
+    {{4, 11}, {2, 13}, {1, 14}, {0, 15}, {0, 15}, {1, 14}, {2, 13}, {4, 11}}};
 
 bool inside(const RgbImage& picture, int x, int y) {
   return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
@@ -76,10 +82,48 @@ void drawSmallLetter(RgbImage& picture, const ColourLabel& label) {
   }
 }
 
+// The attribute a disc mark names by its hexadecimal digit, or -1.
+int discAttribute(char digit) {
+  if (digit >= '0' && digit <= '9') {
+    return digit - '0';
+  }
+  if (digit >= 'a' && digit <= 'f') {
+    return digit - 'a' + 10;
+  }
+  return -1;
+}
+
+void drawHelpDisc(RgbImage& picture, int x, int y, std::uint32_t colour) {
+  for (int row = 0; row < static_cast<int>(kHelpDiscRows.size()); ++row) {
+    const auto [from, to] = kHelpDiscRows[static_cast<std::size_t>(row)];
+    fill(picture, x + from, y + row, x + to, y + row, colour);
+  }
+}
+
 }  // namespace
+
+std::string plainHelpLine(std::string_view line) {
+  std::string plain;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == kHelpDiscMark && i + 1 < line.size()) {
+      ++i;
+      continue;
+    }
+    plain += line[i];
+  }
+  return plain;
+}
 
 bool Overlay::passesToGame(const Key& key) {
   if (helpOpen()) {
+    if (key == kBackspaceKey || key == kPageUpKey || key == kLeftKey) {
+      // On the first page there is no page before: the help stays as it is.
+      if (helpPage_ > 0) {
+        --helpPage_;
+        ++generation_;
+      }
+      return false;
+    }
     const bool lastPage = helpPage_ + 1 >= helpPageCount();
     helpPage_ = (key == kEscapeKey || lastPage) ? -1 : helpPage_ + 1;
     ++generation_;
@@ -100,19 +144,21 @@ bool Overlay::passesToGame(const Key& key) {
   return true;
 }
 
-void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
+void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels,
+                      const Palette* palette) const {
   if (labelsShown_) {
     composeLabels(picture, labels);
   }
   if (helpOpen()) {
-    composeHelp(picture);
+    composeHelp(picture, palette);
   }
 }
 
 void Overlay::drawPicture(const Framebuffer& screen, const ColourLabelSource& labelSource,
                           RgbImage& picture) const {
   screenToRgb(screen, picture);
-  compose(picture, labelsShown_ && labelSource ? labelSource() : std::vector<ColourLabel>{});
+  compose(picture, labelsShown_ && labelSource ? labelSource() : std::vector<ColourLabel>{},
+          &screen.palette());
 }
 
 void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
@@ -125,7 +171,7 @@ void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& l
   }
 }
 
-void Overlay::composeHelp(RgbImage& picture) const {
+void Overlay::composeHelp(RgbImage& picture, const Palette* palette) const {
   fill(picture, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kWhite);
   fill(picture, kPanelLeft + 2, kPanelTop + 2, kPanelRight - 2, kPanelBottom - 2, kPanelColour);
   const std::vector<std::string>& page = pages_[static_cast<std::size_t>(helpPage_)];
@@ -133,13 +179,32 @@ void Overlay::composeHelp(RgbImage& picture) const {
   for (int i = 0; i < shown; ++i) {
     std::string line = page[static_cast<std::size_t>(i)];
     line.resize(std::min(line.size(), static_cast<std::size_t>(kHelpLineLength)));
-    drawOverlayText(picture, kTextLeft, kTextTop + 8 * i, line, kWhite);
+    const int y = kTextTop + kHelpLinePitch * i;
+    // The discs, each in the place of its mark and digit; the rest of the line as text.
+    for (std::size_t column = 0; column + 1 < line.size(); ++column) {
+      if (line[column] != kHelpDiscMark) {
+        continue;
+      }
+      const int attribute = discAttribute(line[column + 1]);
+      if (palette != nullptr && attribute >= 0) {
+        drawHelpDisc(picture, kTextLeft + 8 * static_cast<int>(column), y,
+                     packRgb((*palette)[static_cast<std::size_t>(attribute)]));
+      }
+      line[column] = ' ';
+      line[column + 1] = ' ';
+    }
+    drawOverlayText(picture, kTextLeft, y, line, kWhite);
   }
+  const bool firstPage = helpPage_ == 0;
   const bool lastPage = helpPage_ + 1 >= helpPageCount();
-  std::string footer =
+  const std::string footer =
       "Page " + std::to_string(helpPage_ + 1) + " of " + std::to_string(helpPageCount()) + ".  " +
       (lastPage ? "Any key: back to the game." : "Any key: next page.  Escape: back to the game.");
   drawOverlayText(picture, kTextLeft, kFooterTop, footer, kFooterColour);
+  if (!firstPage) {
+    drawOverlayText(picture, kTextLeft, kFooterSecondTop,
+                    "Backspace, Page Up or the left arrow: the page before.", kFooterColour);
+  }
 }
 
 void drawOverlayText(RgbImage& picture, int x, int y, const std::string& text,
