@@ -246,24 +246,30 @@ Options window(void (*set)(Options&)) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, GoodCommandLine,
-    ::testing::Values(GoodCase{{"--fullscreen"}, window([](Options& o) { o.fullscreen = true; })},
-                      GoodCase{{"--scale", "3"}, window([](Options& o) { o.scale = 3; })},
-                      GoodCase{{"--scale", "16", "--square-pixels"}, window([](Options& o) {
-                                 o.scale = 16;
-                                 o.squarePixels = true;
-                               })},
-                      GoodCase{{"--window", "1280x960", "--fullscreen"}, window([](Options& o) {
-                                 o.windowSize = platform::WindowSize{1280, 960};
-                                 o.fullscreen = true;
-                               })},
-                      GoodCase{{"--square-pixels", "--window", "640x350"}, window([](Options& o) {
-                                 o.squarePixels = true;
-                                 o.windowSize = platform::WindowSize{640, 350};
-                               })},
-                      GoodCase{{"--colour-letters"},
-                               window([](Options& o) { o.colourLetters = true; })},
-                      request({"--rules"}, Request::Rules),
-                      request({"--rules", "--scale", "0"}, Request::Rules)));
+    ::testing::Values(
+        GoodCase{{"--fullscreen"}, window([](Options& o) { o.fullscreen = true; })},
+        GoodCase{{"--scale", "3"}, window([](Options& o) { o.scale = 3; })},
+        GoodCase{{"--scale", "16", "--square-pixels"}, window([](Options& o) {
+                   o.scale = 16;
+                   o.squarePixels = true;
+                 })},
+        GoodCase{{"--window", "1280x960", "--fullscreen"}, window([](Options& o) {
+                   o.windowSize = platform::WindowSize{1280, 960};
+                   o.fullscreen = true;
+                 })},
+        GoodCase{{"--square-pixels", "--window", "640x350"}, window([](Options& o) {
+                   o.squarePixels = true;
+                   o.windowSize = platform::WindowSize{640, 350};
+                 })},
+        GoodCase{{"--colour-letters"}, window([](Options& o) { o.colourLetters = true; })},
+        GoodCase{{"--pace", "quick"}, window([](Options& o) { o.pace = platform::Pace::Quick; })},
+        GoodCase{{"--pace", "none", "--fullscreen"}, window([](Options& o) {
+                   o.pace = platform::Pace::None;
+                   o.fullscreen = true;
+                 })},
+        GoodCase{{"--pace", "made"}, window([](Options& o) { o.pace = platform::Pace::AsMade; })},
+        request({"--rules"}, Request::Rules),
+        request({"--rules", "--scale", "0"}, Request::Rules)));
 
 INSTANTIATE_TEST_SUITE_P(
     Display, BadCommandLine,
@@ -288,7 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--scale", "2", "--headless"}, "--scale works only in the window"},
         BadCase{{"--headless", "--window", "800x600"}, "--window works only in the window"},
         BadCase{{"--headless", "--square-pixels"}, "--square-pixels works only in the window"},
-        BadCase{{"--headless", "--colour-letters"}, "--colour-letters works only in the window"}));
+        BadCase{{"--headless", "--colour-letters"}, "--colour-letters works only in the window"},
+        BadCase{{"--pace"}, "--pace needs an argument"},
+        BadCase{{"--pace", "fast"}, "--pace needs made, quick or none, not 'fast'"},
+        BadCase{{"--pace", "as made"}, "not 'as made'"},
+        BadCase{{"--pace", "quick", "--pace", "none"}, "--pace is given twice"},
+        BadCase{{"--headless", "--pace", "none"}, "--pace works only in the window"}));
 
 }  // namespace
 }  // namespace zoret::app

@@ -91,12 +91,11 @@ TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
   ASSERT_FALSE(manPage.empty());
   const std::string help = helpText();
   for (const std::string option :
-       {"--headless",  "--keys",     "--keys-text",     "--screenshot",
-        "--dump-text", "--frames",   "--clock",         "--fullscreen",
-        "--scale",     "--window",   "--square-pixels", "--colour-letters",
-        "--help",      "--version",  "--rules",         "--record",
-        "--replay",    "--autoplay", "--simulate",      "--players",
-        "--seed",      "--jobs"}) {
+       {"--headless",      "--keys",           "--keys-text",  "--screenshot", "--dump-text",
+        "--frames",        "--clock",          "--fullscreen", "--scale",      "--window",
+        "--square-pixels", "--colour-letters", "--pace",       "--help",       "--version",
+        "--rules",         "--record",         "--replay",     "--autoplay",   "--simulate",
+        "--players",       "--seed",           "--jobs"}) {
     EXPECT_NE(help.find(option + " "), std::string::npos) << option;
     // The man page escapes its hyphens.
     std::string escaped;
@@ -105,7 +104,7 @@ TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
     }
     EXPECT_NE(manPage.find(escaped), std::string::npos) << option;
   }
-  for (const std::string key : {"F1", "F2", "F11", "Alt+Enter", "Ctrl+C"}) {
+  for (const std::string key : {"F1", "F2", "F3", "F11", "Alt+Enter", "Ctrl+C", "Page Up"}) {
     EXPECT_NE(help.find(key), std::string::npos) << key;
     EXPECT_NE(manPage.find(key), std::string::npos) << key;
   }

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"p"},
                 -1,
                 true},
-        KeyCase{"F2 in the help turns the page", {kHelpKey, kColourLettersKey}, {}, 1, false}),
+        KeyCase{"F2 in the help turns the page", {kHelpKey, kColourLettersKey}, {}, 1, false},
+        KeyCase{
+            "F3 sets the pace and passes nothing", {kPaceKey, "p", kPaceKey}, {"p"}, -1, false}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.name;
       std::replace_if(
@@ -316,6 +318,31 @@ TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
   EXPECT_FALSE(host.takeKey().has_value());
   EXPECT_FALSE(host.overlay().helpOpen());
   EXPECT_TRUE(host.overlay().labelsShown());
+}
+
+// F3 goes round the paces, headless as in the window, and the virtual time of the pauses keeps
+// to the pace.
+TEST(HeadlessWindowKeys, F3SetsThePaceOfThePausesVirtualTime) {
+  Overlay overlay;
+  EXPECT_EQ(overlay.pace(), Pace::AsMade);
+  overlay.passesToGame(kPaceKey);
+  EXPECT_EQ(overlay.pace(), Pace::Quick);
+  overlay.passesToGame(kPaceKey);
+  EXPECT_EQ(overlay.pace(), Pace::None);
+  overlay.passesToGame(kPaceKey);
+  EXPECT_EQ(overlay.pace(), Pace::AsMade);
+
+  // F3 typed ahead is the window's, so it does not end the pause; the pause runs at its pace.
+  HeadlessHost host(keysFromScript(std::string("\0=", 2) + std::string("\0=", 2)));
+  host.pause(std::chrono::milliseconds{2000});
+  EXPECT_EQ(host.pace(), Pace::None);
+  EXPECT_EQ(host.elapsed(), std::chrono::milliseconds{0});
+  EXPECT_FALSE(host.takeKey().has_value());
+  HeadlessHost quick(keysFromScript(std::string("\0=", 2)));
+  quick.pause(std::chrono::milliseconds{2000});
+  quick.pause(std::chrono::milliseconds{3000});
+  EXPECT_EQ(quick.pace(), Pace::Quick);
+  EXPECT_EQ(quick.elapsed(), std::chrono::milliseconds{1250});
 }
 
 }  // namespace

@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string_view>
 #include <vector>
+
+#include "display/palette.h"
+#include "flow/program.h"
+#include "game/game.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/replay_host.h"
+#include "platform/hosts/window_core.h"
+#include "platform/session/recording.h"
+#include "support/run_zoret.h"
 
 namespace zoret::platform {
 namespace {
@@ -50,7 +62,7 @@ struct FakeClock {
 milliseconds waitOut(FakeClock& clock, PauseAtPace pause, Pace pace,
                      std::vector<std::pair<milliseconds, Pace>> changes = {}) {
   while (!pause.over(pace)) {
-    milliseconds sleep = pause.realTimeLeft(pace);
+    milliseconds sleep = std::chrono::ceil<milliseconds>(pause.realTimeLeft(pace));
     if (!changes.empty() && changes.front().first < clock.now + sleep) {
       sleep = changes.front().first - clock.now;
     }
@@ -96,6 +108,76 @@ TEST(PauseAtPace, TimeSpentBeyondThePauseOrBackwardsChangesNothing) {
   pause.spend(milliseconds{5000}, Pace::Quick);
   EXPECT_TRUE(pause.over(Pace::AsMade));
   EXPECT_EQ(pause.realTimeLeft(Pace::AsMade), milliseconds{0});
+}
+
+// A window whose clock moves only while the game sleeps, by the whole of each sleep; the player
+// presses nothing. The screen is noted at every wait the game begins.
+class SleepingWindow final : public WindowBackend {
+ public:
+  explicit SleepingWindow(const Framebuffer& screen, std::vector<std::size_t>& screens,
+                          milliseconds& time)
+      : screen_(screen), screens_(screens), time_(time) {}
+
+  void takeEvents(WindowCore&) override {}
+  void awaitEvents(WindowCore&, std::optional<milliseconds> timeout) override {
+    if (!timeout) {
+      throw ProgramEnd{0};  // the recording has played out, and nobody types
+    }
+    time_ += *timeout;
+  }
+  void show(const RgbImage&, const Overlay&) override {}
+  void noteWait(WaitKind, Question) override {
+    const auto pixels = screen_.pixels();
+    screens_.push_back(std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())));
+  }
+  SteadyTime now() override { return SteadyTime{} + time_; }
+
+ private:
+  const Framebuffer& screen_;
+  std::vector<std::size_t>& screens_;
+  milliseconds& time_;
+};
+
+struct PlayedAtPace {
+  std::vector<std::size_t> screens;
+  milliseconds time{0};
+};
+
+// A recorded session played back in a window at the game's pace, its pauses and the replay's
+// beats at `pace`.
+PlayedAtPace replayAt(Pace pace, const std::string& name) {
+  std::string error;
+  const auto recording =
+      parseRecording(testing::readFile(std::filesystem::path(ZORET_REPLAYS) / name), error);
+  EXPECT_TRUE(recording.has_value()) << error;
+  PlayedAtPace played;
+  Framebuffer screen;
+  display::setGamePalette(screen);
+  WindowCore window(screen, Overlay({}, false, pace),
+                    std::make_unique<SleepingWindow>(screen, played.screens, played.time));
+  ReplayHost replay(window, recording.value_or(Recording{}), ReplayPace::Game);
+  Console console(screen, replay);
+  Game game(console);
+  try {
+    flow::runProgram(game);
+  } catch (const ProgramEnd&) {
+  }
+  return played;
+}
+
+TEST(Pace, TheSameRecordedGameGivesTheSameScreensAtEveryPaceInItsTime) {
+  const PlayedAtPace asMade = replayAt(Pace::AsMade, "computer-passes.rec");
+  const PlayedAtPace quick = replayAt(Pace::Quick, "computer-passes.rec");
+  const PlayedAtPace none = replayAt(Pace::None, "computer-passes.rec");
+  ASSERT_GT(asMade.screens.size(), 100u);
+  EXPECT_EQ(quick.screens, asMade.screens);
+  EXPECT_EQ(none.screens, asMade.screens);
+  // The pauses and the beats of the replay take the whole of their time, a quarter of it, or
+  // none.
+  EXPECT_GT(asMade.time, milliseconds{60000});
+  EXPECT_EQ(quick.time * 4, asMade.time);
+  EXPECT_EQ(none.time, milliseconds{0});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::optional<double> parseClock(const std::string& text) {
 
 bool isDisplayOption(const std::string& arg) {
   return arg == "--fullscreen" || arg == "--scale" || arg == "--window" ||
-         arg == "--square-pixels" || arg == "--colour-letters";
+         arg == "--square-pixels" || arg == "--colour-letters" || arg == "--pace";
 }
 
 // A whole number written with digits alone, from `least` to `most`.
@@ -284,6 +284,19 @@ bool Reader::readDisplayOption(const std::string& option, Options& options) {
     options.squarePixels = true;
   } else if (option == "--colour-letters") {
     options.colourLetters = true;
+  } else if (option == "--pace") {
+    if (!once(options.pace.has_value())) {
+      return false;
+    }
+    const auto text = argumentOf(option, Argument::Text);
+    if (!text) {
+      return false;
+    }
+    options.pace = platform::paceOfOption(*text);
+    if (!options.pace) {
+      error_ = "--pace needs made, quick or none, not '" + *text + "'";
+      return false;
+    }
   } else if (option == "--scale") {
     if (!once(options.scale.has_value())) {
       return false;
@@ -322,6 +335,7 @@ bool Reader::checkDisplayCombination(const Options& options) {
                              : options.windowSize    ? "--window"
                              : options.squarePixels  ? "--square-pixels"
                              : options.colourLetters ? "--colour-letters"
+                             : options.pace          ? "--pace"
                                                      : nullptr;
     if (windowOnly != nullptr) {
       error_ = std::string(windowOnly) + " works only in the window, not with --headless";
@@ -426,7 +440,8 @@ std::optional<std::string> decodeKeysText(std::string_view text, std::string& er
 
 std::string helpText() {
   return R"(Usage: zoret [--fullscreen] [--scale N | --window WxH] [--square-pixels]
-             [--colour-letters] [--screenshot FILE.png] [--dump-text]
+             [--colour-letters] [--pace made|quick|none]
+             [--screenshot FILE.png] [--dump-text]
        zoret --headless [--keys FILE | --keys-text TEXT] [--screenshot FILE.png]
              [--dump-text] [--frames DIR] [--clock SECONDS]
        zoret --simulate N [--players 3|4] [--seed S] [--jobs J]
@@ -436,7 +451,9 @@ std::string helpText() {
 
 Zoret: one human against two or three computer players, trading, buying and
 leaping for zorets. Without --headless the game opens a window and reads the
-keyboard; closing the window ends the program.
+keyboard, and a tap or a click names what it shows: an action code at
+"Action:", a card of your hand where card numbers are asked, a card to order;
+closing the window ends the program.
 
 Window options:
   --fullscreen       Start on the full screen (F11 or Alt+Enter switches back).
@@ -446,7 +463,10 @@ Window options:
                      --square-pixels).
   --square-pixels    Show the raw 640x350 screen enlarged by whole numbers with
                      black bars, without the 4:3 shape of the default picture.
-  --colour-letters   Start with the colour letters shown on the cards (F2).
+  --colour-letters   Start with each card's colour letter shown beside it (F2).
+  --pace PACE        Start with the game's pauses at this pace (F3): made, as
+                     the game makes them (the default); quick, a quarter of
+                     each; none, pauses end at once while questions still wait.
 
 Other options:
   --headless         Run without a window: the clock is virtual, so pauses take
@@ -511,9 +531,12 @@ Keys of the game:
                program.
 
 Keys of the window (they never reach the game):
-  F1           The rules and the keys. Any key turns the page, Escape closes
-               the help; the game waits meanwhile.
-  F2           Shows or hides each card's colour letter (B R T O G Y).
+  F1           The rules and the keys. Any key turns the page on; Backspace,
+               Page Up or the left arrow turns it back; Escape closes the
+               help. The game waits meanwhile.
+  F2           Shows or hides each card's colour letter (B pink, R red,
+               T cyan, O blue, G green, Y dark green).
+  F3           The pace of the game's pauses: as made, quick or none.
   F11, Alt+Enter  Full screen and back.
   Ctrl+C       Ends the program, as closing the window does.
 )";

@@ -311,6 +311,7 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.shape = options.squarePixels ? platform::PictureShape::SquarePixels
                                         : platform::PictureShape::Sharp4By3;
   settings.colourLetters = options.colourLetters;
+  settings.pace = options.pace.value_or(platform::Pace::AsMade);
   settings.help = helpPages();
   settings.icon = display::emblemIcon(kWindowIconSize);
   return settings;

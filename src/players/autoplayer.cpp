@@ -177,7 +177,7 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     if (inner_.now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = inner_.now() + kTypingBeat;
+    keyDue_ = inner_.now() + platform::atPace(kTypingBeat, inner_.pace());
   }
   // The key is made where it is returned: a text made elsewhere and copied there has its bytes
   // written one by one and read back together, which stalls the processor at every key.
@@ -263,7 +263,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   }
   typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
-    keyDue_ = inner_.now() + thinkingTime(question);
+    keyDue_ = inner_.now() + platform::atPace(thinkingTime(question), inner_.pace());
   }
 }
 

@@ -74,6 +74,7 @@ class Autoplayer : public platform::Host {
   void setScreenMapSource(platform::ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  platform::Pace pace() override { return inner_.pace(); }
 
  private:
   bool typing() const { return keysTaken_ < typed_.size(); }

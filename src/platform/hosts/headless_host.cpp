@@ -67,7 +67,7 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
     return true;
   }
   if (kind == WaitKind::Pause && timeout) {
-    elapsed_ += *timeout;
+    elapsed_ += atPace(*timeout, overlay_.pace());
     return false;
   }
   throw ProgramEnd{kExitScriptUsedUp};
@@ -81,9 +81,7 @@ bool HeadlessHost::fastPause(std::chrono::milliseconds length) {
     return false;
   }
   question_ = Question::None;
-  if (length.count() > 0) {
-    elapsed_ += length;
-  }
+  elapsed_ += atPace(length, overlay_.pace());
   return true;
 }
 

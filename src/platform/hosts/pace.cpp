@@ -66,9 +66,9 @@ milliseconds atPace(milliseconds length, Pace pace) {
   return milliseconds{0};
 }
 
-PauseAtPace::PauseAtPace(milliseconds length) : left_(std::max(length, milliseconds{0})) {}
+PauseAtPace::PauseAtPace(Duration length) : left_(std::max(length, Duration{0})) {}
 
-void PauseAtPace::spend(milliseconds real, Pace pace) {
+void PauseAtPace::spend(Duration real, Pace pace) {
   if (real.count() <= 0) {
     return;
   }
@@ -82,11 +82,19 @@ void PauseAtPace::spend(milliseconds real, Pace pace) {
     case Pace::None:
       break;
   }
-  left_ = milliseconds{0};
+  left_ = Duration{0};
 }
 
-milliseconds PauseAtPace::realTimeLeft(Pace pace) const {
-  return atPace(left_, pace);
+PauseAtPace::Duration PauseAtPace::realTimeLeft(Pace pace) const {
+  switch (pace) {
+    case Pace::AsMade:
+      return left_;
+    case Pace::Quick:
+      return Duration{(left_.count() + kQuickSpeedUp - 1) / kQuickSpeedUp};
+    case Pace::None:
+      break;
+  }
+  return Duration{0};
 }
 
 }  // namespace zoret::platform

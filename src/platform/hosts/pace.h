@@ -31,16 +31,18 @@ std::chrono::milliseconds atPace(std::chrono::milliseconds length, Pace pace);
 // its other half.
 class PauseAtPace {
  public:
-  explicit PauseAtPace(std::chrono::milliseconds length);
+  using Duration = std::chrono::nanoseconds;
+
+  explicit PauseAtPace(Duration length);
 
   // Real time passed while the pause ran at this pace.
-  void spend(std::chrono::milliseconds real, Pace pace);
+  void spend(Duration real, Pace pace);
   // The real time still to wait at this pace; nothing once the pause is over.
-  std::chrono::milliseconds realTimeLeft(Pace pace) const;
+  Duration realTimeLeft(Pace pace) const;
   bool over(Pace pace) const { return realTimeLeft(pace).count() == 0; }
 
  private:
-  std::chrono::milliseconds left_;
+  Duration left_;
 };
 
 }  // namespace zoret::platform

@@ -28,6 +28,7 @@ class RecordingHost : public Host {
   void setScreenMapSource(ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  Pace pace() override { return inner_.pace(); }
 
  private:
   Host& inner_;

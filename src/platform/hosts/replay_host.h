@@ -37,6 +37,7 @@ class ReplayHost : public Host {
   void setScreenMapSource(ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  Pace pace() override { return inner_.pace(); }
 
  private:
   bool playing() const { return !keys_.empty(); }

@@ -8,12 +8,6 @@
 
 namespace zoret::platform {
 
-// A point of the 640x350 screen.
-struct ScreenPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // The keys that a tap (or a click) at `point` types, as a player would type them, when the game
 // asks `question`, the screen shows `map`, and the line input holds `lineSoFar`:
 // - at "Action:", a code of the ACTION CODES row types its letter in lower case;

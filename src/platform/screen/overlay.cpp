@@ -141,6 +141,11 @@ bool Overlay::passesToGame(const Key& key) {
     ++generation_;
     return false;
   }
+  if (key == kPaceKey) {
+    pace_ = nextPace(pace_);
+    ++generation_;
+    return false;
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hosts/host.h"
+#include "platform/hosts/pace.h"
 #include "platform/screen/colour_label.h"
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/rgb_image.h"
@@ -34,6 +35,7 @@ inline constexpr int kSmallFaceHeight = 5;
 // The window's own keys, as the keyboard gives them (NUL and the PC scan code).
 inline const Key kHelpKey{'\0', '\x3b'};           // F1
 inline const Key kColourLettersKey{'\0', '\x3c'};  // F2
+inline const Key kPaceKey{'\0', '\x3d'};           // F3
 inline const Key kEscapeKey{"\x1b"};
 // The keys that turn the help back a page.
 inline const Key kBackspaceKey{"\b"};
@@ -43,15 +45,15 @@ inline const Key kLeftKey{'\0', '\x4b'};
 // What the window shows over the game's screen, and the keys that work it. F1 opens the help:
 // Backspace, Page Up and the left arrow turn it back a page (on the first page they do
 // nothing), Escape closes it, and any other key turns it on, closing it after the last page. F2
-// shows or hides the colour letters. These keys
+// shows or hides the colour letters, and F3 sets the next pace of the game's pauses. These keys
 // never reach the game, and neither does any key pressed while the help is open, so the same
 // keys give the same game with a window or without one. The game's screen itself is never
 // touched: the overlay is composed over a copy of its picture.
 class Overlay {
  public:
   Overlay() = default;
-  explicit Overlay(HelpPages pages, bool labelsShown = false)
-      : pages_(std::move(pages)), labelsShown_(labelsShown) {}
+  explicit Overlay(HelpPages pages, bool labelsShown = false, Pace pace = Pace::AsMade)
+      : pages_(std::move(pages)), labelsShown_(labelsShown), pace_(pace) {}
 
   // Takes one key as it enters from the keyboard; returns whether it goes on to the game.
   bool passesToGame(const Key& key);
@@ -61,6 +63,7 @@ class Overlay {
   int helpPage() const { return helpPage_; }
   int helpPageCount() const { return static_cast<int>(pages_.size()); }
   bool labelsShown() const { return labelsShown_; }
+  Pace pace() const { return pace_; }
   // Rises whenever what the overlay shows changes.
   std::uint64_t generation() const { return generation_; }
 
@@ -80,6 +83,7 @@ class Overlay {
 
   HelpPages pages_;
   bool labelsShown_ = false;
+  Pace pace_ = Pace::AsMade;
   int helpPage_ = -1;
   std::uint64_t generation_ = 0;
 };

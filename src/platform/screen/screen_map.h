@@ -6,6 +6,13 @@
 
 namespace zoret::platform {
 
+// A point of the 640x350 screen.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
 // A rectangle of the 640x350 screen, both corners included.
 struct ScreenArea {
   int left = 0;
