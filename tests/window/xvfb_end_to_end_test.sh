@@ -131,6 +131,34 @@ key Return
 # The G of "Going on?" once the trade is done.
 await goingOn 136 195 ffffff
 
+# F11 with no window manager: the window covers the 1600x1200 display, and a capture of the
+# whole display shows the whole picture, its far corner and the panes at their places.
+key F11
+rootColour() { "$pixels" "$work/root.xwd" $((5 * $1 / 2 + 1)) $(($2 * 1200 / 350 + 1)); }
+shown=no
+for _ in $(seq 50); do
+  sleep 0.1
+  xwd -root -silent >"$work/root.xwd"
+  if [ "$(rootColour 620 340)" = 005500 ] && [ "$(rootColour 638 348)" = 555555 ] &&
+     [ "$(rootColour 300 200)" = 000055 ] && [ "$(rootColour 600 200)" = 000000 ] &&
+     [ "$(rootColour 2 2)" = 555555 ]; then
+    shown=yes
+    break
+  fi
+done
+[ "$shown" = yes ] || { echo "full screen does not show the whole picture: $(xwininfo -id "$window" | grep -E 'Width|Height')"; exit 1; }
+# F11 again: the window as it was.
+key F11
+restored=no
+for _ in $(seq 50); do
+  sleep 0.1
+  if xwininfo -id "$window" | grep -q 'Width: 1280'; then
+    restored=yes
+    break
+  fi
+done
+[ "$restored" = yes ] || { echo "the window did not come back from full screen"; exit 1; }
+
 # Ctrl+C ends the program at the action prompt; the screen is written at exit.
 key ctrl+c
 status=0

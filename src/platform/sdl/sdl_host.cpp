@@ -263,16 +263,31 @@ void SdlWindow::click(int x, int y, WindowCore& core) {
   }
 }
 
+// Mended: asked for full screen, a window manager makes the window cover the display, but with
+// no window manager nobody does, while SDL takes the window to be as large as the display all
+// the same; the picture was then drawn for the display and only its top-left part was seen. So
+// the window itself is first made to cover the display, without its frame, and then asked for
+// full screen: either way it covers the display, and SDL's size is the window's own.
 void SdlWindow::toggleFullscreen() {
   SDL_Window* window = window_.get();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) {
     SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window);
+    if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
   }
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_TRUE);
   // Not every window manager gives the window back its place and size by itself.
-  if (full && windowed_.w > 0 && windowed_.h > 0) {
+  if (windowed_.w > 0 && windowed_.h > 0) {
     SDL_SetWindowSize(window, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   }
