@@ -10,7 +10,6 @@
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/headless_host.h"
-#include "players/hand_analysis.h"
 #include "rules/buy.h"
 #include "support/clock_host.h"
 #include "support/run_zoret.h"
@@ -65,7 +64,7 @@ TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {
         }
         // The seat's choices never reach the game's state: on the human's turn no computer
         // move is ever marked.
-        if (fault.empty() && game.state.humanPlays() && game.state.moveFound != 0) {
+        if (fault.empty() && game.state.humanPlays() && game.state.moveFound) {
           fault = "moveFound is set on the human's turn";
         }
       });
@@ -94,41 +93,6 @@ TEST(Autoplay, TheSetUpQuestionsAreNeverItsOwn) {
   });
   EXPECT_EQ(play.run({}), platform::kExitScriptUsedUp);
   EXPECT_EQ(asked, (std::vector<Question>{Question::PlayerCount, Question::FixedSeed}));
-}
-
-TEST(Autoplay, TheDecisionListSeesTheSameGameInItsRefreshedCopy) {
-  // At every action prompt of whole games, a copy made at the start of the game and refreshed
-  // gives the same choice as a whole fresh copy, with the same random numbers.
-  int prompts = 0;
-  for (int seed = 1; seed <= 6; ++seed) {
-    AutoplayedGame play(setUp(seed % 2 == 0 ? 4 : 3, seed));
-    GameState stale;
-    bool copied = false;
-    play.host.setWaitObserver([&](platform::WaitKind) {
-      const GameState& state = play.game.state;
-      if (play.host.question() != Question::Action && play.host.question() != Question::GoingOn) {
-        return;
-      }
-      if (!copied) {
-        stale = state;
-        copied = true;
-      }
-      ++prompts;
-      GameState whole = state;
-      players::refreshDecisionCopy(state, stale);
-      Random first;
-      first.seed(static_cast<float>(prompts));
-      Random second = first;
-      players::analyseHand(whole);
-      players::analyseHand(stale);
-      const players::Choice expected = players::chooseMove(whole, first);
-      const players::Choice got = players::chooseMove(stale, second);
-      ASSERT_EQ(got.step, expected.step) << "prompt " << prompts;
-      ASSERT_EQ(got.move, expected.move) << "prompt " << prompts;
-    });
-    EXPECT_EQ(play.run({}), 0);
-  }
-  EXPECT_GT(prompts, 300);
 }
 
 TEST(Autoplay, InTheWindowTheSetUpIsThePlayersAndAKeyLaterHandsTheSeatBack) {

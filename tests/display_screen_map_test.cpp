@@ -191,11 +191,21 @@ TEST(ScreenMap, NothingOffTheGameScreenAndNothingNotedWithoutDrawing) {
   display::drawTitlePicture(t.game);
   EXPECT_EQ(display::screenMap(t.game), ScreenMap{});
 
-  TestGame undrawn;
-  undrawn.screen.setDrawing(platform::Drawing::Off);
-  dealWith(undrawn, 4, 9);
-  EXPECT_TRUE(undrawn.game.screenMap.cards.empty());
-  EXPECT_TRUE(undrawn.game.screenMap.actionCodes.empty());
+  // A game made on a screen that draws nothing, as a simulation's is.
+  platform::Framebuffer screen(platform::Drawing::Off);
+  platform::HeadlessHost host(platform::keysFromScript("x"));
+  platform::Console console(screen, host);
+  Game undrawn(console);
+  undrawn.state.fillConstantTables();
+  undrawn.state.resetForNewGame();
+  undrawn.state.playerCount = 4;
+  undrawn.state.targetZorets = 3;
+  undrawn.random.seed(9);
+  rules::deal(undrawn);
+  undrawn.state.shownHandPlayer = 1;
+  display::redrawHandPane(undrawn);
+  EXPECT_TRUE(undrawn.screenMap.cards.empty());
+  EXPECT_TRUE(undrawn.screenMap.actionCodes.empty());
 }
 
 }  // namespace

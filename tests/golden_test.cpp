@@ -190,12 +190,7 @@ TEST(Golden, ColourLettersChangeOnlyThePaneBeneathThem) {
     ASSERT_EQ(png->pixels.size(), golden.shown.screen.pixels().size());
     platform::Framebuffer screen;
     display::setGamePalette(screen);
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
-        screen.setPixel(x, y,
-                        png->pixels[static_cast<std::size_t>(y * platform::kScreenWidth + x)]);
-      }
-    }
+    screen.drawPicture(0, 0, png->pixels, platform::kScreenWidth, platform::kScreenWidth);
     const std::vector<platform::ColourLabel> labels = display::colourLabels(golden.shown.map);
     EXPECT_EQ(labels.size(), golden.shown.map.cards.size());
     platform::Overlay overlay({}, true);
