@@ -97,7 +97,9 @@ void expectOnBarePane(const platform::Framebuffer& screen, const std::vector<Col
 TEST(ColourLabels, InWholeGamesEveryCardHasItsLetterAndNoLetterCoversAnything) {
   std::map<CardPlace, int> seen;
   int computerHandsShown = 0;
-  for (const auto& [players, seed] : {std::pair{3, 2}, std::pair{4, 3}, std::pair{4, 7}}) {
+  for (const std::pair<int, int>& game : {std::pair{3, 2}, std::pair{4, 3}, std::pair{4, 7}}) {
+    const int players = game.first;
+    const int seed = game.second;
     TestGame test;
     int waits = 0;
     testing::HumanPlayer human(test, players, seed, [&](platform::WaitKind) {
