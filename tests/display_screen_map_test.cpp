@@ -204,8 +204,10 @@ TEST(ScreenMap, NothingOffTheGameScreenAndNothingNotedWithoutDrawing) {
   rules::deal(undrawn);
   undrawn.state.shownHandPlayer = 1;
   display::redrawHandPane(undrawn);
-  EXPECT_TRUE(undrawn.screenMap.cards.empty());
-  EXPECT_TRUE(undrawn.screenMap.actionCodes.empty());
+  EXPECT_EQ(undrawn.shown.handShown, 0);
+  EXPECT_EQ(undrawn.shown.identities, 0);
+  EXPECT_TRUE(undrawn.shown.actionCodes.empty());
+  EXPECT_EQ(undrawn.shown.layout[1][1], CardCode());
 }
 
 }  // namespace

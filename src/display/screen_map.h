@@ -10,12 +10,12 @@ struct Game;
 namespace zoret::display {
 
 // The display notes each card picture it draws, and the action codes of the game screen, in
-// game.screenMap; screenMap() hands a window the pictures that the screen still shows. A game
-// played without drawing notes nothing.
+// game.shown; screenMap() hands a window the pictures that the screen still shows. A game played
+// without drawing notes nothing.
 
 // What the screen shows now: the card pictures noted since the game screen was drawn, less those
 // that have since been drawn over, erased or cleared away; none at all while the game screen is
-// not up.
+// not up. It is made when a window asks, so the game pays for it only then.
 platform::ScreenMap screenMap(const Game& game);
 
 // The small card picture just drawn with its origin at (x, y), of this card (a card code, or

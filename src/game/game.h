@@ -3,8 +3,8 @@
 #include "game/draw_values.h"
 #include "game/game_state.h"
 #include "game/random.h"
+#include "game/shown_cards.h"
 #include "platform/hosts/console.h"
-#include "platform/screen/screen_map.h"
 
 namespace zoret {
 
@@ -22,7 +22,7 @@ struct Game {
   Random random;
   // The card pictures and the action codes the display has drawn, noted for a window's taps and
   // colour letters.
-  platform::ScreenMap screenMap;
+  ShownCards shown;
 
   platform::Framebuffer& screen() { return console.screen(); }
   platform::TextScreen& text() { return console.text(); }
