@@ -13,6 +13,7 @@
 
 #include "app/help_text.h"
 #include "app/simulation.h"
+#include "app/usage.h"
 #include "app/version.h"
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
@@ -314,6 +315,7 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.pace = options.pace.value_or(platform::Pace::AsMade);
   settings.help = helpPages();
   settings.icon = display::emblemIcon(kWindowIconSize);
+  settings.desktopId = kDesktopId;
   return settings;
 }
 
@@ -323,7 +325,7 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
       streams.out << helpText();
       return kExitDone;
     case Request::Version:
-      streams.out << "zoret " << version() << "\n";
+      streams.out << versionText();
       return kExitDone;
     case Request::Rules:
       streams.out << rulesText();
