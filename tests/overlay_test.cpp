@@ -320,9 +320,9 @@ TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
   EXPECT_TRUE(host.overlay().labelsShown());
 }
 
-// F3 goes round the paces, headless as in the window, and the virtual time of the pauses keeps
-// to the pace.
-TEST(HeadlessWindowKeys, F3SetsThePaceOfThePausesVirtualTime) {
+// F3 goes round the paces, headless as in the window. The virtual time of the pauses is the
+// game's own: it keeps to no pace, so F3 changes no clock reading and no game seeded from one.
+TEST(HeadlessWindowKeys, F3SetsThePaceButNotThePausesVirtualTime) {
   Overlay overlay;
   EXPECT_EQ(overlay.pace(), Pace::AsMade);
   overlay.passesToGame(kPaceKey);
@@ -332,17 +332,15 @@ TEST(HeadlessWindowKeys, F3SetsThePaceOfThePausesVirtualTime) {
   overlay.passesToGame(kPaceKey);
   EXPECT_EQ(overlay.pace(), Pace::AsMade);
 
-  // F3 typed ahead is the window's, so it does not end the pause; the pause runs at its pace.
-  HeadlessHost host(keysFromScript(std::string("\0=", 2) + std::string("\0=", 2)));
+  // F3 typed ahead is the window's, so it does not end the pause.
+  HeadlessHost host(keysFromScript(std::string("\0=", 2) + std::string("\0=", 2)), 100.0);
   host.pause(std::chrono::milliseconds{2000});
   EXPECT_EQ(host.pace(), Pace::None);
-  EXPECT_EQ(host.elapsed(), std::chrono::milliseconds{0});
+  EXPECT_EQ(host.elapsed(), std::chrono::milliseconds{2000});
   EXPECT_FALSE(host.takeKey().has_value());
-  HeadlessHost quick(keysFromScript(std::string("\0=", 2)));
-  quick.pause(std::chrono::milliseconds{2000});
-  quick.pause(std::chrono::milliseconds{3000});
-  EXPECT_EQ(quick.pace(), Pace::Quick);
-  EXPECT_EQ(quick.elapsed(), std::chrono::milliseconds{1250});
+  HeadlessHost plain(keysFromScript(""), 100.0);
+  plain.pause(std::chrono::milliseconds{2000});
+  EXPECT_EQ(host.secondsSinceMidnight(), plain.secondsSinceMidnight());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
     return true;
   }
   if (kind == WaitKind::Pause && timeout) {
-    elapsed_ += atPace(*timeout, overlay_.pace());
+    elapsed_ += *timeout;
     return false;
   }
   throw ProgramEnd{kExitScriptUsedUp};
@@ -81,7 +81,9 @@ bool HeadlessHost::fastPause(std::chrono::milliseconds length) {
     return false;
   }
   question_ = Question::None;
-  elapsed_ += atPace(length, overlay_.pace());
+  if (length.count() > 0) {
+    elapsed_ += length;
+  }
   return true;
 }
 

@@ -45,7 +45,8 @@ class HeadlessHost final : public Host {
   bool fastPause(std::chrono::milliseconds length) override;
   // The virtual time, from the start of the run.
   SteadyTime now() override { return SteadyTime{} + elapsed_; }
-  // F3 in the keys sets it, as in the window; the pauses' virtual time keeps to it.
+  // F3 in the keys sets it, as in the window. The virtual time is the game's own and keeps to no
+  // pace, so that F3 never changes a clock reading, nor a game seeded from one.
   Pace pace() override { return overlay_.pace(); }
   double secondsSinceMidnight() override;
 

@@ -4,15 +4,6 @@
 
 namespace zoret::platform {
 
-namespace {
-
-using std::chrono::milliseconds;
-
-// How many times faster than the game makes them the pauses run at a quick pace.
-constexpr int kQuickSpeedUp = 4;
-
-}  // namespace
-
 Pace nextPace(Pace pace) {
   switch (pace) {
     case Pace::AsMade:
@@ -48,22 +39,6 @@ std::optional<Pace> paceOfOption(std::string_view word) {
     return Pace::None;
   }
   return std::nullopt;
-}
-
-milliseconds atPace(milliseconds length, Pace pace) {
-  if (length.count() <= 0) {
-    return milliseconds{0};
-  }
-  switch (pace) {
-    case Pace::AsMade:
-      return length;
-    case Pace::Quick:
-      // Rounded up, so that a pause is never cut to nothing by the rounding alone.
-      return milliseconds{(length.count() + kQuickSpeedUp - 1) / kQuickSpeedUp};
-    case Pace::None:
-      break;
-  }
-  return milliseconds{0};
 }
 
 PauseAtPace::PauseAtPace(Duration length) : left_(std::max(length, Duration{0})) {}

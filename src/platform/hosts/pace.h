@@ -21,9 +21,22 @@ std::string_view paceName(Pace pace);
 // The pace of --pace: "made", "quick" or "none"; nothing for any other word.
 std::optional<Pace> paceOfOption(std::string_view word);
 
+// How many times faster than the game makes them the pauses run at a quick pace.
+inline constexpr int kQuickSpeedUp = 4;
+
 // A length of the game's own time (a pause, a beat of a replay or of the autoplayer) as it runs
-// at this pace: the whole of it, a quarter, or nothing.
-std::chrono::milliseconds atPace(std::chrono::milliseconds length, Pace pace);
+// at this pace: the whole of it, a quarter, or nothing. Every pause of a game passes here, so it
+// is inline.
+constexpr std::chrono::milliseconds atPace(std::chrono::milliseconds length, Pace pace) {
+  if (length.count() <= 0 || pace == Pace::None) {
+    return std::chrono::milliseconds{0};
+  }
+  if (pace == Pace::Quick) {
+    // Rounded up, so that a pause is never cut to nothing by the rounding alone.
+    return std::chrono::milliseconds{(length.count() + kQuickSpeedUp - 1) / kQuickSpeedUp};
+  }
+  return length;
+}
 
 // One pause of the game as it runs in real time, at a pace that the player may change while it
 // runs: what is left of it is counted in the game's own time, which real time spends at the rate
