@@ -48,9 +48,13 @@ class Narrator final : public platform::Host {
   }
   bool fastPause(std::chrono::milliseconds length) override;
   platform::SteadyTime now() override { return inner_.now(); }
+  platform::Pace pace() override { return inner_.pace(); }
   double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
   void setColourLabelSource(platform::ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
+  }
+  void setScreenMapSource(platform::ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
   }
 
  private:

@@ -19,6 +19,7 @@
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
@@ -107,8 +108,10 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
     narrator->hintFrom(autoplayer);
   }
   platform::Host& host = console.host();
-  // The window reads the colour letters from the game's screen each time it makes its picture.
+  // The window reads the colour letters from the game's screen each time it makes its picture,
+  // and what the screen shows when the player taps it.
   host.setColourLabelSource([&game] { return display::colourLabels(game); });
+  host.setScreenMapSource([&game] { return display::screenMap(game); });
   int status = kExitDone;
   try {
     flow::runProgram(game);
@@ -119,6 +122,7 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
     status = kExitBadInput;
   }
   host.setColourLabelSource({});
+  host.setScreenMapSource({});
   return status;
 }
 
@@ -337,6 +341,7 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.shape = options.squarePixels ? platform::PictureShape::SquarePixels
                                         : platform::PictureShape::Sharp4By3;
   settings.colourLetters = options.colourLetters;
+  settings.pace = options.pace.value_or(platform::Pace::AsMade);
   settings.help = helpPages();
   settings.icon = display::emblemIcon(kWindowIconSize);
   settings.desktopId = kDesktopId;

@@ -20,8 +20,8 @@ inline constexpr int kExitScriptUsedUp = 3;
 
 // The host of a run without a window: every key of the script is waiting from the start, as if
 // typed ahead, and the clock is virtual, so pauses and blink phases take no real time. The
-// window's own keys (F1 with the help's page turns, F2, F4 with the key that closes its page, F5)
-// are taken out as the window takes them, so a script gives the same game with a window or
+// window's own keys (F1 with the help's page turns, F2, F3, F4 with the key that closes its page,
+// F5) are taken out as the window takes them, so a script gives the same game with a window or
 // without one. With speech the words go to it as the window would show them.
 class HeadlessHost final : public Host {
  public:
@@ -46,6 +46,9 @@ class HeadlessHost final : public Host {
   bool fastPause(std::chrono::milliseconds length) override;
   // The virtual time, from the start of the run.
   SteadyTime now() override { return SteadyTime{} + elapsed_; }
+  // F3 in the keys sets it, as in the window. The virtual time is the game's own and keeps to no
+  // pace, so that F3 never changes a clock reading, nor a game seeded from one.
+  Pace pace() override { return overlay_.pace(); }
   double secondsSinceMidnight() override;
   void tellWords(WaitWords words) override;
   void speakTo(Speech* speech) override { speech_ = speech; }
