@@ -67,19 +67,39 @@ TEST(WhatHappened, TheSetUpTellsEveryRowThatChanged) {
             }));
 }
 
-TEST(WhatHappened, TheGameScreenTellsThePlayPaneWithTheCardsOfTypedSlots) {
+// The cards of typed slot numbers are named as the hand held them, and the pictures shown at
+// their places, the computer player's as the human's.
+TEST(WhatHappened, TheGameScreenTellsThePlayPaneWithItsCards) {
   const Told told = toldOver(kTrade);
-  EXPECT_TRUE(toldInOrder(told, {
-                                    {"Your Turn"},
-                                    {"Action:"},
-                                    {"Action: Trading", "Which 2 cards?"},
-                                    {"Which 2 cards? 1,9: G CO, no card", "No card.  Try again"},
-                                    {"Which 2 cards?"},
-                                    {"Which 2 cards? 1,4: G CO, R CO", "You pick up the"},
-                                    {"Going on?"},
-                                    {"Going on? n"},
-                                    {"Player 2's turn"},
-                                }));
+  EXPECT_TRUE(
+      toldInOrder(told, {
+                            {"Your Turn"},
+                            {"Action:"},
+                            {"Action: Trading", "Which 2 cards?"},
+                            {"Which 2 cards? 1,9: G CO, no card", "No card.  Try again"},
+                            {"Which 2 cards?"},
+                            {"Which 2 cards? 1,4: G CO, R CO", "You pick up the G BI"},
+                            {"Going on?"},
+                            {"Going on? n"},
+                            {"Player 2's turn"},
+                            {"Player 2  (6 Cards)", "Trading T CO, O CO", "I pick up the B BI"},
+                        }));
+}
+
+// Pictures on a row of their own are named with the positions shown under them; a row that only
+// loses its text says nothing.
+TEST(WhatHappened, PicturesAloneOnARowAreNamedWithTheirPositions) {
+  GameState state;
+  flow::TextRows rows;
+  rows[0] = "                  YOUR CARDS                            LAYOUT";
+  rows[15] = "          Choose order of discards";
+  flow::WhatHappened teller;
+  const std::vector<flow::CardOnRow> order{{24, 32, "T BI", 2}, {24, 28, "O BI", 1}};
+  EXPECT_EQ(teller.atWait(rows, order, 18, 25, state, platform::Question::Order),
+            (std::vector<std::string>{"The cards are dealt. F4 tells where things stand.",
+                                      "Choose order of discards", "1 O BI, 2 T BI"}));
+  rows[15].clear();
+  EXPECT_TRUE(teller.atWait(rows, {}, 18, 25, state, platform::Question::None).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "display/screen_map.h"
 #include "flow/game_words.h"
 #include "game/game.h"
 #include "platform/hosts/number_parse.h"
@@ -51,7 +52,11 @@ std::string playRow(const std::string& text, std::vector<CardOnRow> cards) {
   std::vector<std::string> parts;
   bool lastWasCard = false;
   std::size_t from = 0;
-  for (const CardOnRow& card : cards) {
+  const bool pictures = trimmed(pane).empty();
+  for (CardOnRow& card : cards) {
+    if (pictures && card.position > 0) {
+      card.name = std::to_string(card.position) + " " + card.name;
+    }
     const std::size_t at = std::max(
         from, std::min(static_cast<std::size_t>(std::max(card.column - 1, 0)), pane.size()));
     const std::string before = trimmed(pane.substr(from, at - from));
@@ -89,6 +94,23 @@ int numbersOf(Question question) {
   }
 }
 
+// The card pictures that the PLAY pane shows, each on the text row through its middle, as the
+// screen map has them.
+std::vector<CardOnRow> playPaneCards(const Game& game) {
+  std::vector<CardOnRow> cards;
+  for (const platform::CardPicture& picture : display::screenMap(game).cards) {
+    if (picture.place != platform::CardPlace::PlayPane &&
+        picture.place != platform::CardPlace::PickedUp) {
+      continue;
+    }
+    const int middle = (picture.box.top + picture.box.bottom) / 2;
+    const int position = picture.place == platform::CardPlace::PlayPane ? picture.number : 0;
+    cards.push_back({middle / platform::kCellSize + 1, picture.box.left / platform::kCellSize + 1,
+                     cardName(picture.card), position});
+  }
+  return cards;
+}
+
 }  // namespace
 
 bool isGameScreen(const TextRows& rows) {
@@ -105,7 +127,8 @@ std::vector<std::string> WhatHappened::atWait(const Game& game, Question questio
     rowsRead_ = true;
   }
   const platform::TextScreen& text = game.console.text();
-  return atWait(rows_, {}, text.cursorRow(), text.cursorColumn(), game.state, question);
+  return atWait(rows_, playPaneCards(game), text.cursorRow(), text.cursorColumn(), game.state,
+                question);
 }
 
 std::string WhatHappened::cardsNamed(const std::string& row) const {

@@ -20,11 +20,13 @@ namespace zoret::flow {
 using TextRows = std::array<std::string, platform::kTextRows>;
 
 // A card picture that stands on a text row of the PLAY pane, by its name ("R BI"), at the column
-// of its left edge.
+// of its left edge, with the position it is shown at among the cards an action shows (0 for
+// none).
 struct CardOnRow {
   int row = 0;
   int column = 0;
   std::string name;
+  int position = 0;
 };
 
 // Whether the rows are those of the game screen, whose YOUR CARDS and LAYOUT titles stand on
@@ -34,9 +36,11 @@ bool isGameScreen(const TextRows& rows);
 // What just happened, told at each wait: the rows that changed since the last wait, top to
 // bottom. On the title and the set-up screens that is every changed row; on the game screen,
 // those of the PLAY pane, each with the card pictures on it named at their places ("I pick up
-// the R BI"). The slot numbers typed at a card question are followed by the cards they named
-// when they were typed ("Which 2 cards? 2,5: B CO, R CO"). When the game screen comes up, a line
-// says so. The words come from the rows read back from the screen, never from its colours.
+// the R BI"); pictures on a row of their own, such as the spent cards whose order is asked, are
+// named with the positions shown under them ("1 O BI, 2 T BI"). The slot numbers typed at a card
+// question are followed by the cards they named when they were typed ("Which 2 cards? 2,5: B CO, R
+// CO"). When the game screen comes up, a line says so. The words come from the rows read back from
+// the screen, never from its colours.
 class WhatHappened {
  public:
   // The lines for the wait that begins now on `game`'s screen, and what is needed to tell the

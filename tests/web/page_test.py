@@ -35,8 +35,8 @@ WIDTH, HEIGHT = 640, 350
 # the game; for them the entry says what the page shows over the screen instead of a text. Then
 # a touch tap on T rade, on the cards of slots 3 and 4 and on the key row's Enter trades them; a
 # tap on the picture is given with the screen point it touches and the keys it types. The turn
-# ends, and at the next "Action:" F4 opens where things stand, which the next key closes. A fourth
-# part names what the live region is checked for then.
+# ends with a key at the second player's trade, and at the next "Action:" F4 opens where things
+# stand, which the next key closes. A fourth part names what the live region is checked for then.
 ENTER, BACKSPACE, ESCAPE = "\r", "\b", "\x1b"
 F1, F2, F3, F4 = "\0\x3b", "\0\x3c", "\0\x3d", "\0\x3e"
 SCRIPT = [
@@ -56,12 +56,12 @@ SCRIPT = [
     ("picture", ((29 * 3 - 11, 18), "3"), None),
     ("picture", ((29 * 4 - 11, 18), ",4"), None),
     ("tap", ENTER, "Going on?", "traded"),
-    ("key", "n", None), ("key", " ", None), ("key", " ", "Action:"),
+    ("key", "n", None), ("key", " ", "Action:"),
     ("page", F4, {"standing": True}, "standing"), ("page", "x", {"standing": False}),
 ]
 # What the live region says after the trade: the two cards given, by the slots typed, and the
 # card picked up, by the picture shown.
-TRADE_WORDS = ["Which 2 cards? 3,4: G CO, R CO", "You pick up the"]
+TRADE_WORDS = ["Which 2 cards? 3,4: G CO, R CO", "You pick up the O BI"]
 LEAST_COMPARED = 3
 
 # Every wait of the test is bounded.
