@@ -17,7 +17,10 @@ add_custom_command(
 file(GLOB ZORET_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/screen/*.cpp src/platform/hosts/*.cpp
      src/platform/session/*.cpp)
 list(REMOVE_ITEM ZORET_PLATFORM_SOURCES "${ZORET_SOURCE_DIR}/src/platform/screen/png_writer.cpp"
-     "${ZORET_SOURCE_DIR}/src/platform/hosts/frame_recorder.cpp")
+     "${ZORET_SOURCE_DIR}/src/platform/hosts/frame_recorder.cpp"
+     "${ZORET_SOURCE_DIR}/src/platform/session/input_file.cpp"
+     "${ZORET_SOURCE_DIR}/src/platform/session/output_file.cpp"
+     "${ZORET_SOURCE_DIR}/src/platform/session/signal_stop.cpp")
 add_library(zoret_platform STATIC ${ZORET_PLATFORM_SOURCES} "${ZORET_FONT_SOURCE}")
 target_include_directories(zoret_platform PUBLIC src)
 target_link_libraries(zoret_platform PRIVATE zoret_warnings)

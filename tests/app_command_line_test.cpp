@@ -83,6 +83,14 @@ GoodCase recordAndReplay(std::vector<std::string> args, Display display,
   return {std::move(args), options};
 }
 
+// A headless replay goes on with the clock of --clock after the recording's last reading.
+GoodCase replayWithClock() {
+  GoodCase good = recordAndReplay({"--headless", "--replay", "a.rec", "--clock", "5"},
+                                  Display::Headless, std::nullopt, "a.rec");
+  good.expected.clockSeconds = 5.0;
+  return good;
+}
+
 GoodCase autoplayed() {
   Options options = headless();
   options.autoplay = true;
@@ -118,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         recordAndReplay({"--record", "a.rec"}, Display::Window, "a.rec", std::nullopt),
         recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"}, Display::Headless,
                         "b.rec", "a.rec"),
-        autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
+        replayWithClock(), autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
         simulate({"--jobs", "2", "--seed", "9990", "--players", "3", "--simulate", "10"}, 10, 3,
                  9990, 2),
         request({"--help"}, Request::Help), request({"--version", "--help"}, Request::Version),
@@ -181,8 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--replay", "a", "--keys-text", "3"},
                 "--replay and --keys-text cannot be used together"},
         BadCase{{"--headless", "--keys", "k", "--replay", "a"}, "--replay and --keys cannot"},
-        BadCase{{"--headless", "--replay", "a", "--clock", "5"}, "--replay and --clock cannot"},
-        BadCase{{"--replay", "a", "--record", "a"}, "would overwrite the recording"},
         BadCase{{"--players", "3"}, "--players works only with --simulate"},
         BadCase{{"--simulate"}, "--simulate needs an argument"},
         BadCase{{"--simulate", "0"}, "--simulate needs a whole number from 1 to 9999, not '0'"},

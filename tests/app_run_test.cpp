@@ -36,7 +36,6 @@ struct InProcessRun {
 InProcessRun runInProcess(const std::vector<std::string>& args,
                           std::unique_ptr<platform::Host> window) {
   InProcessRun result;
-  std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   const WindowOpener opener = [&](const platform::Framebuffer&,
@@ -46,7 +45,7 @@ InProcessRun runInProcess(const std::vector<std::string>& args,
     reason = "no video device";
     return std::move(window);
   };
-  result.status = zoretMain(args, opener, {in, out, err});
+  result.status = zoretMain(args, opener, {out, err});
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "flow/program.h"
@@ -52,8 +51,9 @@ Outcome play(const Scenario& scenario) {
   platform::HeadlessHost host;
   players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
                                  players::AnotherGame::LeftToThePlayer, 1.0f);
-  std::ostringstream recording;
-  platform::RecordingHost recorder(autoplayer, recording);
+  std::string recording;
+  platform::RecordingHost recorder(autoplayer,
+                                   [&recording](std::string_view entry) { recording += entry; });
   platform::Console console(screen, recorder);
   Game game(console);
   autoplayer.watch(game.state);
@@ -103,7 +103,7 @@ Outcome play(const Scenario& scenario) {
   } catch (const platform::ProgramEnd&) {
   }
   Outcome outcome;
-  outcome.recording = recording.str();
+  outcome.recording = recording;
   outcome.computerPassed = passed;
   const GameState& state = game.state;
   if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {

@@ -144,17 +144,11 @@ bool Reader::checkRecordingCombination(const Options& options) {
   if (!options.replayFile) {
     return true;
   }
-  // A recording brings its own keys and clock readings.
-  const char* clash = options.keysFile       ? "--keys"
-                      : options.keysScript   ? "--keys-text"
-                      : options.clockSeconds ? "--clock"
-                                             : nullptr;
+  // A recording brings its own keys and clock readings; --clock is the clock that a headless
+  // replay goes on with after the recording's last reading.
+  const char* clash = options.keysFile ? "--keys" : options.keysScript ? "--keys-text" : nullptr;
   if (clash != nullptr) {
     error_ = std::string("--replay and ") + clash + " cannot be used together";
-    return false;
-  }
-  if (options.recordFile && *options.recordFile == *options.replayFile) {
-    error_ = "--record would overwrite the recording that --replay plays";
     return false;
   }
   return true;
