@@ -219,12 +219,13 @@ RunResult runZoret(const std::vector<std::string>& args, const StandardStreams& 
   return result;
 }
 
-RunningZoret::RunningZoret(const std::vector<std::string>& args) {
+RunningZoret::RunningZoret(const std::vector<std::string>& args, const std::string& outFile) {
   Command command(args);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   try {
     pid_ = spawn(command, actions);

@@ -27,11 +27,12 @@ struct StandardStreams {
   std::vector<std::string> environment;
 };
 
-// A run of the program still under way, for a test that sends it a signal. Its output goes to
-// files of its own; `stop` waits for it to end and gives its status as runZoret does.
+// A run of the program still under way, for a test that sends it a signal. Its standard output
+// goes to `outFile`, the rest to /dev/null; `wait` waits for it to end and gives its status as
+// runZoret does. It is killed if it is still running at the end of its scope.
 class RunningZoret {
  public:
-  explicit RunningZoret(const std::vector<std::string>& args);
+  RunningZoret(const std::vector<std::string>& args, const std::string& outFile);
   ~RunningZoret();
   RunningZoret(const RunningZoret&) = delete;
   RunningZoret& operator=(const RunningZoret&) = delete;
