@@ -447,7 +447,7 @@ Other options:
                      no time, and the keys come only from --keys or --keys-text.
   --keys FILE        (headless) Type the bytes of FILE ("-" for standard input),
                      one key per byte, all waiting from the start; LF and CR are
-                     both Enter.
+                     both Enter. A key file holds at most 16 MB.
   --keys-text TEXT   (headless) The same keys given inline, with the escapes
                      \n and \r (Enter), \b (Backspace), \e (Escape), \t (Tab),
                      \\ (a backslash) and \xHH (the byte of two hex digits).
@@ -457,17 +457,25 @@ Other options:
                      back from the screen on standard output.
   --frames DIR       (headless) At the start of every pause and key wait, write
                      the screen to DIR/NNNNN-KIND.png and its text to
-                     DIR/NNNNN-KIND.txt, KIND being pause, key, blink or line.
-                     DIR is created when missing.
+                     DIR/NNNNN-KIND.txt, KIND being pause, key, blink or line,
+                     at most 99,999 frames. DIR is created when missing; one
+                     that already holds frames is refused, so that the frames
+                     of two runs never mix.
   --clock SECONDS    (headless) Seconds since midnight that the clock reads at
                      start, from 0 to below 86400; without it, the local time.
+                     With --replay, the clock that goes on after the
+                     recording's last clock reading.
   --record FILE      (window or headless) Write every key the game takes and
                      every clock reading it uses to FILE, a text file that
                      --replay plays back exactly; send it with a bug report.
+                     Each entry is written at once, so a run that is killed
+                     leaves a recording that replays up to its last key.
   --replay FILE      (window or headless) Play back a recording: headless at
                      once, in the window at the game's pace. When it runs out,
                      the window's keyboard carries on; headless, the run ends
-                     as when a key script is used up.
+                     as when a key script is used up. Headless without --clock,
+                     a game that reads the clock past the recording's readings
+                     ends with status 2, as it could not be played the same.
   --autoplay         (window or headless) The computer players' decision list
                      plays your seat, typing its choices into your own
                      prompts; the set-up answers stay yours. In the window it
@@ -483,12 +491,20 @@ Other options:
   --rules            Print the rules and the keys, the text of the F1 help.
 
 The window options do not work with --headless. The game reads and writes no
-files but those named on its command line.
+files but those named on its command line and, while writing one of them, a
+temporary file beside it that then replaces it. It keeps no scores and no saved
+games.
 
 Exit status: 0 the game ended by itself or the window was closed; 1 no display
-could be opened, or an unexpected failure; 2 a bad command line, or a file that
-could not be read or written (an unreadable or foreign recording too); 3 a
-headless run's keys were used up while the game waited for a key.
+could be opened, or an unexpected failure; 2 a bad command line, a file or
+standard output that could not be read or written (an unreadable or foreign
+recording too), a key file or recording over 16 MB, a --frames folder that
+already holds frames or a run past 99,999 frames, an output that names an input
+or another output, or a headless replay that reads the clock past its recording
+without --clock; 3 a headless run's keys were used up while the game waited for
+a key. An output that fails turns a 0 or a 3 into 2. SIGINT, SIGTERM and SIGHUP
+end a run by that signal, once the frame or the recording entry being written is
+whole, and without the screenshot or the text dump.
 
 Keys of the game:
   Set-up       Type each answer and press Enter: the number of players (3 or

@@ -2,7 +2,8 @@
 # The real window under a virtual X server, with real key events: the help holds the title's
 # pause while it is open, the set-up dialog is played, F1 shows the help over the game, a key
 # turns its page and Escape closes it, and none of these keys reaches the game: the screen it leaves is the one a headless run of the same game keys
-# leaves. Starts and stops its own X server.
+# leaves. Ctrl+C typed in the window ends it with status 0, and SIGTERM ends it by that signal.
+# Starts and stops its own X server.
 #   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL
 set -euo pipefail
 zoret="$1"
@@ -122,4 +123,16 @@ game=""
 "$zoret" --headless --clock 0 --keys-text '4\ny\n4\n\nx' --screenshot "$work/headless.png" \
   >/dev/null 2>&1 || [ $? -eq 3 ]
 cmp "$work/window.png" "$work/headless.png" || { echo "the window's game differs from headless"; exit 1; }
+# SIGTERM ends a window run by that signal, after the recording's entries so far and without
+# the screenshot at exit.
+"$zoret" --record "$work/term.rec" --screenshot "$work/term.png" >/dev/null 2>"$work/term.err" &
+game=$!
+timeout 30 xdotool search --sync --name '^Zoret$' >/dev/null || true
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 143 ] || { echo "SIGTERM ended the window with status $status"; cat "$work/term.err"; exit 1; }
+[ ! -e "$work/term.png" ] || { echo "a screenshot was taken after SIGTERM"; exit 1; }
+head -1 "$work/term.rec" | grep -qx 'zoret recording 1' || { echo "no recording after SIGTERM"; exit 1; }
 echo "window end to end ok"
