@@ -108,7 +108,7 @@ std::string withoutTheSpeed(const std::string& report) {
 }
 
 // When the system gives no more threads, --simulate plays on those that started and on its own,
-// with the same results, and names the threads it played on.
+// with the same results, and names the threads it played on; a game needs no thread but its own.
 TEST(Threads, SimulatePlaysOnTheThreadsThatStarted) {
   const std::vector<std::string> args{"--simulate", "12", "--jobs", "4"};
   const RunResult all = runZoret(args);
@@ -126,6 +126,13 @@ TEST(Threads, SimulatePlaysOnTheThreadsThatStarted) {
     const std::string threads = started == 0 ? " on 1 thread\n" : " on 3 threads\n";
     EXPECT_NE(few.out.find(threads), std::string::npos) << few.out;
   }
+  // A game plays on as well without the thread that waits for signals.
+  StandardStreams none;
+  none.environment = {"LD_PRELOAD=" ZORET_THREADS_REFUSED};
+  const RunResult game = runZoret({"--headless", "--keys-text", "3\\n", "--dump-text"}, none);
+  EXPECT_EQ(game.exitStatus, 3) << game.err;
+  EXPECT_EQ(game.err, "");
+  EXPECT_NE(game.out.find("Do you want a fixed random seed (y/n)?"), std::string::npos);
 }
 
 }  // namespace
