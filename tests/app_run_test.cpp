@@ -21,6 +21,8 @@ class ClosedWindow : public platform::Host {
   bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
     throw platform::ProgramEnd{0};
   }
+  // Nothing here takes time.
+  platform::SteadyTime now() override { return {}; }
   double secondsSinceMidnight() override { return 0.0; }
 };
 

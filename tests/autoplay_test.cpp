@@ -10,8 +10,8 @@
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/headless_host.h"
-#include "players/hand_analysis.h"
 #include "rules/buy.h"
+#include "support/clock_host.h"
 #include "support/run_zoret.h"
 
 namespace zoret::testing {
@@ -64,7 +64,7 @@ TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {
         }
         // The seat's choices never reach the game's state: on the human's turn no computer
         // move is ever marked.
-        if (fault.empty() && game.state.humanPlays() && game.state.moveFound != 0) {
+        if (fault.empty() && game.state.humanPlays() && game.state.moveFound) {
           fault = "moveFound is set on the human's turn";
         }
       });
@@ -95,94 +95,38 @@ TEST(Autoplay, TheSetUpQuestionsAreNeverItsOwn) {
   EXPECT_EQ(asked, (std::vector<Question>{Question::PlayerCount, Question::FixedSeed}));
 }
 
-TEST(Autoplay, TheDecisionListSeesTheSameGameInItsRefreshedCopy) {
-  // At every action prompt of whole games, a copy made at the start of the game and refreshed
-  // gives the same choice as a whole fresh copy, with the same random numbers.
-  int prompts = 0;
-  for (int seed = 1; seed <= 6; ++seed) {
-    AutoplayedGame play(setUp(seed % 2 == 0 ? 4 : 3, seed));
-    GameState stale;
-    bool copied = false;
-    play.host.setWaitObserver([&](platform::WaitKind) {
-      const GameState& state = play.game.state;
-      if (play.host.question() != Question::Action && play.host.question() != Question::GoingOn) {
-        return;
-      }
-      if (!copied) {
-        stale = state;
-        copied = true;
-      }
-      ++prompts;
-      GameState whole = state;
-      players::refreshDecisionCopy(state, stale);
-      Random first;
-      first.seed(static_cast<float>(prompts));
-      Random second = first;
-      players::analyseHand(whole);
-      players::analyseHand(stale);
-      const players::Choice expected = players::chooseMove(whole, first);
-      const players::Choice got = players::chooseMove(stale, second);
-      ASSERT_EQ(got.step, expected.step) << "prompt " << prompts;
-      ASSERT_EQ(got.move, expected.move) << "prompt " << prompts;
-    });
-    EXPECT_EQ(play.run({}), 0);
-  }
-  EXPECT_GT(prompts, 300);
-}
-
-// A host with the player's keys: nothing else happens.
-class Keyboard : public platform::Host {
- public:
-  std::optional<platform::Key> takeKey() override {
-    if (keys.empty()) {
-      return std::nullopt;
-    }
-    platform::Key key = keys.front();
-    keys.erase(keys.begin());
-    return key;
-  }
-  bool keyWaiting() override { return !keys.empty(); }
-  void beginWait(platform::WaitKind, Question) override {}
-  bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
-    return !keys.empty();
-  }
-  double secondsSinceMidnight() override { return 0; }
-
-  std::vector<platform::Key> keys;
-};
-
 TEST(Autoplay, InTheWindowTheSetUpIsThePlayersAndAKeyLaterHandsTheSeatBack) {
-  Keyboard keyboard;
+  ClockHost keyboard;
   players::Autoplayer autoplayer(keyboard, players::AutoplayPace::Game,
                                  players::AnotherGame::LeftToThePlayer, 1.0f);
   GameState state;
   autoplayer.watch(state);
   // The set-up answers go to the game.
-  keyboard.keys = {"3"};
+  keyboard.press("3");
   autoplayer.beginWait(platform::WaitKind::Line, Question::PlayerCount);
   EXPECT_EQ(autoplayer.takeKey(), "3");
   EXPECT_TRUE(autoplayer.active());
   // Once the game is dealt, a key from the player is the handover and reaches nothing.
-  keyboard.keys = {"x"};
+  keyboard.press("x");
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
   EXPECT_FALSE(autoplayer.active());
-  EXPECT_TRUE(keyboard.keys.empty());
+  EXPECT_EQ(keyboard.keysLeft(), 0u);
   EXPECT_EQ(autoplayer.takeKey(), std::nullopt);
   // From then on the player plays.
-  keyboard.keys = {"d"};
+  keyboard.press("d");
   autoplayer.beginWait(platform::WaitKind::Key, Question::Action);
   EXPECT_EQ(autoplayer.takeKey(), "d");
 }
 
 TEST(Autoplay, InTheWindowTheOfferOfAnotherGameIsThePlayers) {
-  Keyboard keyboard;
+  ClockHost keyboard;
   players::Autoplayer autoplayer(keyboard, players::AutoplayPace::Game,
                                  players::AnotherGame::LeftToThePlayer, 1.0f);
   GameState state;
   autoplayer.watch(state);
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
   // The player's "y" answers the offer and leaves the seat autoplayed.
-  keyboard.keys = {"y"};
+  keyboard.press("y");
   autoplayer.beginWait(platform::WaitKind::Blink, Question::AnotherGame);
   EXPECT_EQ(autoplayer.takeKey(), "y");
   EXPECT_TRUE(autoplayer.active());

@@ -164,7 +164,7 @@ TEST(Bonus, AComputerPlayerAlwaysTakesIt) {
   table.give(2, "BB RB");
   state.offeredSlot[1] = static_cast<float>(state.handCount[2] - 1);
   state.offeredSlot[2] = static_cast<float>(state.handCount[2]);
-  state.moveFound = 1;
+  state.moveFound = true;
   table.test.type("x");
   EXPECT_EQ(rules::computerTrade(table.game()), Step::FinishExchange);
   EXPECT_TRUE(table.ofKind(WaitKind::Key).empty());

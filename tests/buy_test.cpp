@@ -143,7 +143,7 @@ TEST(Buy, AComputerPlayersPurchaseShowsItsCardsInsideThePane) {
   GameState& state = table.state;
   // Seven commons of player 2 (all but one of its own) buy a TR.
   const int n = 7;
-  state.moveFound = 1;
+  state.moveFound = true;
   state.cardCount = n;
   state.offeredTotal = 0;
   state.selectedCount = 0;

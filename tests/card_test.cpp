@@ -29,6 +29,11 @@ TEST(CardCode, Derivations) {
     EXPECT_EQ(cardValue(c.code), c.value) << c.code;
     EXPECT_EQ(cardClass(c.code), c.cls) << c.code;
     EXPECT_EQ(cardAttribute(c.code), c.attribute) << c.code;
+    EXPECT_EQ(rankOfValue(c.value), c.rank) << c.code;
+  }
+  // A zoret's 80, and any value that is no card's, has no rank.
+  for (int value : {0, 2, 80}) {
+    EXPECT_EQ(rankOfValue(value), 0) << value;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "display/glyphs.h"
 #include "game/card.h"
@@ -95,6 +97,41 @@ TEST(RefreshPiles, LaterCallsDrawOnlyTheDiscardPile) {
   EXPECT_EQ(t.pixel(482, 300), 12);
   EXPECT_EQ(t.pixel(488 + 12, 311), 12);
   EXPECT_EQ(countPixels(t.screen, kLabel), 0);
+}
+
+TEST(Piles, TheExposedCardsSlotBecomesAnEmptyDisc) {
+  struct Case {
+    int column;
+    int height;
+    bool erased;  // false: no card of the layout is there, and nothing is drawn
+  };
+  const Case cases[] = {{1, 6, true},  {4, 1, true},  {3, 4, true}, {2, 0, false},
+                        {0, 6, false}, {5, 6, false}, {2, 7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + " at " + std::to_string(c.height));
+    // The layout with the column's cards above `height` gone, and the exposed card at it.
+    const auto layoutUpTo = [&c](TestGame& t, int height) {
+      fillLayout(t);
+      if (c.column >= 1 && c.column <= 4) {
+        for (int r = std::max(height + 1, 1); r <= 6; ++r) {
+          t.game.state.layout[c.column][r] = "";
+        }
+      }
+      t.screen.fillBox(356, 8, 632, 228, 2);
+      t.game.state.layoutFullRedraw = true;
+      refreshPiles(t.game);
+    };
+    TestGame t;
+    layoutUpTo(t, c.height);
+    if (c.column >= 0 && c.column <= 5) {
+      t.game.state.layoutHeight[static_cast<std::size_t>(c.column)] = c.height;
+    }
+    eraseExposedCard(t.game, c.column);
+    // The same as a layout drawn with that slot empty.
+    TestGame expected;
+    layoutUpTo(expected, c.erased ? c.height - 1 : c.height);
+    EXPECT_TRUE(testing::sameScreens(t.screen, expected.screen));
+  }
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class OneBlinkHost : public platform::Host {
         {countPixels(screen_, kMarker), countPixels(screen_, kMarker, 320, 206, 328, 211)});
     return false;
   }
+  // Nothing here takes time.
+  platform::SteadyTime now() override { return {}; }
   double secondsSinceMidnight() override { return 0; }
 
   struct Phase {

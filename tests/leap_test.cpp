@@ -109,7 +109,7 @@ TEST(Leap, AComputerPlayersLeapDrawsEachCard) {
   GameState& state = table.state;
   // Player 2's first four commons are of four colours.
   state.exchangedThisTurn = 1;
-  state.moveFound = 1;
+  state.moveFound = true;
   state.cardCount = 4;
   for (int i = 1; i <= 4; ++i) {
     state.offeredSlot[i] = static_cast<float>(i);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/random.h"
 #include "players/decisions.h"
 #include "rules/refusal.h"
 #include "support/position.h"
@@ -121,12 +122,31 @@ TEST(ComputerTurn, ARefusedComputerMoveStopsTheGame) {
 }
 
 TEST(ComputerTurn, TheLastKeyEQuitsBeforeAnyChoice) {
-  ComputerAction action({"RCO", "OCO"});
-  action.state.reply = "e";
-  EXPECT_EQ(action.play(), Step::EndProgram);
-  EXPECT_TRUE(action.waits.empty());
-  // The analysis has been made all the same.
-  EXPECT_EQ(action.state.loneClass[1], "h");
+  // Ten cards and a deck: the choice draws step 14's random number.
+  const std::initializer_list<std::string_view> hand = {"RCO", "TCO", "OCO", "YCO", "RCO",
+                                                        "OCO", "YCO", "RCO", "OCO", "YCO"};
+  Random fresh;
+  fresh.seed(5);
+  const float unused = fresh.next();
+  for (const char* reply : {"", "e"}) {
+    SCOPED_TRACE(reply);
+    ComputerAction action(hand);
+    action.position.column(1, "RYOTBG").piles(2, 0);
+    action.position.test.type(" ");  // the key wait after a card taken, should it trade
+    action.state.reply = reply;
+    action.position.test.game.random.seed(5);
+    const Step next = action.play();
+    const float after = action.position.test.game.random.next();
+    if (*reply == '\0') {
+      EXPECT_NE(next, Step::EndProgram);
+      EXPECT_NE(after, unused);
+    } else {
+      EXPECT_EQ(next, Step::EndProgram);
+      EXPECT_TRUE(action.waits.empty());
+      EXPECT_EQ(after, unused);
+      EXPECT_EQ(action.state.handCount[2], 10);
+    }
+  }
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ float seedWithFirstPick(int pick) {
 }
 
 players::Choice chooseWithStep(Position& position) {
-  players::analyseHand(position.state);
-  return players::chooseMove(position.state, position.test.game.random);
+  return players::chooseMove(position.state, players::analyseHand(position.state),
+                             position.test.game.random);
 }
 
 ComputerMove choose(Position& position) {
@@ -266,8 +266,7 @@ TEST(Decisions, LeapRules) {
     Position position(c.hand);
     position.state.exchangedThisTurn = 1;
     c.setUp(position);
-    players::analyseHand(position.state);
-    EXPECT_EQ(players::leap(position.state), c.move);
+    EXPECT_EQ(players::leap(position.state, players::analyseHand(position.state)), c.move);
   }
 }
 
@@ -277,31 +276,42 @@ TEST(Decisions, BonusPairs) {
     std::initializer_list<std::string_view> hand;
     std::function<void(Position&)> setUp;
     std::optional<ComputerMove> move;
+    int noted;  // the column whose bonus pair the action's memory notes, 0 for none
   };
   const BonusCase cases[] = {
-      {"two VIs whatever else", {"GVI", "YVI"}, [](Position&) {}, trade(1, 2)},
+      {"two VIs whatever else", {"GVI", "YVI"}, [](Position&) {}, trade(1, 2), 4},
       {"not after a bonus this turn",
        {"GVI", "YVI"},
        [](Position& p) { p.state.bonusTakenThisTurn = 1; },
-       std::nullopt},
-      {"the highest rank first", {"GBI", "YBI", "TQA", "OQA"}, [](Position&) {}, trade(3, 4)},
-      {"a BI pair with a deck", {"GBI", "YBI"}, [](Position& p) { p.piles(1, 0); }, trade(1, 2)},
-      {"a BI pair without one", {"GBI", "YBI"}, [](Position&) {}, std::nullopt},
+       std::nullopt,
+       4},
+      {"the highest rank first", {"GBI", "YBI", "TQA", "OQA"}, [](Position&) {}, trade(3, 4), 3},
+      {"a BI pair with a deck", {"GBI", "YBI"}, [](Position& p) { p.piles(1, 0); }, trade(1, 2), 1},
+      {"a BI pair without one", {"GBI", "YBI"}, [](Position&) {}, std::nullopt, 1},
       {"not for a TR that only matches the lone TR",
        {"GBI", "YBI", "RTR"},
        [](Position& p) { p.piles(1, 0); },
-       std::nullopt},
+       std::nullopt,
+       1},
       {"unless the hand holds ten cards",
        {"GBI", "YBI", "RTR", "RCO", "RCO", "RCO", "OCO", "OCO", "OCO", "YCO"},
        [](Position& p) { p.piles(1, 0); },
-       trade(1, 2)},
+       trade(1, 2),
+       1},
+      {"a pair whose colours make no bonus", {"GBI", "OBI"}, [](Position&) {}, std::nullopt, 0},
   };
   for (const BonusCase& c : cases) {
     SCOPED_TRACE(c.what);
     Position position(c.hand);
     c.setUp(position);
-    players::analyseHand(position.state);
-    EXPECT_EQ(players::bonusPairTrade(position.state), c.move);
+    players::ActionMemory memory;
+    EXPECT_EQ(players::bonusPairTrade(position.state, players::analyseHand(position.state), memory),
+              c.move);
+    // A bonus pair found is noted, whether it is traded or not.
+    for (int column = 1; column <= kColumnCount; ++column) {
+      EXPECT_EQ(memory.columnFlag[column], column == c.noted ? 1 : 0) << column;
+    }
+    EXPECT_EQ(memory.bonusPairFound, c.noted != 0 ? 1 : 0);
   }
 }
 
@@ -317,8 +327,9 @@ TEST(Decisions, CheapestPurchaseKeepsIdentityCardsWhileItCan) {
   };
   for (const PurchaseCase& c : cases) {
     Position position(c.hand);
-    players::analyseHand(position.state);
-    EXPECT_EQ(describe(players::cheapestPurchaseOrPass(position.state)), describe(c.move));
+    EXPECT_EQ(describe(players::cheapestPurchaseOrPass(position.state,
+                                                       players::analyseHand(position.state), {})),
+              describe(c.move));
   }
 }
 
@@ -328,14 +339,15 @@ TEST(Decisions, APaymentNeverNeedsAnEleventhCard) {
       {"RBI", "OBI", "RCO", "OCO", "YCO", "RCO", "OCO", "YCO", "RCO", "OCO", "YCO", "RCO"});
   GameState& state = position.state;
   position.column(1, "").column(2, "");
-  players::analyseHand(state);
-  EXPECT_EQ(players::payment(state, 3, players::IdentityCards::Kept, players::TrPaymentRule::Off),
+  const players::HandLook look = players::analyseHand(state);
+  EXPECT_EQ(players::payment(state, look, {}, 3, players::IdentityCards::Kept,
+                             players::TrPaymentRule::Off),
             std::nullopt);
-  EXPECT_EQ(players::cheapestPurchaseOrPass(state), only(MoveKind::Pass));
+  EXPECT_EQ(players::cheapestPurchaseOrPass(state, look, {}), only(MoveKind::Pass));
   // Three BIs and seven commons fill the ten entries exactly.
   position.hand({"RBI", "OBI", "YBI", "RCO", "OCO", "YCO", "RCO", "OCO", "YCO", "RCO"});
-  players::analyseHand(state);
-  EXPECT_EQ(players::cheapestPurchaseOrPass(state), purchase({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(players::cheapestPurchaseOrPass(state, players::analyseHand(state), {}),
+            purchase({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST(Decisions, OtherHandsNeverChangeTheChoice) {

@@ -12,7 +12,13 @@
 namespace zoret::testing {
 namespace {
 
+using players::ActionMemory;
+using players::HandLook;
 using players::SlotPair;
+
+SlotPair pairOf(const HandLook& look, int rank) {
+  return {look.pairSlot[rank][1], look.pairSlot[rank][2]};
+}
 
 struct RankCase {
   const char* what;
@@ -52,25 +58,23 @@ TEST(HandAnalysis, EachRankHasItsPairOrItsLoneClass) {
   for (const RankCase& c : cases) {
     SCOPED_TRACE(c.what);
     Position position(c.hand);
-    GameState& state = position.state;
-    players::analyseHand(state);
-    EXPECT_EQ(state.pairFound[c.rank], c.pairFound);
+    const HandLook look = players::analyseHand(position.state);
+    EXPECT_EQ(look.pairFound[c.rank], c.pairFound);
     if (c.pairFound == 1) {
-      EXPECT_EQ((SlotPair{state.pairSlot[c.rank][1], state.pairSlot[c.rank][2]}), c.pair);
+      EXPECT_EQ(pairOf(look, c.rank), c.pair);
     }
-    EXPECT_EQ(state.loneClass[c.rank], c.loneClass);
-    EXPECT_EQ(state.ownColourHeld[c.rank], c.ownColourHeld);
+    EXPECT_EQ(look.loneClass[c.rank], c.loneClass);
+    EXPECT_EQ(look.ownColourHeld[c.rank], c.ownColourHeld);
   }
 }
 
 TEST(HandAnalysis, DecodesEverySlot) {
   Position position({"OQA", "BCO", "GVI"});
-  GameState& state = position.state;
-  players::analyseHand(state);
-  EXPECT_EQ((std::vector<int>{state.handValue[1], state.handValue[2], state.handValue[3]}),
+  const HandLook look = players::analyseHand(position.state);
+  EXPECT_EQ((std::vector<int>{look.handValue[1], look.handValue[2], look.handValue[3]}),
             (std::vector<int>{16, 1, 36}));
-  EXPECT_EQ(std::string({state.handColour[1], state.handColour[2], state.handColour[3]}), "OBG");
-  EXPECT_EQ(std::string({state.handClass[1], state.handClass[2], state.handClass[3]}), "hcc");
+  EXPECT_EQ(std::string({look.handColour[1], look.handColour[2], look.handColour[3]}), "OBG");
+  EXPECT_EQ(std::string({look.handClass[1], look.handClass[2], look.handClass[3]}), "hcc");
 }
 
 TEST(HandAnalysis, AnEmptyColumnNeverKeepsAnotherHandsAnalysis) {
@@ -79,40 +83,38 @@ TEST(HandAnalysis, AnEmptyColumnNeverKeepsAnotherHandsAnalysis) {
   GameState& state = position.state;
   position.hand({"TBI", "GTR"}, 3);
   state.currentPlayer = 3;
-  players::analyseHand(state);
-  ASSERT_EQ(state.loneClass[3], "c");
-  ASSERT_EQ(state.ownColourHeld[2], 1);
+  const HandLook third = players::analyseHand(state);
+  ASSERT_EQ(third.loneClass[3], "c");
+  ASSERT_EQ(third.ownColourHeld[2], 1);
   // Then the BI and TR columns are emptied, and player 2 acts: both its ranks with empty
   // columns are read from its own hand.
   position.column(2, "").column(1, "");
   state.currentPlayer = 2;
-  players::analyseHand(state);
-  EXPECT_EQ(state.pairFound[2], 0);
-  EXPECT_EQ(state.loneClass[2], "h");
-  EXPECT_EQ(state.ownColourHeld[2], 0);
-  EXPECT_EQ(state.pairFound[3], 0);
-  EXPECT_EQ(state.loneClass[3], "h");
-  EXPECT_EQ(state.pairSlot[3][1], 2);
+  const HandLook second = players::analyseHand(state);
+  EXPECT_EQ(second.pairFound[2], 0);
+  EXPECT_EQ(second.loneClass[2], "h");
+  EXPECT_EQ(second.ownColourHeld[2], 0);
+  EXPECT_EQ(second.pairFound[3], 0);
+  EXPECT_EQ(second.loneClass[3], "h");
+  EXPECT_EQ(second.pairSlot[3][1], 2);
   // A pair of an empty column's rank is still no pair to trade.
   position.hand({"TBI", "RBI"});
-  players::analyseHand(state);
-  EXPECT_EQ(state.pairFound[2], 0);
-  EXPECT_EQ(state.loneClass[2], "");
+  const HandLook paired = players::analyseHand(state);
+  EXPECT_EQ(paired.pairFound[2], 0);
+  EXPECT_EQ(paired.loneClass[2], "");
 }
 
 TEST(HandAnalysis, ExposedMatchesLoneLooksAtTheRankAbove) {
   Position position({"RTR", "OTR"});  // rank 3 held in class h only
   GameState& state = position.state;
-  players::analyseHand(state);
-  EXPECT_TRUE(players::exposedMatchesLone(state, 2));  // the exposed Y TR is h as well
+  // The exposed Y TR is h as well.
+  EXPECT_TRUE(players::exposedMatchesLone(state, players::analyseHand(state), 2));
   position.column(2, "BRTOYG");
-  players::analyseHand(state);
   EXPECT_EQ(players::exposedClass(state, 2), "c");
-  EXPECT_FALSE(players::exposedMatchesLone(state, 2));
+  EXPECT_FALSE(players::exposedMatchesLone(state, players::analyseHand(state), 2));
   // No TR in the hand: no lone class, no match with any card.
   position.hand({"RBI"});
-  players::analyseHand(state);
-  EXPECT_FALSE(players::exposedMatchesLone(state, 2));
+  EXPECT_FALSE(players::exposedMatchesLone(state, players::analyseHand(state), 2));
   position.column(2, "");
   EXPECT_EQ(players::exposedClass(state, 2), "");
 }
@@ -138,8 +140,8 @@ TEST(HandAnalysis, PairForColourCard) {
     SCOPED_TRACE(c.what);
     Position position(c.hand);
     position.column(1, c.column1);
-    players::analyseHand(position.state);
-    EXPECT_EQ(players::findPairForColourCard(position.state, 1, c.player), c.found);
+    const HandLook look = players::analyseHand(position.state);
+    EXPECT_EQ(players::findPairForColourCard(position.state, look, 1, c.player), c.found);
   }
 }
 
@@ -163,16 +165,16 @@ TEST(HandAnalysis, JokerPartner) {
     SCOPED_TRACE(c.what);
     Position position(c.hand);
     position.column(4, c.column4);
-    players::analyseHand(position.state);
-    EXPECT_EQ(players::findJokerPartner(position.state, 1), c.found);
+    const HandLook look = players::analyseHand(position.state);
+    EXPECT_EQ(players::findJokerPartner(position.state, look, 1), c.found);
   }
   // A VI of the other class is proposed even when every column is empty: it wins a zoret.
   Position bare({"BBI", "RVI"});
   for (int c = 1; c <= kColumnCount; ++c) {
     bare.column(c, "");
   }
-  players::analyseHand(bare.state);
-  EXPECT_EQ(players::findJokerPartner(bare.state, 1), (SlotPair{1, 2}));
+  EXPECT_EQ(players::findJokerPartner(bare.state, players::analyseHand(bare.state), 1),
+            (SlotPair{1, 2}));
 }
 
 TEST(HandAnalysis, OrdinaryPair) {
@@ -180,27 +182,29 @@ TEST(HandAnalysis, OrdinaryPair) {
   Position position({"BCO", "RCO", "BBI", "RBI", "GTR", "YTR"});
   GameState& state = position.state;
   position.column(1, "");
-  players::analyseHand(state);
+  const HandLook look = players::analyseHand(state);
+  ActionMemory memory;
   // Empty piles: the lowest pair with a stocked column, identity card and all.
-  EXPECT_EQ(players::findOrdinaryPair(state), (SlotPair{3, 4}));
+  EXPECT_EQ(players::findOrdinaryPair(state, look, memory), (SlotPair{3, 4}));
   // With a card to draw the identity pair is kept and the TRs trade.
   position.piles(1, 0);
-  EXPECT_EQ(players::findOrdinaryPair(state), (SlotPair{5, 6}));
+  EXPECT_EQ(players::findOrdinaryPair(state, look, memory), (SlotPair{5, 6}));
   // Not the TRs either when they are a bonus pair (G with Y) ...
-  state.columnFlag[2] = 1;
-  EXPECT_EQ(players::findOrdinaryPair(state), std::nullopt);
+  memory.columnFlag[2] = 1;
+  EXPECT_EQ(players::findOrdinaryPair(state, look, memory), std::nullopt);
   // ... unless the hand holds 12 cards.
   position.hand(
       {"BCO", "RCO", "BBI", "RBI", "GTR", "YTR", "TCO", "TCO", "TCO", "TCO", "TCO", "TCO"});
-  players::analyseHand(state);
-  EXPECT_EQ(players::findOrdinaryPair(state), (SlotPair{3, 4}));
+  EXPECT_EQ(players::findOrdinaryPair(state, players::analyseHand(state), memory),
+            (SlotPair{3, 4}));
   // A pair whose column's card would only match a lone card above is no use.
   Position lone({"GCO", "RCO", "OBI"});
   lone.piles(0, 1);
-  players::analyseHand(lone.state);
-  EXPECT_EQ(players::findOrdinaryPair(lone.state), std::nullopt);  // the exposed Y BI is h
+  const HandLook loneLook = players::analyseHand(lone.state);
+  // The exposed Y BI is h.
+  EXPECT_EQ(players::findOrdinaryPair(lone.state, loneLook, {}), std::nullopt);
   lone.column(1, "BRTOYG");
-  EXPECT_EQ(players::findOrdinaryPair(lone.state), (SlotPair{1, 2}));
+  EXPECT_EQ(players::findOrdinaryPair(lone.state, loneLook, {}), (SlotPair{1, 2}));
 }
 
 TEST(HandAnalysis, BonusPair) {
@@ -219,15 +223,10 @@ TEST(HandAnalysis, BonusPair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Position position(c.hand);
-    GameState& state = position.state;
-    players::analyseHand(state);
-    std::vector<int> slots;
-    for (int k = 1; k <= state.handCount[2]; ++k) {
-      slots.push_back(k);
-    }
-    EXPECT_EQ(players::findBonusPair(state, 3, slots), c.found);
-    EXPECT_EQ(state.columnFlag[2], c.found ? 1 : 0);
-    EXPECT_EQ(state.bonusPairFound, c.found ? 1 : 0);
+    const HandLook look = players::analyseHand(position.state);
+    // Every slot of the hand: all its cards are TRs.
+    const players::SlotSet slots = (players::slotBit(position.state.handCount[2]) << 1) - 2;
+    EXPECT_EQ(players::findBonusPair(look, 3, slots), c.found);
   }
 }
 
@@ -235,26 +234,25 @@ TEST(HandAnalysis, PairCompletingBonus) {
   // Two TRs would bring the exposed QA; an R QA is held.
   Position position({"GTR", "OTR", "RQA", "TBI", "OBI"});
   GameState& state = position.state;
+  const auto find = [&state](const ActionMemory& memory = {}) {
+    return players::findPairCompletingBonus(state, players::analyseHand(state), memory);
+  };
   position.column(3, "RTOGYB");  // the B QA is exposed: B with R
-  players::analyseHand(state);
-  EXPECT_EQ(players::findPairCompletingBonus(state), (SlotPair{1, 2}));
+  EXPECT_EQ(find(), (SlotPair{1, 2}));
   // A partner of the player's own colour does not count.
   position.hand({"GTR", "OTR", "TQA"}).column(3, "RBTGYO");  // T QA held, O QA exposed
-  players::analyseHand(state);
-  EXPECT_EQ(players::findPairCompletingBonus(state), (SlotPair{1, 2}));
+  EXPECT_EQ(find(), (SlotPair{1, 2}));
   position.identity(2, 'T');
-  players::analyseHand(state);
-  EXPECT_EQ(players::findPairCompletingBonus(state), std::nullopt);
+  EXPECT_EQ(find(), std::nullopt);
   // The search ends at the first rank from the top with a pair, a stocked column and a bonus
   // pair of the rank above already held, though the BIs below would qualify.
   position.identity(2, 'B');
   position.hand({"YQA", "GQA", "TBI", "OBI", "TTR"});
   position.column(2, "BRTGYO");  // the BIs would bring the O TR to go with the T TR
-  players::analyseHand(state);
-  state.columnFlag[3] = 1;
-  EXPECT_EQ(players::findPairCompletingBonus(state), std::nullopt);
-  state.columnFlag[3] = 0;
-  EXPECT_EQ(players::findPairCompletingBonus(state), (SlotPair{3, 4}));
+  ActionMemory memory;
+  memory.columnFlag[3] = 1;
+  EXPECT_EQ(find(memory), std::nullopt);
+  EXPECT_EQ(find(), (SlotPair{3, 4}));
 }
 
 TEST(HandAnalysis, PairForBonusColumn) {
@@ -274,23 +272,23 @@ TEST(HandAnalysis, PairForBonusColumn) {
     SCOPED_TRACE(c.what);
     Position position({"GCO", "YCO"});
     position.column(1, c.column1);
-    players::analyseHand(position.state);
-    EXPECT_EQ(players::findPairForBonusColumn(position.state), c.found);
+    EXPECT_EQ(players::findPairForBonusColumn(position.state, players::analyseHand(position.state)),
+              c.found);
   }
 }
 
 TEST(HandAnalysis, TrPaymentNeedsAJokerAndTakesTwoCommons) {
   Position position({"RBI", "BCO", "RCO", "TCO"});
-  GameState& state = position.state;
-  players::analyseHand(state);
-  state.commonsTaken = 0;
-  EXPECT_FALSE(players::allowTrPayment(state, 1));
-  state.jokerWanted = 1;
-  EXPECT_TRUE(players::allowTrPayment(state, 1));
-  EXPECT_TRUE(players::allowTrPayment(state, 2));
-  EXPECT_TRUE(players::allowTrPayment(state, 3));
-  EXPECT_FALSE(players::allowTrPayment(state, 4));
-  EXPECT_EQ(state.commonsTaken, 2);
+  const HandLook look = players::analyseHand(position.state);
+  ActionMemory memory;
+  int commonsTaken = 0;
+  EXPECT_FALSE(players::allowTrPayment(look, memory, 1, commonsTaken));
+  memory.jokerWanted = 1;
+  EXPECT_TRUE(players::allowTrPayment(look, memory, 1, commonsTaken));
+  EXPECT_TRUE(players::allowTrPayment(look, memory, 2, commonsTaken));
+  EXPECT_TRUE(players::allowTrPayment(look, memory, 3, commonsTaken));
+  EXPECT_FALSE(players::allowTrPayment(look, memory, 4, commonsTaken));
+  EXPECT_EQ(commonsTaken, 2);
 }
 
 // The hand scanned slot by slot, card by card, as the analysis and the searches are described;
@@ -302,9 +300,12 @@ struct Scan {
   int ownColourHeld = 0;
 };
 
+bool identityCardByScan(const GameState& s, int k) {
+  return s.hand[s.currentPlayer][k][0] == s.playerColour[s.currentPlayer][0];
+}
+
 Scan scanRank(const GameState& s, int r) {
   const int p = s.currentPlayer;
-  const auto identityCard = [&](int k) { return s.hand[p][k][0] == s.playerColour[p][0]; };
   Scan scan;
   char working = '\0';
   for (int k = 1; k <= s.handCount[p]; ++k) {
@@ -312,7 +313,7 @@ Scan scanRank(const GameState& s, int r) {
     if (cardValue(c) != s.rankValue[r]) {
       continue;
     }
-    scan.ownColourHeld = identityCard(k) ? 1 : scan.ownColourHeld;
+    scan.ownColourHeld = identityCardByScan(s, k) ? 1 : scan.ownColourHeld;
     if (working == '\0') {
       working = c.back();
       scan.pair.first = k;
@@ -329,7 +330,7 @@ Scan scanRank(const GameState& s, int r) {
     scan.pairFound = 0;
   } else if (scan.pairFound == 1 && scan.ownColourHeld == 1) {
     for (int* slot : {&scan.pair.first, &scan.pair.second}) {
-      if (!identityCard(*slot)) {
+      if (!identityCardByScan(s, *slot)) {
         continue;
       }
       for (int k = *slot + 1; k <= s.handCount[p]; ++k) {
@@ -343,6 +344,17 @@ Scan scanRank(const GameState& s, int r) {
     }
   }
   return scan;
+}
+
+// The exposed card's class letter ("" for an empty column) against the lone class above.
+bool exposedMatchesLoneByScan(const GameState& s, int c) {
+  const std::string exposed =
+      s.layoutHeight[c] == 0 ? "" : std::string(1, s.layout[c][s.layoutHeight[c]].back());
+  return exposed == scanRank(s, c + 1).loneClass;
+}
+
+bool pairHoldsIdentityCardByScan(const GameState& s, const Scan& scan) {
+  return identityCardByScan(s, scan.pair.first) || identityCardByScan(s, scan.pair.second);
 }
 
 bool bonusColours(char a, char b) {
@@ -375,7 +387,7 @@ std::optional<SlotPair> jokerPartnerByScan(const GameState& s, int i) {
       continue;
     }
     const int r = cardRankNumber(hand[j]);
-    if (r < kRankCount && (s.layoutHeight[r] == 0 || players::exposedMatchesLone(s, r))) {
+    if (r < kRankCount && (s.layoutHeight[r] == 0 || exposedMatchesLoneByScan(s, r))) {
       continue;
     }
     return SlotPair{i, j};
@@ -404,21 +416,61 @@ std::optional<SlotPair> colourCardPairByScan(const GameState& s, int c, int play
   return std::nullopt;
 }
 
-std::optional<SlotPair> pairCompletingBonusByScan(const GameState& s) {
-  const auto& hand = s.hand[s.currentPlayer];
-  for (int r = kColumnCount; r >= 1; --r) {
-    if (s.layoutHeight[r] == 0 || s.pairFound[r] == 0) {
+std::optional<SlotPair> ordinaryPairByScan(const GameState& s, const ActionMemory& memory) {
+  for (int r = 1; r <= kColumnCount; ++r) {
+    const Scan scan = scanRank(s, r);
+    if (s.layoutHeight[r] == 0 || scan.pairFound == 0) {
       continue;
     }
-    if (r >= 2 && s.columnFlag[r - 1] == 1) {
+    if ((s.deckCount == 0 && s.discardCount == 0) || s.handCount[s.currentPlayer] > 11) {
+      return scan.pair;
+    }
+    if (exposedMatchesLoneByScan(s, r)) {
+      continue;
+    }
+    if (r >= 2 && (pairHoldsIdentityCardByScan(s, scan) || memory.columnFlag[r - 1] == 1)) {
+      continue;
+    }
+    return scan.pair;
+  }
+  return std::nullopt;
+}
+
+std::optional<SlotPair> pairCompletingBonusByScan(const GameState& s, const ActionMemory& memory) {
+  const auto& hand = s.hand[s.currentPlayer];
+  for (int r = kColumnCount; r >= 1; --r) {
+    const Scan scan = scanRank(s, r);
+    if (s.layoutHeight[r] == 0 || scan.pairFound == 0) {
+      continue;
+    }
+    if (r >= 2 && memory.columnFlag[r - 1] == 1) {
       return std::nullopt;
     }
     const CardCode& e = s.layout[r][s.layoutHeight[r]];
     for (int k = 1; k <= s.handCount[s.currentPlayer]; ++k) {
       if (cardValue(hand[k]) == cardValue(e) && hand[k].back() != e.back() &&
-          hand[k][0] != s.playerColour[s.currentPlayer][0] && bonusColours(hand[k][0], e[0])) {
-        return SlotPair{s.pairSlot[r][1], s.pairSlot[r][2]};
+          !identityCardByScan(s, k) && bonusColours(hand[k][0], e[0])) {
+        return scan.pair;
       }
+    }
+  }
+  return std::nullopt;
+}
+
+// The two top cards of a column, of different classes, whose colours are a bonus combination.
+std::optional<SlotPair> pairForBonusColumnByScan(const GameState& s) {
+  for (int r = 1; r <= kColumnCount; ++r) {
+    const Scan scan = scanRank(s, r);
+    if (s.layoutHeight[r] < 2 || scan.pairFound == 0 || exposedMatchesLoneByScan(s, r)) {
+      continue;
+    }
+    if (r >= 2 && pairHoldsIdentityCardByScan(s, scan)) {
+      continue;
+    }
+    const CardCode& top = s.layout[r][s.layoutHeight[r]];
+    const CardCode& next = s.layout[r][s.layoutHeight[r] - 1];
+    if (top.back() != next.back() && bonusColours(top[0], next[0])) {
+      return scan.pair;
     }
   }
   return std::nullopt;
@@ -442,44 +494,53 @@ TEST(HandAnalysis, TheSetsOfSlotsReadTheHandAsAScanDoes) {
       state.hand[2][k] = card(name);
     }
     state.handCount[2] = held;
+    ActionMemory memory;
     for (int c = 1; c <= kColumnCount; ++c) {
       std::string column;
       for (int n = pick(4) == 0 ? 0 : 1 + pick(6); n > 0; --n) {
         column += colours[static_cast<std::size_t>(pick(6))];
       }
       position.column(c, column);
-      state.columnFlag[c] = pick(4) == 0 ? 1 : 0;
+      memory.columnFlag[c] = pick(4) == 0 ? 1 : 0;
     }
-    players::analyseHand(state);
+    // Piles empty, or with a card or more to draw or flip.
+    position.piles(pick(2) * (1 + pick(3)), pick(2) * (1 + pick(3)));
+    const HandLook look = players::analyseHand(state);
     SCOPED_TRACE("round " + std::to_string(round));
     for (int r = 1; r <= kRankCount; ++r) {
       const Scan scan = scanRank(state, r);
-      ASSERT_EQ(state.pairFound[r], scan.pairFound) << r;
-      ASSERT_EQ((state.pairedRanks >> r) & 1, static_cast<unsigned>(scan.pairFound)) << r;
+      ASSERT_EQ(look.pairFound[r], scan.pairFound) << r;
+      ASSERT_EQ((look.pairedRanks >> r) & 1, static_cast<unsigned>(scan.pairFound)) << r;
       if (scan.pairFound == 1) {
-        ASSERT_EQ((SlotPair{state.pairSlot[r][1], state.pairSlot[r][2]}), scan.pair) << r;
+        ASSERT_EQ(pairOf(look, r), scan.pair) << r;
       }
-      ASSERT_EQ(state.loneClass[r], scan.loneClass) << r;
-      ASSERT_EQ(state.ownColourHeld[r], scan.ownColourHeld) << r;
+      ASSERT_EQ(look.loneClass[r], scan.loneClass) << r;
+      ASSERT_EQ(look.ownColourHeld[r], scan.ownColourHeld) << r;
       if (r >= 2) {
-        GameState copy = state;
-        ASSERT_EQ(players::findBonusPair(copy, r, state.rankSlots[r]), bonusPairByScan(state, r))
+        ASSERT_EQ(players::findBonusPair(look, r, look.rankSlots[r]), bonusPairByScan(state, r))
             << r;
       }
     }
+    for (int c = 1; c <= kColumnCount; ++c) {
+      ASSERT_EQ(players::exposedMatchesLone(state, look, c), exposedMatchesLoneByScan(state, c))
+          << c;
+    }
     for (int k = 1; k <= held; ++k) {
-      if (state.handValue[k] != 1 && players::isIdentityCard(state, k)) {
-        ASSERT_EQ(players::findJokerPartner(state, k), jokerPartnerByScan(state, k)) << k;
+      if (look.handValue[k] != 1 && players::isIdentityCard(look, k)) {
+        ASSERT_EQ(players::findJokerPartner(state, look, k), jokerPartnerByScan(state, k)) << k;
       }
     }
     for (int player : {2, 3}) {
       for (int c : {1, 2}) {
-        ASSERT_EQ(players::findPairForColourCard(state, c, player),
+        ASSERT_EQ(players::findPairForColourCard(state, look, c, player),
                   colourCardPairByScan(state, c, player))
             << player << c;
       }
     }
-    ASSERT_EQ(players::findPairCompletingBonus(state), pairCompletingBonusByScan(state));
+    ASSERT_EQ(players::findOrdinaryPair(state, look, memory), ordinaryPairByScan(state, memory));
+    ASSERT_EQ(players::findPairCompletingBonus(state, look, memory),
+              pairCompletingBonusByScan(state, memory));
+    ASSERT_EQ(players::findPairForBonusColumn(state, look), pairForBonusColumnByScan(state));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/hosts/replay_host.h"
+#include "support/clock_host.h"
 
 namespace zoret::platform {
 namespace {
@@ -71,34 +72,15 @@ TEST(Recording, WhatIsRefusedAndWhy) {
   }
 }
 
-// A host that only counts what reaches it: keys of its own, and one clock.
-class CountingHost : public Host {
- public:
-  std::optional<Key> takeKey() override {
-    if (keys.empty()) {
-      return std::nullopt;
-    }
-    Key key = keys.front();
-    keys.erase(keys.begin());
-    return key;
-  }
-  bool keyWaiting() override { return !keys.empty(); }
-  void beginWait(WaitKind, Question question) override { questions.push_back(question); }
-  bool waitForKey(WaitKind, std::optional<std::chrono::milliseconds>) override {
-    return !keys.empty();
-  }
-  double secondsSinceMidnight() override { return 7.0; }
-
-  std::vector<Key> keys;
-  std::vector<Question> questions;
-};
+using std::chrono::milliseconds;
+using testing::ClockHost;
 
 TEST(ReplayHost, GivesTheRecordingThenHandsOverToItsHost) {
-  CountingHost machine;
-  machine.keys = {"m"};
+  ClockHost machine;
+  machine.press("m");
   ReplayHost replay(machine, Recording{{"a", "b"}, {100.5}}, ReplayPace::Instant);
   replay.beginWait(WaitKind::Key, Question::Action);
-  EXPECT_EQ(machine.questions, std::vector<Question>{Question::Action});
+  EXPECT_EQ(machine.questions(), std::vector<Question>{Question::Action});
   EXPECT_TRUE(replay.keyWaiting());
   EXPECT_EQ(replay.takeKey(), "a");
   EXPECT_EQ(replay.secondsSinceMidnight(), 100.5);
@@ -141,13 +123,39 @@ TEST(Recording, EveryKeyScriptReadsBackFromItsRecording) {
 }
 
 TEST(ReplayHost, AtTheGamesPaceNoKeyCutsAPauseShortAndThePlayersKeysAreDropped) {
-  CountingHost machine;
-  machine.keys = {"m", "n"};
+  ClockHost machine;
+  machine.press("m");
+  machine.press("n");
   ReplayHost replay(machine, Recording{{"a"}, {}}, ReplayPace::Game);
   replay.beginWait(WaitKind::Pause, Question::None);
   EXPECT_FALSE(replay.keyWaiting());
-  EXPECT_TRUE(machine.keys.empty());
+  EXPECT_EQ(machine.keysLeft(), 0u);
   EXPECT_EQ(replay.keysLeft(), 1u);
+}
+
+// At the game's pace the replay keeps the time on its host's clock: a pause runs its whole
+// length though a recorded key is due, and each key comes after its beat, a line's keys one
+// after another.
+TEST(ReplayHost, AtTheGamesPacePausesRunTheirLengthAndKeysComeAfterTheirBeat) {
+  ClockHost machine;
+  ReplayHost replay(machine, Recording{{"3", "\r", "t"}, {}}, ReplayPace::Game);
+  replay.pause(milliseconds{2000});
+  EXPECT_EQ(machine.time(), milliseconds{2000});
+  replay.beginWait(WaitKind::Line, Question::PlayerCount);
+  EXPECT_EQ(replay.takeKey(), std::nullopt);
+  EXPECT_TRUE(replay.waitForKey(WaitKind::Line, std::nullopt));
+  EXPECT_EQ(machine.time(), milliseconds{2400});
+  EXPECT_EQ(replay.takeKey(), "3");
+  EXPECT_TRUE(replay.waitForKey(WaitKind::Line, std::nullopt));
+  EXPECT_EQ(machine.time(), milliseconds{2520});
+  EXPECT_EQ(replay.takeKey(), "\r");
+  // A blinking wait's phase ends before the key is due; the key comes at its beat.
+  replay.beginWait(WaitKind::Blink, Question::AnyKey);
+  EXPECT_FALSE(replay.waitForKey(WaitKind::Blink, milliseconds{500}));
+  EXPECT_EQ(machine.time(), milliseconds{3020});
+  EXPECT_TRUE(replay.waitForKey(WaitKind::Blink, milliseconds{5000}));
+  EXPECT_EQ(machine.time(), milliseconds{3720});
+  EXPECT_EQ(replay.takeKey(), "t");
 }
 
 }  // namespace

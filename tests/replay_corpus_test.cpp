@@ -68,19 +68,9 @@ std::string expectedFile(const std::string& name, const ReplayOutcome& outcome) 
   return text + outcome.endDump;
 }
 
-class ReplayCorpus : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(ReplayCorpus, ShowsTheSameScreensAndEndsTheSame) {
-  const std::string name = GetParam();
-  std::string error;
-  const auto recording = platform::parseRecording(readFile(kReplays / (name + ".rec")), error);
-  ASSERT_TRUE(recording.has_value()) << name << ".rec: " << error;
-  const ReplayOutcome outcome = replaySession(*recording);
+// The waits of a replay and its end against NAME.expected.
+void expectAsExpected(const std::string& name, const ReplayOutcome& outcome) {
   const std::filesystem::path expectedPath = kReplays / (name + ".expected");
-  if (std::getenv("ZORET_UPDATE_REPLAYS") != nullptr) {
-    std::ofstream(expectedPath, std::ios::binary) << expectedFile(name, outcome);
-    return;
-  }
   ASSERT_TRUE(std::filesystem::exists(expectedPath)) << expectedPath << " is missing";
   const Expected expected = readExpected(readFile(expectedPath));
   const std::size_t common = std::min(expected.waits.size(), outcome.waits.size());
@@ -95,6 +85,40 @@ TEST_P(ReplayCorpus, ShowsTheSameScreensAndEndsTheSame) {
         << name << ": the waits agree as far as they go, but their number differs";
   }
   EXPECT_EQ(outcome.endDump, expected.endDump) << name;
+}
+
+platform::Recording readCorpusRecording(const std::string& name) {
+  std::string error;
+  const auto recording = platform::parseRecording(readFile(kReplays / (name + ".rec")), error);
+  EXPECT_TRUE(recording.has_value()) << name << ".rec: " << error;
+  return recording.value_or(platform::Recording{});
+}
+
+class ReplayCorpus : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReplayCorpus, ShowsTheSameScreensAndEndsTheSame) {
+  const std::string name = GetParam();
+  const ReplayOutcome outcome = replaySession(readCorpusRecording(name));
+  if (std::getenv("ZORET_UPDATE_REPLAYS") != nullptr) {
+    std::ofstream(kReplays / (name + ".expected"), std::ios::binary) << expectedFile(name, outcome);
+    return;
+  }
+  expectAsExpected(name, outcome);
+}
+
+// Recorded once more on the way (--replay with --record), the session waits and shows exactly
+// as it did, and the new recording holds the same keys and clock readings: the recording host
+// changes none of the waits, pauses included, that the host behind it sees.
+TEST_P(ReplayCorpus, RecordedOnceMoreWaitsTheSameAndRecordsTheSameSession) {
+  const std::string name = GetParam();
+  const platform::Recording recording = readCorpusRecording(name);
+  std::ostringstream recordedAgain;
+  expectAsExpected(name, replaySession(recording, &recordedAgain));
+  std::string error;
+  const auto again = platform::parseRecording(recordedAgain.str(), error);
+  ASSERT_TRUE(again.has_value()) << name << ": " << error;
+  EXPECT_EQ(again->keys, recording.keys) << name;
+  EXPECT_EQ(again->clockReadings, recording.clockReadings) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, ReplayCorpus, ::testing::ValuesIn(corpusNames()),

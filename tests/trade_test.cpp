@@ -143,7 +143,7 @@ TEST(Trade, AComputerPlayersTradeShowsItsTwoCards) {
   table.give(2, "BB OB");
   state.offeredSlot[1] = static_cast<float>(state.handCount[2] - 1);
   state.offeredSlot[2] = static_cast<float>(state.handCount[2]);
-  state.moveFound = 1;
+  state.moveFound = true;
   table.test.type("x");  // the blinking wait after its new card
   EXPECT_EQ(rules::computerTrade(table.game()), Step::FinishExchange);
   const auto pauses = table.ofKind(WaitKind::Pause);

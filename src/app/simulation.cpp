@@ -16,6 +16,7 @@ namespace zoret::app {
 
 GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
                               std::uint64_t* bytesDrawn) {
+  // The game is drawn or not as its screen is made, once: --simulate's screen draws nothing.
   platform::Framebuffer screen(drawing);
   // The set-up answers: the players, a fixed seed, and the norm as the target.
   platform::HeadlessHost host(

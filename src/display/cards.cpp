@@ -118,20 +118,20 @@ void drawSmallCard(Game& game) {
     return;
   }
   game.draw.drawColor = cardAttribute(game.draw.drawCardCode);
-  switch (game.draw.drawCardValue) {
+  switch (rankOfValue(game.draw.drawCardValue)) {
     case 1:
       drawSmallDisc(game);
       break;
-    case 3:
+    case 2:
       drawSmallBi(game);
       break;
-    case 7:
+    case 3:
       drawSmallTri(game);
       break;
-    case 16:
+    case 4:
       drawSmallQuad(game);
       break;
-    case 36:
+    case 5:
       drawSmallFive(game);
       break;
     default:
@@ -296,6 +296,10 @@ void drawPileBacks(Game& game, int count, int y) {
 }  // namespace
 
 void drawDeckPile(Game& game) {
+  // A card is drawn at nearly every turn; a game played without drawing skips the pile at once.
+  if (!game.drawing()) {
+    return;
+  }
   // Deliberate: the strip ends at x = 630 while a full deck's last back reaches 632, so those two
   // columns keep whatever the fullest deck left there.
   game.screen().fillBox(476, 268, 630, 280, kHoldingsPaneAttribute);

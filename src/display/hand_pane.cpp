@@ -22,7 +22,7 @@ void redrawHandPane(Game& game) {
   GameState& state = game.state;
   DrawValues& d = game.draw;
   // The pane only shows the hand; a game played without drawing skips it.
-  if (game.screen().drawing() == platform::Drawing::Off) {
+  if (!game.drawing()) {
     return;
   }
   game.screen().fillBox(6, 8, 350, 53, kHandPaneAttribute);

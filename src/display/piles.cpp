@@ -88,9 +88,27 @@ void drawLayoutColumn(Game& game, int column) {
   }
 }
 
+void eraseExposedCard(Game& game, int column) {
+  const GameState& state = game.state;
+  if (!game.drawing() || column < 1 || column > kColumnCount) {
+    return;
+  }
+  const int row = state.layoutHeight[static_cast<std::size_t>(column)];
+  if (row < 1 || row > 6) {
+    return;
+  }
+  DrawValues& d = game.draw;
+  d.drawX = state.slotX[column][row];
+  d.drawY = state.slotY[column][row];
+  d.drawColor = kEmptySlotAttribute;
+  drawLargeDisc(game);
+}
+
 void refreshPiles(Game& game) {
-  // Without drawing the layout stays due for its full redraw.
+  // The full redraw is asked for once a game, and the request is met whether or not anything is
+  // shown: a game played without drawing keeps the state of the drawn one.
   if (!game.drawing()) {
+    game.state.layoutFullRedraw = false;
     return;
   }
   drawDiscardPile(game);

@@ -12,5 +12,8 @@ void refreshPiles(Game& game);
 // The cards of layout column c (1 to 4) over their slots, from the top slot down; empty slots
 // are left as they are.
 void drawLayoutColumn(Game& game, int column);
+// The exposed card of layout column c is leaving: its slot, at layoutHeight[c], becomes an empty
+// disc. Called before the height goes down; a column without a card there draws nothing.
+void eraseExposedCard(Game& game, int column);
 
 }  // namespace zoret::display

@@ -1,11 +1,14 @@
 #include "display/play_pane.h"
 
 #include <array>
+#include <charconv>
 #include <chrono>
+#include <string_view>
 
 #include "display/palette.h"
 #include "game/game.h"
 #include "platform/screen/framebuffer.h"
+#include "platform/screen/number_format.h"
 
 namespace zoret::display {
 
@@ -16,6 +19,21 @@ constexpr std::chrono::milliseconds kBlinkPhase{300};
 constexpr int kMarkerAttribute = 1;
 // The screen outside the panes.
 constexpr int kScreenBackgroundAttribute = 0;
+
+// A count as its digits, without building a string.
+class Digits {
+ public:
+  explicit Digits(int value) {
+    end_ = std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr;
+  }
+  std::string_view view() const {
+    return {text_.data(), static_cast<std::size_t>(end_ - text_.data())};
+  }
+
+ private:
+  std::array<char, 12> text_{};
+  char* end_ = nullptr;
+};
 
 void fillMarker(Game& game, int attribute) {
   game.screen().fillBox(320, 206, 328, 211, attribute);
@@ -75,6 +93,29 @@ PlayPaneClip::PlayPaneClip(Game& game) : game_(game) {
 
 PlayPaneClip::~PlayPaneClip() {
   game_.screen().clearClip();
+}
+
+void printComputerBanner(Game& game, int player, int cards) {
+  if (!game.drawing()) {
+    return;
+  }
+  platform::TextScreen& text = game.text();
+  text.printTexts({"Player", platform::formatNumber(static_cast<float>(player)), " (",
+                   Digits(cards).view(), " Cards)"});
+  // Mended: the banner is printed again over the last one when the player goes on, and a hand
+  // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
+  // the PLAY pane's colour, so no stray bracket is left behind.
+  const int left = platform::kCellSize * (text.cursorColumn() - 1);
+  const int top = platform::kCellSize * (text.cursorRow() - 1);
+  game.screen().fillBox(left, top, left + platform::kCellSize - 1, top + platform::kCellSize - 1,
+                        kPlayPaneAttribute);
+}
+
+void printComputersTurn(Game& game, int player) {
+  if (!game.drawing()) {
+    return;
+  }
+  game.text().printTexts({"Player ", Digits(player).view(), "'s turn"});
 }
 
 void waitKey(Game& game, platform::Question question) {

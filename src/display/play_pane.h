@@ -33,6 +33,16 @@ class PlayPaneClip {
   Game& game_;
 };
 
+// The turn texts whose numbers only the screen reads, at the cursor and without a line break. A
+// game played without drawing works none of their digits out.
+
+// A computer player's banner: "Player", the player's number in the number format of printNumber,
+// " (", the cards in its hand as plain digits and " Cards)". For player 3 with 11 cards:
+// "Player 3  (11 Cards)".
+void printComputerBanner(Game& game, int player, int cards);
+// The turn passing to a computer player: "Player 2's turn".
+void printComputersTurn(Game& game, int player);
+
 // The two small waits every action shares.
 
 // Waits for one key, any key (Enter included), and leaves it in reply. No echo, no marker.

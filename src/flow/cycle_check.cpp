@@ -17,15 +17,10 @@ std::string zoretFault(const GameState& state) {
   return "";
 }
 
-// A turn starts with its flags and the computer players' memory cleared.
+// A turn starts with its flags cleared.
 std::string turnStartFault(const GameState& state) {
-  for (int c = 1; c <= kColumnCount; ++c) {
-    if (state.columnFlag[c] != 0) {
-      return "columnFlag[" + std::to_string(c) + "] is set at the start of a turn";
-    }
-  }
   if (state.exchangedThisTurn != 0 || state.jokerUsed != 0 || state.bonusTakenThisTurn != 0 ||
-      state.bonusPairFound != 0 || state.selectedCount != 0 || state.jokerWanted != 0) {
+      state.selectedCount != 0) {
     return "a turn flag is set at the start of a turn";
   }
   return "";
@@ -35,12 +30,12 @@ std::string turnStartFault(const GameState& state) {
 // flags stay.
 std::string finishedExchangeFault(const GameState& state) {
   for (int i = 1; i <= 6; ++i) {
-    if (!state.offeredCard[i].empty() || state.offeredValue[i] != 0 || state.columnFlag[i] != 0) {
+    if (!state.offeredCard[i].empty() || state.offeredValue[i] != 0) {
       return "offered entry " + std::to_string(i) + " is left after an exchange";
     }
   }
-  if (state.jokerUsed != 0 || state.returnCount != 0 || state.moveFound != 0 ||
-      state.bonusPairFound != 0 || state.exchangeLevelValue != 0 || state.jokerWanted != 0) {
+  if (state.jokerUsed != 0 || state.returnCount != 0 || state.moveFound ||
+      state.exchangeLevelValue != 0) {
     return "the exchange's flags are left after it";
   }
   return "";

@@ -1,16 +1,11 @@
 #include "flow/turn_cycle.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <string>
-#include <string_view>
 
 #include "display/hand_pane.h"
-#include "display/palette.h"
 #include "display/play_pane.h"
 #include "game/game.h"
-#include "platform/screen/number_format.h"
+#include "game/short_text.h"
 #include "players/computer_turn.h"
 
 namespace zoret::flow {
@@ -18,21 +13,6 @@ namespace zoret::flow {
 namespace {
 
 using platform::LineBreak;
-
-// A count as its digits, without building a string.
-class Digits {
- public:
-  explicit Digits(int value) {
-    end_ = std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr;
-  }
-  std::string_view view() const {
-    return {text_.data(), static_cast<std::size_t>(end_ - text_.data())};
-  }
-
- private:
-  std::array<char, 12> text_{};
-  char* end_ = nullptr;
-};
 
 // Column `column` of the row the cursor is on.
 void toColumn(Game& game, int column) {
@@ -44,23 +24,14 @@ void toColumn(Game& game, int column) {
 Step startTurn(Game& game) {
   GameState& state = game.state;
   state.shownHandPlayer = kHuman;
-  // The panes are redrawn and cleared at every turn; a game played without drawing skips the
-  // calls.
-  if (game.drawing()) {
-    display::redrawHandPane(game);
-  }
+  display::redrawHandPane(game);
   static constexpr ShortText<11> kHumanPickUp("You pick up");
   static constexpr ShortText<11> kComputerPickUp("  I pick up");
   state.pickUpPhrase = state.humanPlays() ? kHumanPickUp : kComputerPickUp;
-  for (int c = 1; c <= kColumnCount; ++c) {
-    state.columnFlag[c] = 0;
-  }
   state.exchangedThisTurn = 0;
   state.jokerUsed = 0;
   state.bonusTakenThisTurn = 0;
-  state.bonusPairFound = 0;
   state.selectedCount = 0;
-  state.jokerWanted = 0;
   game.text().setTextColor(1);
   return Step::ShowTurnBanner;
 }
@@ -74,21 +45,7 @@ Step showTurnBanner(Game& game) {
     game.console.pauseSeconds(1);
     return Step::ActionPrompt;
   }
-  // A game played without drawing does not work out the banner's digits.
-  if (game.drawing()) {
-    text.printTexts({"Player", platform::formatNumber(static_cast<float>(state.currentPlayer)),
-                     " (", Digits(state.handCount[state.currentPlayer]).view(), " Cards)"});
-  }
-  // Mended: the banner is printed again over the last one when the player goes on, and a hand
-  // that has dropped from ten cards to nine makes it one cell shorter; that cell goes back to
-  // the PLAY pane's colour, so no stray bracket is left behind. A game played without drawing
-  // has no cell to clear.
-  if (game.drawing()) {
-    const int left = platform::kCellSize * (text.cursorColumn() - 1);
-    const int top = platform::kCellSize * (text.cursorRow() - 1);
-    game.screen().fillBox(left, top, left + platform::kCellSize - 1, top + platform::kCellSize - 1,
-                          display::kPlayPaneAttribute);
-  }
+  display::printComputerBanner(game, state.currentPlayer, state.handCount[state.currentPlayer]);
   text.newLine();
   return players::playComputerAction(game);
 }
@@ -106,12 +63,9 @@ Step finishExchange(Game& game) {
     state.offeredCard[i].clear();
   }
   std::fill_n(state.offeredValue.begin() + 1, kClearedEntries, 0);
-  std::fill_n(state.columnFlag.begin() + 1, kClearedEntries, 0);
   state.returnCount = 0;
-  state.moveFound = 0;
-  state.bonusPairFound = 0;
+  state.moveFound = false;
   state.exchangeLevelValue = 0;
-  state.jokerWanted = 0;
   if (!state.humanPlays()) {
     state.reply = "y";
     return Step::ResumeTurn;
@@ -126,9 +80,7 @@ Step finishExchange(Game& game) {
 }
 
 Step resumeTurn(Game& game) {
-  if (game.drawing()) {
-    display::clearPlayBody(game);
-  }
+  display::clearPlayBody(game);
   game.console.pauseSeconds(1);
   return game.state.reply == "n" ? Step::EndTurn : Step::ShowTurnBanner;
 }
@@ -140,13 +92,11 @@ Step endTurn(Game& game) {
   text.moveCursor(27, 14);
   if (state.humanPlays()) {
     text.printText("    Your turn");
-  } else if (game.drawing()) {
-    text.printTexts({"Player ", Digits(state.currentPlayer).view(), "'s turn"});
+  } else {
+    display::printComputersTurn(game, state.currentPlayer);
   }
   game.console.pauseSeconds(1);
-  if (game.drawing()) {
-    display::clearPlayPane(game);
-  }
+  display::clearPlayPane(game);
   return Step::StartTurn;
 }
 

@@ -2,13 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <ostream>
 
 namespace zoret {
-
-std::ostream& writeText(std::ostream& out, std::string_view text) {
-  return out << text;
-}
 
 CardCode makeCardCode(char colourLetter, std::string_view rankName, int value) {
   CardCode code;

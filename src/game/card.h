@@ -1,96 +1,13 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
-#include <string>
 #include <string_view>
 
+#include "game/short_text.h"
+
 namespace zoret {
-
-std::ostream& writeText(std::ostream& out, std::string_view text);
-
-// A short text held in place: at most Capacity characters, copied as a few bytes and never
-// allocated. Text past the capacity is dropped. It reads and compares like the text it holds.
-template <std::size_t Capacity>
-class ShortText {
- public:
-  constexpr ShortText() = default;
-  constexpr ShortText(std::string_view text) { assign(text); }
-  constexpr ShortText(const char* text) : ShortText(std::string_view(text)) {}
-  ShortText(const std::string& text) : ShortText(std::string_view(text)) {}
-  // A kind reads as the first characters of a card.
-  template <std::size_t Other>
-  requires(Other < Capacity) constexpr ShortText(const ShortText<Other>& text)
-      : ShortText(text.view()) {}
-
-  constexpr std::string_view view() const { return {text_.data(), size_}; }
-  constexpr operator std::string_view() const { return view(); }
-  operator std::string() const { return std::string(view()); }
-
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr std::size_t size() const { return size_; }
-  constexpr void clear() { *this = ShortText(); }
-  constexpr char operator[](std::size_t i) const { return text_[i]; }
-  constexpr char front() const { return text_[0]; }
-  constexpr char back() const { return text_[size_ - 1]; }
-  constexpr const char* begin() const { return text_.data(); }
-  constexpr const char* end() const { return text_.data() + size_; }
-  constexpr void push_back(char c) {
-    if (size_ < Capacity) {
-      text_[size_++] = c;
-    }
-  }
-
-  // Every unused byte is zero, so equal texts are equal bytes. They are compared in place,
-  // without a branch per byte.
-  friend constexpr bool operator==(const ShortText& a, const ShortText& b) {
-    unsigned differ = static_cast<unsigned>(a.size_ ^ b.size_);
-    for (std::size_t i = 0; i < Capacity; ++i) {
-      differ |= static_cast<unsigned>(static_cast<unsigned char>(a.text_[i]) ^
-                                      static_cast<unsigned char>(b.text_[i]));
-    }
-    return differ == 0;
-  }
-  friend constexpr bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
-  friend constexpr bool operator==(const ShortText& a, const char* b) {
-    return a.view() == std::string_view(b);
-  }
-  friend bool operator==(const ShortText& a, const std::string& b) { return a.view() == b; }
-  friend constexpr std::strong_ordering operator<=>(const ShortText& a, const ShortText& b) {
-    return a.view().compare(b.view()) <=> 0;
-  }
-
-  friend std::string operator+(const ShortText& a, const ShortText& b) { return join(a, b); }
-  friend std::string operator+(const char* a, const ShortText& b) { return join(a, b); }
-  friend std::string operator+(const std::string& a, const ShortText& b) { return join(a, b); }
-  friend std::string operator+(const ShortText& a, const char* b) { return join(a, b); }
-  friend std::string operator+(const ShortText& a, const std::string& b) { return join(a, b); }
-  friend std::ostream& operator<<(std::ostream& out, const ShortText& text) {
-    return writeText(out, text.view());
-  }
-
- private:
-  static std::string join(std::string_view a, std::string_view b) {
-    std::string joined(a);
-    joined += b;
-    return joined;
-  }
-  // Every byte is set, the unused ones to zero, in a loop of fixed length: a short text is then
-  // built in a register rather than a byte at a time in memory.
-  constexpr void assign(std::string_view text) {
-    const std::size_t size = text.size() < Capacity ? text.size() : Capacity;
-    for (std::size_t i = 0; i < Capacity; ++i) {
-      text_[i] = i < size ? text[i] : '\0';
-    }
-    size_ = static_cast<std::uint8_t>(size);
-  }
-
-  std::array<char, Capacity> text_{};
-  std::uint8_t size_ = 0;
-};
 
 // A card as five characters: colour letter (B R T O G Y), rank initial (C B T Q V), the value in
 // two characters (" 1", " 3", " 7", "16", "36") and the class letter ("h" or "c"). "" is an empty
@@ -102,6 +19,8 @@ using CardKind = ShortText<2>;
 using CardLetter = ShortText<1>;
 
 inline constexpr std::string_view kColourAttrString = "XXBRTOGY";
+// The six colour letters in their order, the two of each bonus combination side by side.
+inline constexpr std::string_view kColourLetters = "BRTOGY";
 inline constexpr std::string_view kRankInitials = "CBTQV";
 
 namespace card_detail {
@@ -151,6 +70,23 @@ constexpr int cardValue(const CardCode& code) {
   }
   return value;
 }
+// The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
+constexpr int rankOfValue(int value) {
+  switch (value) {
+    case 1:
+      return 1;
+    case 3:
+      return 2;
+    case 7:
+      return 3;
+    case 16:
+      return 4;
+    case 36:
+      return 5;
+    default:
+      return 0;
+  }
+}
 // "h" or "c".
 constexpr CardLetter cardClass(const CardCode& code) {
   return code.empty() ? CardLetter() : CardLetter(code.view().substr(code.size() - 1));
@@ -164,6 +100,30 @@ constexpr int cardAttribute(const CardCode& code) {
 constexpr CardLetter classOfColour(char colourLetter) {
   return colourLetter == 'B' || colourLetter == 'G' || colourLetter == 'T' ? "c" : "h";
 }
+namespace card_detail {
+// For each character, the colour letter that makes a bonus combination with it: the letters of
+// kColourLetters pair off in their order (B with R, T with O, G with Y); '\0' for a character
+// that is no colour.
+constexpr std::array<char, 256> bonusPartners() {
+  std::array<char, 256> partners{};
+  for (std::size_t i = 0; i < kColourLetters.size(); ++i) {
+    partners[static_cast<unsigned char>(kColourLetters[i])] = kColourLetters[i ^ 1];
+  }
+  return partners;
+}
+inline constexpr std::array<char, 256> kBonusPartner = bonusPartners();
+}  // namespace card_detail
+
+// The bonus combinations: B with R, T with O and G with Y. The partner of a colour letter, and
+// '\0' for a letter that is no colour.
+constexpr char bonusPartner(char colourLetter) {
+  return card_detail::kBonusPartner[static_cast<unsigned char>(colourLetter)];
+}
+// Whether two colour letters are a bonus combination, in either order.
+constexpr bool formBonusCombination(char a, char b) {
+  return a != '\0' && bonusPartner(a) == b;
+}
+
 // The code of the card of this colour letter and rank name ("CO", "BI", "TR", "QA", "VI").
 CardCode makeCardCode(char colourLetter, std::string_view rankName, int value);
 

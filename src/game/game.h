@@ -10,7 +10,10 @@ namespace zoret {
 // One running game: its state, the drawing values of the shapes, the random numbers, and the
 // console it is shown on and read from. Nothing else holds game data.
 struct Game {
-  explicit Game(platform::Console& gameConsole) : console(gameConsole) {}
+  // The game is shown or not as its screen is made: a game played only for its result (a
+  // simulation) is made on a screen that draws nothing, and stays undrawn to its end.
+  explicit Game(platform::Console& gameConsole)
+      : console(gameConsole), drawn_(gameConsole.screen().drawing() == platform::Drawing::On) {}
 
   platform::Console& console;
   GameState state;
@@ -19,9 +22,13 @@ struct Game {
 
   platform::Framebuffer& screen() { return console.screen(); }
   platform::TextScreen& text() { return console.text(); }
-  // Whether anything is shown: a game played only for its result draws nothing, and the
-  // display skips its work.
-  bool drawing() { return console.screen().drawing() == platform::Drawing::On; }
+  // Whether anything is shown. Only the display asks: the rules and the turns hand it what there
+  // is to show, and without drawing it skips its work, the working out of the texts that only
+  // the screen reads included.
+  bool drawing() const { return drawn_; }
+
+ private:
+  bool drawn_;
 };
 
 }  // namespace zoret

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "game/card.h"
+#include "game/short_text.h"
 
 namespace zoret {
 
@@ -26,10 +26,6 @@ inline constexpr int kHuman = 1;
 // A table indexed from 1 like the game counts: entry 0 is there but unused unless a field says so.
 template <typename T, int Last>
 using Table = std::array<T, Last + 1>;
-
-// Slots of a hand as a set: bit k stands for slot k.
-using SlotSet = std::uint64_t;
-static_assert(kHandSlots < 64, "every slot of a hand has its bit in a SlotSet");
 
 // Everything the game knows, in one object: the constant tables, the cards in hands, layout, deck
 // and discard pile, the settings, the turn flags and the exchange in progress. All indices count
@@ -111,29 +107,9 @@ struct GameState {
   Table<int, kExchangeEntries> orderMark{};
   int orderedValue = 0;
 
-  // --- A computer player's memory within one action; cleared after every exchange.
-  Table<int, 6> columnFlag{};
-  int bonusPairFound = 0;
-  int jokerWanted = 0;
-  int moveFound = 0;
-
-  // --- A computer player's analysis of its own hand, made afresh at every action.
-  Table<int, kHandSlots> handValue{};
-  Table<char, kHandSlots> handColour{};
-  Table<char, kHandSlots> handClass{};
-  Table<int, kRankCount> pairFound{};
-  unsigned pairedRanks = 0;  // the same as a set: bit r for each rank r whose pairFound is 1
-  Table<std::array<int, 3>, kRankCount> pairSlot{};
-  Table<ShortText<1>, kRankCount> loneClass{};
-  Table<int, kRankCount> ownColourHeld{};
-  // The same hand as sets of slots: those of each rank (entry 0: of no rank), of each colour in
-  // the order of colourLetter (entry 0: of no colour), of each class letter, and of the
-  // identity colour.
-  Table<SlotSet, kRankCount> rankSlots{};
-  Table<SlotSet, kColourCount> colourSlots{};
-  std::array<SlotSet, 2> classSlots{};  // "c", then "h"
-  SlotSet identitySlots = 0;
-  int commonsTaken = 0;
+  // Set while a computer player's move is being made: the action takes the chosen cards from
+  // offeredSlot and starts past the human's questions.
+  bool moveFound = false;
 
   // Program start: the colours, ranks, values and layout positions.
   void fillConstantTables();
@@ -145,6 +121,8 @@ struct GameState {
 
   // Cards in the deck, on the discard pile and commons in all hands: always 6 x playerCount.
   int commonsInPlay() const;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace zoret

@@ -31,6 +31,8 @@ class Random {
     return whole + 1;
   }
 
+  friend bool operator==(const Random&, const Random&) = default;
+
  private:
   std::uint64_t state_ = 0;
 };

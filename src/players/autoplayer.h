@@ -1,27 +1,16 @@
 #pragma once
 
-#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 #include "game/game_state.h"
 #include "game/random.h"
 #include "platform/hosts/host.h"
-#include "players/decisions.h"
+#include "players/answers.h"
 
 namespace zoret::players {
-
-// Brings `copy`, a whole copy of the same game made earlier in it, up to date in everything the
-// hand analysis and the decision list read for the current player: its own cards, all the hand
-// counts, the layout's heights with each column's two top cards, the piles' counts, the
-// identities (their colour numbers), the scores and the turn's flags. Other players' cards, the
-// cards lower in the layout and the piles' cards are left as they were; the list never reads
-// them. Copying only this is what lets autoplayed games run by the thousand each second.
-void refreshDecisionCopy(const GameState& game, GameState& copy);
 
 // How the autoplayer types: at once (headless), or at the game's own pace in the window.
 enum class AutoplayPace { Instant, Game };
@@ -30,13 +19,14 @@ enum class AutoplayPace { Instant, Game };
 // window the offer stays the player's.
 enum class AnotherGame { Declined, LeftToThePlayer };
 
-// Plays the human's seat by typing into the human's own prompts. At the action prompt, "Going
-// on?", the card questions, the bonus and the order it runs the computer players' decision list
-// on a copy of the game state, with a generator of its own, and types the keys that make the
-// human's prompts carry out that choice; at the blinking waits and "See my hand above" it
-// presses a key. The set-up answers are never its own: they come from the keys of the host it
-// stands in front of. The game itself sees only keys, so its state and its random numbers are
-// those of a human who typed the same keys, and a recording of it replays without autoplay.
+// Plays the human's seat by typing into the human's own prompts. At every question of play it
+// types what answerQuestion gives for the game as it stands, with the seat's own plan of its turn
+// and a generator of its own: the computer players' decision list, run on the game itself (which
+// it only reads), typed as the human would type that choice; at the blinking waits and "See my
+// hand above" it presses a key. The set-up answers are never its own: they come from the keys of
+// the host it stands in front of. The game itself sees only keys, so its state and its random
+// numbers are those of a human who typed the same keys, and a recording of it replays without
+// autoplay.
 //
 // Keys of the host come first. At the game's pace a key from the player hands the seat back:
 // that key is taken for the handover and not passed to the game, and from the next prompt on
@@ -65,27 +55,21 @@ class Autoplayer : public platform::Host {
   void beginWait(platform::WaitKind kind, platform::Question question) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
-  void pause(std::chrono::milliseconds length) override;
+  bool fastPause(std::chrono::milliseconds length) override;
+  platform::SteadyTime now() override { return inner_.now(); }
   double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
   void setColourLabelSource(platform::ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   bool typing() const { return keysTaken_ < typed_.size(); }
   void forgetTyped() {
     typed_ = {};
     keysTaken_ = 0;
   }
   // The keys that answer `question` now, "" for a question that is not the autoplayer's.
-  std::string_view answer(platform::Question question);
-  std::string_view actionKeys();
-  std::string_view orderKey();
-  // Numbers as the line input takes them, typed into numberKeys_.
-  std::string_view typedNumbers(std::initializer_list<int> numbers);
-  Choice choose();
+  TypedKeys answer(platform::Question question);
   // Watches the turns go by for the stall test.
   void noteTurns() {
     if (state_->currentPlayer != lastPlayer_) {
@@ -93,8 +77,6 @@ class Autoplayer : public platform::Host {
     }
   }
   void noteTurnPassed();
-  // A pause at the game's pace, with keys typed ahead, or after a turn has passed.
-  void pauseTypingOrNotingTurns(std::chrono::milliseconds length);
   // At the game's pace: a key from the player takes the seat back. Asked at every key and wait,
   // so the test that rules it out comes first, where it is asked.
   void checkHandover() {
@@ -108,25 +90,17 @@ class Autoplayer : public platform::Host {
   AutoplayPace pace_;
   AnotherGame anotherGame_;
   const GameState* state_ = nullptr;
-  // The copy the decision list runs on: copied whole once per game, then refreshed.
-  GameState scratch_;
-  bool scratchIsWhole_ = false;
   Random random_;
   bool active_ = true;
   // Whether the game has been dealt, so that keys are the seat's and not the set-up's.
   bool seatInPlay_ = false;
-  // The keys typed for the question asked, and how many of them the game has taken. They are the
-  // game's constant answers or the numbers in numberKeys_, so typing them copies no text.
-  std::string_view typed_;
-  std::array<char, 24> numberKeys_{};
+  // The keys typed for the question asked, and how many of them the game has taken.
+  TypedKeys typed_;
   std::size_t keysTaken_ = 0;
-  Clock::time_point keyDue_{};
+  platform::SteadyTime keyDue_{};
 
-  // The move being typed, for the questions that follow its action code.
-  ComputerMove plan_;
-  bool endTurnPlanned_ = false;
-  int cardNumbersTyped_ = 0;
-  std::vector<int> orderChosen_;
+  // The seat's plan of its turn, carried from one prompt to the next.
+  TurnPlan plan_;
 
   // The stall test: the cards as they lay at the start of the human's last turn.
   int lastPlayer_ = 0;

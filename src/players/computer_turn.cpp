@@ -35,13 +35,13 @@ Step showPass(Game& game) {
 
 Step playComputerAction(Game& game) {
   GameState& state = game.state;
-  state.moveFound = 0;
-  analyseHand(state);
-  // The quit test: the last key the human pressed was "e".
+  state.moveFound = false;
+  // The quit test, before any choice: the last key the human pressed was "e".
   if (state.reply == "e") {
     return Step::EndProgram;
   }
-  return playMove(game, chooseMove(state, game.random).move);
+  const HandLook look = analyseHand(state);
+  return playMove(game, chooseMove(state, look, game.random).move);
 }
 
 Step playMove(Game& game, const ComputerMove& move) {
@@ -51,7 +51,7 @@ Step playMove(Game& game, const ComputerMove& move) {
     for (int i = 1; i <= move.slots.size(); ++i) {
       state.offeredSlot[i] = static_cast<float>(move.slots[i]);
     }
-    state.moveFound = 1;
+    state.moveFound = true;
   };
   switch (move.kind) {
     case MoveKind::Trade:

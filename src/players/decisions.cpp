@@ -1,5 +1,8 @@
 #include "players/decisions.h"
 
+#include <array>
+#include <cstddef>
+
 #include "game/random.h"
 
 namespace zoret::players {
@@ -18,42 +21,46 @@ char classOf(const CardCode& code) {
   return code.empty() ? '\0' : code.back();
 }
 
-// The colour that makes a bonus combination with colour n: B with R, T with O, G with Y.
-int bonusPartner(int colour) {
-  if (colour == 0) {
-    return 0;
+// The bonus combinations as the numbers of their two colours, each combination once.
+struct ColourPair {
+  int colour = 0;
+  int partner = 0;
+};
+constexpr auto kBonusCombinations = [] {
+  std::array<ColourPair, kColourCount / 2> combinations{};
+  std::size_t n = 0;
+  for (int colour = 1; colour <= kColourCount; ++colour) {
+    const int partner =
+        colourNumber(bonusPartner(kColourLetters[static_cast<std::size_t>(colour - 1)]));
+    if (partner > colour) {
+      combinations[n++] = {colour, partner};
+    }
   }
-  return colour % 2 == 1 ? colour + 1 : colour - 1;
+  return combinations;
+}();
+
+bool pairHoldsIdentityCard(const HandLook& look, int rank) {
+  return isIdentityCard(look, look.pairSlot[rank][1]) ||
+         isIdentityCard(look, look.pairSlot[rank][2]);
 }
 
-bool formBonusCombination(char a, char b) {
-  const int partner = bonusPartner(colourNumber(a));
-  return partner != 0 && partner == colourNumber(b);
-}
-
-bool pairHoldsIdentityCard(const GameState& state, int rank) {
-  return isIdentityCard(state, state.pairSlot[rank][1]) ||
-         isIdentityCard(state, state.pairSlot[rank][2]);
-}
-
-SlotPair pairOfRank(const GameState& state, int rank) {
-  return {state.pairSlot[rank][1], state.pairSlot[rank][2]};
+SlotPair pairOfRank(const HandLook& look, int rank) {
+  return {look.pairSlot[rank][1], look.pairSlot[rank][2]};
 }
 
 int nextPlayer(const GameState& state) {
   return state.currentPlayer == state.playerCount ? 1 : state.currentPlayer + 1;
 }
 
-// Inline in the steps: most of their searches find nothing, and the answer is then only a flag.
-inline std::optional<ComputerMove> trade(SlotPair pair) {
-  if (!found(pair)) {
+std::optional<ComputerMove> trade(std::optional<SlotPair> pair) {
+  if (!pair) {
     return std::nullopt;
   }
-  return tradeMove(pair);
+  return tradeMove(*pair);
 }
 
-ComputerMove pairMove(const GameState& state, int rank) {
-  return tradeMove({state.pairSlot[rank][1], state.pairSlot[rank][2]});
+ComputerMove pairMove(const HandLook& look, int rank) {
+  return tradeMove(pairOfRank(look, rank));
 }
 
 std::optional<ComputerMove> purchase(std::optional<SlotList> slots) {
@@ -77,114 +84,114 @@ bool exposedIsIdentityCard(const GameState& state, int column) {
 // The searches of the hand analysis are made here, with the decision list that calls them, so
 // that the list has them built in.
 
-SlotPair jokerPartner(const GameState& state, int slot) {
+std::optional<SlotPair> findJokerPartner(const GameState& state, const HandLook& look, int slot) {
   // The cards of a higher value are those of the higher ranks.
-  const SlotSet otherClass = slotsOfOtherClass(state, state.handClass[slot]);
+  const SlotSet otherClass = slotsOfOtherClass(look, look.handClass[slot]);
   SlotSet partners = 0;
-  for (int r = rankOfValue(state.handValue[slot]) + 1; r <= kRankCount; ++r) {
-    const SlotSet candidates = state.rankSlots[r] & otherClass;
+  for (int r = rankOfValue(look.handValue[slot]) + 1; r <= kRankCount; ++r) {
+    const SlotSet candidates = look.rankSlots[r] & otherClass;
     if (candidates == 0) {
       continue;
     }
     // A VI partner needs no test: the trade wins a zoret.
-    if (r < kRankCount && (!columnStocked(state, r) || exposedMatchesLone(state, r))) {
+    if (r < kRankCount && (!columnStocked(state, r) || exposedMatchesLone(state, look, r))) {
       continue;
     }
     partners |= candidates;
   }
   if (partners == 0) {
-    return kNoPair;
+    return std::nullopt;
   }
   return SlotPair{slot, firstSlot(partners)};
 }
 
-SlotPair ordinaryPair(const GameState& state) {
+std::optional<SlotPair> findOrdinaryPair(const GameState& state, const HandLook& look,
+                                         const ActionMemory& memory) {
   // Only the ranks with a pair are visited, lowest first.
-  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+  for (RankSet left = look.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
     const int r = lowestRank(left);
     if (!columnStocked(state, r)) {
       continue;
     }
     // With nothing left to draw or flip, or a hand this large, any pair will do.
     if ((state.deckCount == 0 && state.discardCount == 0) || cardsHeld(state) > 11) {
-      return pairOfRank(state, r);
+      return pairOfRank(look, r);
     }
-    if (exposedMatchesLone(state, r)) {
+    if (exposedMatchesLone(state, look, r)) {
       continue;
     }
-    if (r >= 2 && (pairHoldsIdentityCard(state, r) || state.columnFlag[r - 1] == 1)) {
+    if (r >= 2 && (pairHoldsIdentityCard(look, r) || memory.columnFlag[r - 1] == 1)) {
       continue;
     }
-    return pairOfRank(state, r);
+    return pairOfRank(look, r);
   }
-  return kNoPair;
+  return std::nullopt;
 }
 
-SlotPair bonusPair(GameState& state, int rank, SlotSet slots) {
+std::optional<SlotPair> findBonusPair(const HandLook& look, int rank, SlotSet slots) {
   if (slots == 0 || rank < 2 || rank > kRankCount) {
-    return kNoPair;
+    return std::nullopt;
   }
-  if ((slots & slotsOfOtherClass(state, state.handClass[firstSlot(slots)])) == 0) {
-    return kNoPair;  // one class only
+  if ((slots & slotsOfOtherClass(look, look.handClass[firstSlot(slots)])) == 0) {
+    return std::nullopt;  // one class only
   }
   // The cards whose partner colour is among the slots too. Partners always differ in class.
   SlotSet withPartner = 0;
-  for (int colour = 1; colour <= kColourCount; colour += 2) {
-    const SlotSet one = slots & state.colourSlots[colour];
-    const SlotSet other = slots & state.colourSlots[colour + 1];
+  for (const auto [colour, partner] : kBonusCombinations) {
+    const SlotSet one = slots & look.colourSlots[colour];
+    const SlotSet other = slots & look.colourSlots[partner];
     if (one != 0 && other != 0) {
       withPartner |= one | other;
     }
   }
   if (withPartner == 0) {
-    return kNoPair;
+    return std::nullopt;
   }
   const int a = firstSlot(withPartner);
-  const int partner = bonusPartner(colourNumber(state.handColour[a]));
-  state.bonusPairFound = 1;
-  state.columnFlag[rank - 1] = 1;
-  return SlotPair{a, firstSlot(slots & state.colourSlots[partner])};
+  const int partner = colourNumber(bonusPartner(look.handColour[a]));
+  return SlotPair{a, firstSlot(slots & look.colourSlots[partner])};
 }
 
-SlotPair pairCompletingBonus(const GameState& state) {
+std::optional<SlotPair> findPairCompletingBonus(const GameState& state, const HandLook& look,
+                                                const ActionMemory& memory) {
   // Only the ranks with a pair are visited, highest first.
-  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0;) {
+  for (RankSet left = look.pairedRanks & kColumnRanks; left != 0;) {
     const int r = highestRank(left);
     left ^= rankBit(r);
     if (!columnStocked(state, r)) {
       continue;
     }
     // The hand already holds a bonus pair of rank r: that one comes first.
-    if (r >= 2 && state.columnFlag[r - 1] == 1) {
-      return kNoPair;
+    if (r >= 2 && memory.columnFlag[r - 1] == 1) {
+      return std::nullopt;
     }
     // A card held, not of the identity colour, that makes a bonus pair with the exposed card.
     const CardCode& exposed = exposedCard(state, r);
-    const int partner = bonusPartner(colourNumber(colourOf(exposed)));
+    const int partner = colourNumber(bonusPartner(colourOf(exposed)));
     if (partner == 0) {
       continue;
     }
     // A valid card's value is that of its rank: the rank is read from its initial.
-    const SlotSet partners = state.rankSlots[cardRankNumber(exposed)] & state.colourSlots[partner] &
-                             slotsOfOtherClass(state, classOf(exposed)) & ~state.identitySlots;
+    const SlotSet partners = look.rankSlots[cardRankNumber(exposed)] & look.colourSlots[partner] &
+                             slotsOfOtherClass(look, classOf(exposed)) & ~look.identitySlots;
     if (partners != 0) {
-      return pairOfRank(state, r);
+      return pairOfRank(look, r);
     }
   }
-  return kNoPair;
+  return std::nullopt;
 }
 
-SlotPair pairForBonusColumn(const GameState& state) {
+std::optional<SlotPair> findPairForBonusColumn(const GameState& state, const HandLook& look) {
   // Only the ranks with a pair are visited, lowest first.
-  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+  for (RankSet left = look.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
     const int r = lowestRank(left);
     if (state.layoutHeight[r] < 2) {
       continue;
     }
-    if (exposedMatchesLone(state, r)) {
+    if (exposedMatchesLone(state, look, r)) {
       continue;
     }
-    if (r >= 2 && pairHoldsIdentityCard(state, r)) {
+    if (r >= 2 && pairHoldsIdentityCard(look, r)) {
       continue;
     }
     const CardCode& top = exposedCard(state, r);
@@ -193,21 +200,21 @@ SlotPair pairForBonusColumn(const GameState& state) {
       continue;
     }
     if (formBonusCombination(colourOf(top), colourOf(next))) {
-      return pairOfRank(state, r);
+      return pairOfRank(look, r);
     }
   }
-  return kNoPair;
+  return std::nullopt;
 }
 
-bool allowTrPayment(GameState& state, int slot) {
-  if (state.jokerWanted == 0) {
+bool allowTrPayment(const HandLook& look, const ActionMemory& memory, int slot, int& commonsTaken) {
+  if (memory.jokerWanted == 0) {
     return false;
   }
-  if (state.handValue[slot] == 1) {
-    if (state.commonsTaken >= 2) {
+  if (look.handValue[slot] == 1) {
+    if (commonsTaken >= 2) {
       return false;
     }
-    ++state.commonsTaken;
+    ++commonsTaken;
   }
   return true;
 }
@@ -232,50 +239,55 @@ ComputerMove tradeMove(SlotPair pair) {
   return {MoveKind::Trade, slotList({pair.first, pair.second})};
 }
 
-std::optional<ComputerMove> winningTrade(GameState& state) {
+std::optional<ComputerMove> winningTrade(const GameState& state, const HandLook& look) {
   if (state.zoretsHeld[state.currentPlayer] == state.targetZorets - 1 &&
-      state.pairFound[kRankCount] == 1) {
-    return pairMove(state, kRankCount);
+      look.pairFound[kRankCount] == 1) {
+    return pairMove(look, kRankCount);
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> jokerTrade(GameState& state) {
+std::optional<ComputerMove> jokerTrade(const GameState& state, const HandLook& look) {
   // The ranked identity cards in hand order.
-  for (SlotSet left = state.identitySlots & ~state.rankSlots[1]; left != 0; left &= left - 1) {
-    if (auto move = trade(jokerPartner(state, firstSlot(left)))) {
+  for (SlotSet left = look.identitySlots & ~look.rankSlots[1]; left != 0; left &= left - 1) {
+    if (auto move = trade(findJokerPartner(state, look, firstSlot(left)))) {
       return move;
     }
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> identityBiForTwoCommons(GameState& state) {
-  if (state.ownColourHeld[2] != 0) {
+std::optional<ComputerMove> identityBiForTwoCommons(const GameState& state, const HandLook& look) {
+  if (look.ownColourHeld[2] != 0) {
     return std::nullopt;
   }
-  return trade(pairForColourCard(state, 1, state.currentPlayer));
+  return trade(findPairForColourCard(state, look, 1, state.currentPlayer));
 }
 
-std::optional<ComputerMove> bonusPairTrade(GameState& state) {
+std::optional<ComputerMove> bonusPairTrade(const GameState& state, const HandLook& look,
+                                           ActionMemory& memory) {
   // Only the ranks with a pair are visited, highest first.
-  for (RankSet left = state.pairedRanks & kBonusRanks; left != 0;) {
+  for (RankSet left = look.pairedRanks & kBonusRanks; left != 0;) {
     const int r = highestRank(left);
     left ^= rankBit(r);
-    SlotPair pair = kNoPair;
+    std::optional<SlotPair> pair;
     // At least two cards of the rank: one left when the lowest is taken away.
-    const SlotSet slots = state.rankSlots[r];
+    const SlotSet slots = look.rankSlots[r];
     if ((slots & (slots - 1)) != 0) {
-      pair = bonusPair(state, r, slots);
+      pair = findBonusPair(look, r, slots);
     }
-    // columnFlag[r - 1] is only ever set by the search just made in this action.
-    if (!found(pair) || state.columnFlag[r - 1] == 0 || state.bonusTakenThisTurn == 1) {
+    if (!pair) {
+      continue;
+    }
+    memory.columnFlag[r - 1] = 1;
+    memory.bonusPairFound = 1;
+    if (state.bonusTakenThisTurn == 1) {
       continue;
     }
     if (r == kRankCount) {
-      return tradeMove(pair);
+      return tradeMove(*pair);
     }
-    if (exposedMatchesLone(state, r) && cardsHeld(state) < 10) {
+    if (exposedMatchesLone(state, look, r) && cardsHeld(state) < 10) {
       continue;
     }
     // Deliberate: with an empty deck a pair of BIs would bring no bonus, and the lower ranks are
@@ -283,42 +295,44 @@ std::optional<ComputerMove> bonusPairTrade(GameState& state) {
     if (r == 2 && state.deckCount == 0) {
       return std::nullopt;
     }
-    return tradeMove(pair);
+    return tradeMove(*pair);
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> bringBonusPartner(GameState& state) {
-  return trade(pairCompletingBonus(state));
+std::optional<ComputerMove> bringBonusPartner(const GameState& state, const HandLook& look,
+                                              const ActionMemory& memory) {
+  return trade(findPairCompletingBonus(state, look, memory));
 }
 
-std::optional<ComputerMove> completePairAbove(GameState& state) {
+std::optional<ComputerMove> completePairAbove(const GameState& state, const HandLook& look,
+                                              const ActionMemory& memory) {
   // Only the ranks with a pair are visited, lowest first.
-  for (RankSet left = state.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
+  for (RankSet left = look.pairedRanks & kColumnRanks; left != 0; left &= left - 1) {
     const int r = lowestRank(left);
-    if (!columnStocked(state, r) || state.loneClass[r + 1].empty()) {
+    if (!columnStocked(state, r) || look.loneClass[r + 1].empty()) {
       continue;
     }
-    if (r >= 2 && state.columnFlag[r - 1] == 1 &&
+    if (r >= 2 && memory.columnFlag[r - 1] == 1 &&
         (!columnStocked(state, r - 1) || state.bonusTakenThisTurn == 1)) {
       continue;
     }
-    if (exposedMatchesLone(state, r)) {
+    if (exposedMatchesLone(state, look, r)) {
       continue;
     }
-    return pairMove(state, r);
+    return pairMove(look, r);
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> leap(GameState& state) {
+std::optional<ComputerMove> leap(const GameState& state, const HandLook& look) {
   if (state.exchangedThisTurn != 1 || cardsHeld(state) < 5) {
     return std::nullopt;
   }
   // The first common of each colour, in hand order.
   SlotSet firsts = 0;
   for (int colour = 1; colour <= kColourCount; ++colour) {
-    firsts |= firstOf(state.rankSlots[1] & state.colourSlots[colour]);
+    firsts |= firstOf(look.rankSlots[1] & look.colourSlots[colour]);
   }
   SlotList commons;
   for (SlotSet left = firsts; left != 0; left &= left - 1) {
@@ -327,54 +341,57 @@ std::optional<ComputerMove> leap(GameState& state) {
   const int n = commons.size();
   // Deliberate: all the different commons are offered or none; six of them with the VI column
   // empty make no leap, though four would take a TR.
-  if (n >= 4 && n <= 6 && columnStocked(state, n - 2) && !exposedMatchesLone(state, n - 2)) {
+  if (n >= 4 && n <= 6 && columnStocked(state, n - 2) && !exposedMatchesLone(state, look, n - 2)) {
     return ComputerMove{MoveKind::Leap, commons};
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> nextPlayersIdentityBi(GameState& state) {
-  if (exposedMatchesLone(state, 1)) {
+std::optional<ComputerMove> nextPlayersIdentityBi(const GameState& state, const HandLook& look) {
+  if (exposedMatchesLone(state, look, 1)) {
     return std::nullopt;
   }
-  return trade(pairForColourCard(state, 1, nextPlayer(state)));
+  return trade(findPairForColourCard(state, look, 1, nextPlayer(state)));
 }
 
-std::optional<ComputerMove> bonusColumnTrade(GameState& state) {
-  if (state.bonusTakenThisTurn != 0 || state.bonusPairFound != 0) {
+std::optional<ComputerMove> bonusColumnTrade(const GameState& state, const HandLook& look,
+                                             const ActionMemory& memory) {
+  if (state.bonusTakenThisTurn != 0 || memory.bonusPairFound != 0) {
     return std::nullopt;
   }
-  return trade(pairForBonusColumn(state));
+  return trade(findPairForBonusColumn(state, look));
 }
 
-std::optional<ComputerMove> identityTrForTwoBis(GameState& state) {
-  if (state.ownColourHeld[2] != 0 || state.ownColourHeld[3] != 0) {
+std::optional<ComputerMove> identityTrForTwoBis(const GameState& state, const HandLook& look,
+                                                ActionMemory& memory) {
+  if (look.ownColourHeld[2] != 0 || look.ownColourHeld[3] != 0) {
     return std::nullopt;
   }
   const char identity = identityColour(state, state.currentPlayer);
   const SlotSet otherClass =
-      identity == '\0' ? ~SlotSet{0} : slotsOfOtherClass(state, classOfColour(identity)[0]);
-  if (((state.rankSlots[4] | state.rankSlots[5]) & otherClass) == 0) {
+      identity == '\0' ? ~SlotSet{0} : slotsOfOtherClass(look, classOfColour(identity)[0]);
+  if (((look.rankSlots[4] | look.rankSlots[5]) & otherClass) == 0) {
     return std::nullopt;
   }
   // It stays set for the purchase of step 11, whatever follows here.
-  state.jokerWanted = 1;
-  return trade(pairForColourCard(state, 2, state.currentPlayer));
+  memory.jokerWanted = 1;
+  return trade(findPairForColourCard(state, look, 2, state.currentPlayer));
 }
 
-std::optional<SlotList> payment(GameState& state, int column, IdentityCards identityCards,
+std::optional<SlotList> payment(const GameState& state, const HandLook& look,
+                                const ActionMemory& memory, int column, IdentityCards identityCards,
                                 TrPaymentRule trRule) {
   SlotList slots;
   int total = 0;
-  state.commonsTaken = 0;
+  int commonsTaken = 0;
   for (int q = column; q >= 1; --q) {
-    for (SlotSet left = state.rankSlots[q]; left != 0; left &= left - 1) {
+    for (SlotSet left = look.rankSlots[q]; left != 0; left &= left - 1) {
       const int k = firstSlot(left);
-      if (identityCards == IdentityCards::Kept && state.handValue[k] != 1 &&
-          isIdentityCard(state, k)) {
+      if (identityCards == IdentityCards::Kept && look.handValue[k] != 1 &&
+          isIdentityCard(look, k)) {
         continue;
       }
-      if (trRule == TrPaymentRule::On && !allowTrPayment(state, k)) {
+      if (trRule == TrPaymentRule::On && !allowTrPayment(look, memory, k, commonsTaken)) {
         continue;
       }
       // Mended: a payment never needs more cards than the exchange lists hold (two BIs and ten
@@ -383,7 +400,7 @@ std::optional<SlotList> payment(GameState& state, int column, IdentityCards iden
       if (!slots.add(k)) {
         return std::nullopt;
       }
-      total += state.handValue[k];
+      total += look.handValue[k];
       if (total >= state.rankValue[column + 1]) {
         return slots;
       }
@@ -392,71 +409,75 @@ std::optional<SlotList> payment(GameState& state, int column, IdentityCards iden
   return std::nullopt;
 }
 
-std::optional<ComputerMove> buyIdentityCard(GameState& state) {
+std::optional<ComputerMove> buyIdentityCard(const GameState& state, const HandLook& look,
+                                            const ActionMemory& memory) {
   for (int c = 1; c <= 2; ++c) {
     // Deliberate: holding an identity BI already rules out the identity TR as well.
-    if (state.ownColourHeld[c + 1] == 1) {
+    if (look.ownColourHeld[c + 1] == 1) {
       return std::nullopt;
     }
     if (!exposedIsIdentityCard(state, c)) {
       continue;
     }
     const TrPaymentRule rule = c == 2 ? TrPaymentRule::On : TrPaymentRule::Off;
-    if (auto move = purchase(payment(state, c, IdentityCards::Kept, rule))) {
+    if (auto move = purchase(payment(state, look, memory, c, IdentityCards::Kept, rule))) {
       return move;
     }
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> zoretTrade(GameState& state) {
-  if (state.pairFound[kRankCount] != 1) {
+std::optional<ComputerMove> zoretTrade(const GameState& state, const HandLook& look,
+                                       const ActionMemory& memory) {
+  if (look.pairFound[kRankCount] != 1) {
     return std::nullopt;
   }
-  if (state.bonusTakenThisTurn == 1 && state.columnFlag[kColumnCount] == 1) {
+  if (state.bonusTakenThisTurn == 1 && memory.columnFlag[kColumnCount] == 1) {
     return std::nullopt;
   }
-  return pairMove(state, kRankCount);
+  return pairMove(look, kRankCount);
 }
 
-std::optional<ComputerMove> stopAfterExchange(GameState& state) {
+std::optional<ComputerMove> stopAfterExchange(const GameState& state) {
   if (state.exchangedThisTurn == 1) {
     return ComputerMove{MoveKind::EndTurn, {}};
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> largeHandTrade(GameState& state, Random& random) {
+std::optional<ComputerMove> largeHandTrade(const GameState& state, const HandLook& look,
+                                           const ActionMemory& memory, Random& random) {
   if (cardsHeld(state) <= 9) {
     return std::nullopt;
   }
   // The only random number of the whole decision list.
   const int pick = random.upTo(6);
   if (cardsHeld(state) - 5 > pick) {
-    return trade(ordinaryPair(state));
+    return trade(findOrdinaryPair(state, look, memory));
   }
   return std::nullopt;
 }
 
-std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state) {
-  if (exposedMatchesLone(state, 2)) {
+std::optional<ComputerMove> nextPlayersIdentityTr(const GameState& state, const HandLook& look) {
+  if (exposedMatchesLone(state, look, 2)) {
     return std::nullopt;
   }
-  if (state.rankSlots[4] == 0) {  // no QA held
+  if (look.rankSlots[4] == 0) {  // no QA held
     return std::nullopt;
   }
-  return trade(pairForColourCard(state, 2, nextPlayer(state)));
+  return trade(findPairForColourCard(state, look, 2, nextPlayer(state)));
 }
 
 bool fullHand(const GameState& state) {
   return cardsHeld(state) > 11 && state.deckCount > 0;
 }
 
-std::optional<ComputerMove> drawTradeOrFlip(GameState& state) {
+std::optional<ComputerMove> drawTradeOrFlip(const GameState& state, const HandLook& look,
+                                            const ActionMemory& memory) {
   if (state.deckCount > 0) {
     return ComputerMove{MoveKind::Draw, {}};
   }
-  if (auto move = trade(ordinaryPair(state))) {
+  if (auto move = trade(findOrdinaryPair(state, look, memory))) {
     return move;
   }
   if (state.discardCount > 0) {
@@ -465,13 +486,14 @@ std::optional<ComputerMove> drawTradeOrFlip(GameState& state) {
   return std::nullopt;
 }
 
-ComputerMove cheapestPurchaseOrPass(GameState& state) {
+ComputerMove cheapestPurchaseOrPass(const GameState& state, const HandLook& look,
+                                    const ActionMemory& memory) {
   for (IdentityCards sweep : {IdentityCards::Kept, IdentityCards::Spent}) {
     for (int c = 1; c <= kColumnCount; ++c) {
       if (!columnStocked(state, c)) {
         continue;
       }
-      if (auto slots = payment(state, c, sweep, TrPaymentRule::Off)) {
+      if (auto slots = payment(state, look, memory, c, sweep, TrPaymentRule::Off)) {
         return {MoveKind::Purchase, *slots};
       }
     }
@@ -480,65 +502,62 @@ ComputerMove cheapestPurchaseOrPass(GameState& state) {
 }
 
 // Every step, and everything they call from this file, is built into the list itself: most
-// steps end at their first test, and a call of its own, with the registers it saves and its
-// answer passed through memory, cost more than that test.
-[[gnu::flatten]] Choice chooseMove(GameState& state, Random& random) {
+// steps end at their first test, and a call of its own would cost more than that test.
+[[gnu::flatten]] Choice chooseMove(const GameState& state, const HandLook& look, Random& random) {
+  ActionMemory memory;
   // Steps 1 to 13: the exchanges, and the end of the turn after one. Each step is called by its
-  // name, so that the list costs no guess at which step comes next, and each step's answer is
-  // made in its own place and copied only when it is a move: copied into one shared place
-  // before it is tested, the answer is read back before the processor has finished writing it,
-  // and it waits at every step.
-  if (auto move = winningTrade(state)) {
+  // name, and each step's answer is made in its own place and copied only when it is a move.
+  if (auto move = winningTrade(state, look)) {
     return {1, *move};
   }
-  if (auto move = jokerTrade(state)) {
+  if (auto move = jokerTrade(state, look)) {
     return {2, *move};
   }
-  if (auto move = identityBiForTwoCommons(state)) {
+  if (auto move = identityBiForTwoCommons(state, look)) {
     return {3, *move};
   }
-  if (auto move = bonusPairTrade(state)) {
+  if (auto move = bonusPairTrade(state, look, memory)) {
     return {4, *move};
   }
-  if (auto move = bringBonusPartner(state)) {
+  if (auto move = bringBonusPartner(state, look, memory)) {
     return {5, *move};
   }
-  if (auto move = completePairAbove(state)) {
+  if (auto move = completePairAbove(state, look, memory)) {
     return {6, *move};
   }
-  if (auto move = leap(state)) {
+  if (auto move = leap(state, look)) {
     return {7, *move};
   }
-  if (auto move = nextPlayersIdentityBi(state)) {
+  if (auto move = nextPlayersIdentityBi(state, look)) {
     return {8, *move};
   }
-  if (auto move = bonusColumnTrade(state)) {
+  if (auto move = bonusColumnTrade(state, look, memory)) {
     return {9, *move};
   }
-  if (auto move = identityTrForTwoBis(state)) {
+  if (auto move = identityTrForTwoBis(state, look, memory)) {
     return {10, *move};
   }
-  if (auto move = buyIdentityCard(state)) {
+  if (auto move = buyIdentityCard(state, look, memory)) {
     return {11, *move};
   }
-  if (auto move = zoretTrade(state)) {
+  if (auto move = zoretTrade(state, look, memory)) {
     return {12, *move};
   }
   if (auto move = stopAfterExchange(state)) {
     return {13, *move};
   }
-  if (auto move = largeHandTrade(state, random)) {
+  if (auto move = largeHandTrade(state, look, memory, random)) {
     return {14, *move};
   }
-  if (auto move = nextPlayersIdentityTr(state)) {
+  if (auto move = nextPlayersIdentityTr(state, look)) {
     return {15, *move};
   }
   if (!fullHand(state)) {
-    if (auto move = drawTradeOrFlip(state)) {
+    if (auto move = drawTradeOrFlip(state, look, memory)) {
       return {17, *move};
     }
   }
-  return {18, cheapestPurchaseOrPass(state)};
+  return {18, cheapestPurchaseOrPass(state, look, memory)};
 }
 
 }  // namespace zoret::players

@@ -45,60 +45,76 @@ struct ComputerMove {
 ComputerMove tradeMove(SlotPair pair);
 
 // The decision list, one step each, in the order they are tried. Each returns the move it found
-// or nothing; the hand has been analysed first. They read the player's own hand, the layout, the
-// pile counts, the turn flags and the public identities and scores, and nothing else.
+// or nothing, from the game as it stands and the look at the hand; the game is only read. They
+// read the player's own hand, the layout, the pile counts, the turn flags and the public
+// identities and scores, and nothing else. The steps that look for bonus pairs and for a joker
+// note what they found in the action's memory, which later steps read.
 
 // 1. Two VIs that win the deciding zoret.
-std::optional<ComputerMove> winningTrade(GameState& state);
+std::optional<ComputerMove> winningTrade(const GameState& state, const HandLook& look);
 // 2. A ranked identity card traded as a joker with a higher card.
-std::optional<ComputerMove> jokerTrade(GameState& state);
+std::optional<ComputerMove> jokerTrade(const GameState& state, const HandLook& look);
 // 3. Two commons for a BI of the player's own colour.
-std::optional<ComputerMove> identityBiForTwoCommons(GameState& state);
-// 4. A bonus pair, highest rank first.
-std::optional<ComputerMove> bonusPairTrade(GameState& state);
+std::optional<ComputerMove> identityBiForTwoCommons(const GameState& state, const HandLook& look);
+// 4. A bonus pair, highest rank first. Every bonus pair found is noted in the memory, whether it
+// is traded or not.
+std::optional<ComputerMove> bonusPairTrade(const GameState& state, const HandLook& look,
+                                           ActionMemory& memory);
 // 5. A pair whose trade brings the partner of a bonus pair.
-std::optional<ComputerMove> bringBonusPartner(GameState& state);
+std::optional<ComputerMove> bringBonusPartner(const GameState& state, const HandLook& look,
+                                              const ActionMemory& memory);
 // 6. A pair whose trade completes a pair of the rank above.
-std::optional<ComputerMove> completePairAbove(GameState& state);
+std::optional<ComputerMove> completePairAbove(const GameState& state, const HandLook& look,
+                                              const ActionMemory& memory);
 // 7. After an exchange: four to six commons of different colours.
-std::optional<ComputerMove> leap(GameState& state);
+std::optional<ComputerMove> leap(const GameState& state, const HandLook& look);
 // 8. The next player's identity BI, taken before that player can.
-std::optional<ComputerMove> nextPlayersIdentityBi(GameState& state);
+std::optional<ComputerMove> nextPlayersIdentityBi(const GameState& state, const HandLook& look);
 // 9. A pair for a column whose two top cards are a bonus combination.
-std::optional<ComputerMove> bonusColumnTrade(GameState& state);
-// 10. Two BIs for an identity TR, to be a joker for a QA or VI of the other class.
-std::optional<ComputerMove> identityTrForTwoBis(GameState& state);
+std::optional<ComputerMove> bonusColumnTrade(const GameState& state, const HandLook& look,
+                                             const ActionMemory& memory);
+// 10. Two BIs for an identity TR, to be a joker for a QA or VI of the other class; the wish for
+// the joker is noted in the memory for step 11.
+std::optional<ComputerMove> identityTrForTwoBis(const GameState& state, const HandLook& look,
+                                                ActionMemory& memory);
 // 11. A purchase of an identity BI or TR.
-std::optional<ComputerMove> buyIdentityCard(GameState& state);
+std::optional<ComputerMove> buyIdentityCard(const GameState& state, const HandLook& look,
+                                            const ActionMemory& memory);
 // 12. Two VIs for a zoret.
-std::optional<ComputerMove> zoretTrade(GameState& state);
+std::optional<ComputerMove> zoretTrade(const GameState& state, const HandLook& look,
+                                       const ActionMemory& memory);
 // 13. After an exchange the turn ends here.
-std::optional<ComputerMove> stopAfterExchange(GameState& state);
+std::optional<ComputerMove> stopAfterExchange(const GameState& state);
 // 14. With more than nine cards, by a random pick, an ordinary pair.
-std::optional<ComputerMove> largeHandTrade(GameState& state, Random& random);
+std::optional<ComputerMove> largeHandTrade(const GameState& state, const HandLook& look,
+                                           const ActionMemory& memory, Random& random);
 // 15. The next player's identity TR, when the hand has a QA.
-std::optional<ComputerMove> nextPlayersIdentityTr(GameState& state);
+std::optional<ComputerMove> nextPlayersIdentityTr(const GameState& state, const HandLook& look);
 // 16. With 12 cards and a deck that holds cards the player must not draw: on to step 18.
 bool fullHand(const GameState& state);
 // 17. A draw; with an empty deck an ordinary pair, or a flip.
-std::optional<ComputerMove> drawTradeOrFlip(GameState& state);
+std::optional<ComputerMove> drawTradeOrFlip(const GameState& state, const HandLook& look,
+                                            const ActionMemory& memory);
 // 18. The cheapest purchase that can be paid, or a pass.
-ComputerMove cheapestPurchaseOrPass(GameState& state);
+ComputerMove cheapestPurchaseOrPass(const GameState& state, const HandLook& look,
+                                    const ActionMemory& memory);
 
 // The payment for column c's exposed card: whole cards of ranks c down to 1, in hand order
 // within a rank, until the total reaches the price. Nothing when the cards run out or the
-// payment would need more cards than the exchange lists hold.
+// payment would need more cards than the exchange lists hold. With the TR payment rule each
+// card must pass allowTrPayment.
 enum class IdentityCards { Kept, Spent };
 enum class TrPaymentRule { Off, On };
-std::optional<SlotList> payment(GameState& state, int column, IdentityCards identityCards,
+std::optional<SlotList> payment(const GameState& state, const HandLook& look,
+                                const ActionMemory& memory, int column, IdentityCards identityCards,
                                 TrPaymentRule trRule);
 
-// The first move of the list and the number of the step that found it. The hand must have been
-// analysed.
+// The first move of the list for one action, and the number of the step that found it. The
+// action's memory starts empty; the game is only read, and `random` gives step 14's pick.
 struct Choice {
   int step = 0;
   ComputerMove move;
 };
-Choice chooseMove(GameState& state, Random& random);
+Choice chooseMove(const GameState& state, const HandLook& look, Random& random);
 
 }  // namespace zoret::players

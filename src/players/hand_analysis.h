@@ -1,16 +1,63 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "game/card.h"
 #include "game/game_state.h"
 
 namespace zoret::players {
+
+// Slots of a hand as a set: bit k stands for slot k.
+using SlotSet = std::uint64_t;
+static_assert(kHandSlots < 64, "every slot of a hand has its bit in a SlotSet");
+static_assert(kHandSlots <= 255, "every slot of a hand fits in a byte");
+// Ranks as a set: bit r stands for rank r.
+using RankSet = unsigned;
+
+// A computer player's look at its own hand, made afresh at the start of every one of its
+// actions from what every player may know: the current player's own hand, the layout's heights
+// and the public identities. Slot by slot it holds each card's value, colour and class letter,
+// and the same hand as sets of slots; rank by rank, the pair the rank offers for a trade (the
+// first card of the rank with the first later one of the other class), or the one class letter
+// all its cards share. Slots and ranks count from 1.
+struct HandLook {
+  // A look is made afresh at every action, whole: its entries are bytes wherever a byte holds
+  // them, so that there are few to clear.
+  Table<std::uint8_t, kHandSlots> handValue{};
+  Table<char, kHandSlots> handColour{};
+  Table<char, kHandSlots> handClass{};
+  // 1 when rank r has a pair and column r, which it trades for, holds a card (rank 5 trades
+  // for a zoret), else 0; pairedRanks is the same as a set.
+  Table<int, kRankCount> pairFound{};
+  RankSet pairedRanks = 0;
+  // The pair's two slots, first slot first; read only when pairFound[r] is 1.
+  Table<std::array<std::uint8_t, 3>, kRankCount> pairSlot{};
+  // The class letter all the rank's cards share, "" when it has none or both.
+  Table<CardLetter, kRankCount> loneClass{};
+  // 1 when the rank's cards, up to the second card of its pair, hold an identity card.
+  Table<int, kRankCount> ownColourHeld{};
+  // The slots of each rank (entry 0: of no rank), of each colour in the order of colourLetter
+  // (entry 0: of no colour), of each class letter, and of the identity colour.
+  Table<SlotSet, kRankCount> rankSlots{};
+  Table<SlotSet, kColourCount> colourSlots{};
+  std::array<SlotSet, 2> classSlots{};  // "c", then "h"
+  SlotSet identitySlots = 0;
+};
+
+// What one action of a computer player has found so far, made fresh for every action: which
+// columns it found a bonus pair for (columnFlag[c]: among the cards of rank c + 1), whether any
+// bonus pair was found, and whether a QA or VI of the other class wants an identity TR as its
+// joker (which lets the identity TR be bought).
+struct ActionMemory {
+  Table<int, kColumnCount> columnFlag{};
+  int bonusPairFound = 0;
+  int jokerWanted = 0;
+};
 
 // A trade a search proposes: two hand slots, first slot first.
 struct SlotPair {
@@ -19,63 +66,46 @@ struct SlotPair {
   bool operator==(const SlotPair&) const = default;
 };
 
-// A computer player's look at its own hand, made afresh at the start of every one of its
-// actions. It reads only what every player may know: the current player's own hand, the layout,
-// the pile counts, the turn flags and the public identities. It fills handValue, handColour and
-// handClass slot by slot with the slot sets of each rank, colour and class, and then per rank r
-// pairFound (and pairedRanks), pairSlot, loneClass and ownColourHeld: the first rank-r card with
-// the first later one of the other class are the pair. Every card of the hand is a valid card.
-void analyseHand(GameState& state);
+// The look at the current player's hand; the game is only read. Every card of the hand is a
+// valid card.
+HandLook analyseHand(const GameState& state);
+
+// When the pair of rank r holds an identity card, a later card of the same rank and class takes
+// its place, so that the identity card stays in the hand.
+void keepIdentityCardOutOfPair(HandLook& look, int rank);
 
 // The class letter of column c's exposed card, "" when the column is empty.
 CardLetter exposedClass(const GameState& state, int column);
-// When the pair of rank r holds an identity card, a later card of the same rank and class takes
-// its place, so that the identity card stays in the hand.
-void keepIdentityCardOutOfPair(GameState& state, int rank);
 
-// The searches. Each proposes a trade at its first success or finds nothing; slots and ranks are
-// visited in ascending order unless said otherwise. They are defined in decisions.cpp, beside
-// the decision list, which has them built in.
+// The searches. Each proposes a trade at its first success or finds nothing, and changes
+// nothing; slots and ranks are visited in ascending order unless said otherwise. They are
+// defined in decisions.cpp, beside the decision list, which has them built in.
 
 // Column c (1 or 2) exposes a card of player p's identity colour: the first card of rank c in
 // the hand with the first later one of the other class. Identity cards are not avoided.
-std::optional<SlotPair> findPairForColourCard(const GameState& state, int column, int player);
+inline std::optional<SlotPair> findPairForColourCard(const GameState& state, const HandLook& look,
+                                                     int column, int player);
 // Slot i holds a ranked identity card: the first higher card of the other class whose trade as a
 // joker pair brings something worth having.
-std::optional<SlotPair> findJokerPartner(const GameState& state, int slot);
+std::optional<SlotPair> findJokerPartner(const GameState& state, const HandLook& look, int slot);
 // The lowest pair worth trading; any pair at all once the piles are empty or the hand is large.
-std::optional<SlotPair> findOrdinaryPair(const GameState& state);
-// Two of `slots` (rank-r cards in hand order, r 2 to 5) whose colours are a bonus combination:
-// the first card that has a partner among them, with its first partner. On success it notes the
-// find in columnFlag[r - 1] and bonusPairFound.
-std::optional<SlotPair> findBonusPair(GameState& state, int rank, SlotSet slots);
-std::optional<SlotPair> findBonusPair(GameState& state, int rank, std::span<const int> slots);
+std::optional<SlotPair> findOrdinaryPair(const GameState& state, const HandLook& look,
+                                         const ActionMemory& memory);
+// Two of `slots` (rank-r cards, r 2 to 5) whose colours are a bonus combination: the first card
+// that has a partner among them, with its first partner. The caller notes the find in its
+// action's memory.
+std::optional<SlotPair> findBonusPair(const HandLook& look, int rank, SlotSet slots);
 // From the highest rank down: a pair whose trade brings a card that makes a bonus pair with one
 // already held.
-std::optional<SlotPair> findPairCompletingBonus(const GameState& state);
+std::optional<SlotPair> findPairCompletingBonus(const GameState& state, const HandLook& look,
+                                                const ActionMemory& memory);
 // A pair whose column shows two cards in a row that together are a bonus combination.
-std::optional<SlotPair> findPairForBonusColumn(const GameState& state);
-// The same searches for the decision list, as a SlotPair whose second slot is 0 (no slot of a
-// hand) when nothing is found; every pair found has a second slot. Two numbers come back from a
-// call in registers, where a std::optional comes back through memory with its flag stored as a
-// byte, and reading that back stalls the processor at every search.
-constexpr SlotPair kNoPair{};
-constexpr bool found(SlotPair pair) {
-  return pair.second != 0;
-}
-inline std::optional<SlotPair> asFind(SlotPair pair) {
-  return found(pair) ? std::optional<SlotPair>(pair) : std::nullopt;
-}
-inline SlotPair pairForColourCard(const GameState& state, int column, int player);
-SlotPair jokerPartner(const GameState& state, int slot);
-SlotPair ordinaryPair(const GameState& state);
-SlotPair bonusPair(GameState& state, int rank, SlotSet slots);
-SlotPair pairCompletingBonus(const GameState& state);
-SlotPair pairForBonusColumn(const GameState& state);
+std::optional<SlotPair> findPairForBonusColumn(const GameState& state, const HandLook& look);
 
 // Whether slot k may go into the payment for an identity TR: only when a QA or VI of the other
-// class wants the TR as its joker, and with at most two commons (counted in commonsTaken).
-bool allowTrPayment(GameState& state, int slot);
+// class wants the TR as its joker, and with at most two commons, counted in `commonsTaken`,
+// which the payment sets to 0 as it begins.
+bool allowTrPayment(const HandLook& look, const ActionMemory& memory, int slot, int& commonsTaken);
 
 // Small readings shared with the decisions.
 
@@ -84,17 +114,17 @@ inline int cardsHeld(const GameState& state) {
   return std::clamp(state.handCount[state.currentPlayer], 0, kHandSlots);
 }
 // Player p's identity colour letter, '\0' before the deal. The deal gives each player the
-// colour's number with its letter; the number is read, so that a copy of the game for the
-// decisions needs no text for it.
+// colour's number with its letter, and the number is read.
 inline char identityColour(const GameState& state, int player) {
   const int number = state.playerColourNumber[player];
   return number >= 1 && number <= kColourCount ? state.colourLetter[number] : '\0';
 }
+constexpr SlotSet slotBit(int slot) {
+  return SlotSet{1} << slot;
+}
 // Whether slot k holds a card of the current player's identity colour.
-inline bool isIdentityCard(const GameState& state, int slot) {
-  const char identity = identityColour(state, state.currentPlayer);
-  return slot >= 1 && slot <= cardsHeld(state) && identity != '\0' &&
-         state.handColour[slot] == identity;
+inline bool isIdentityCard(const HandLook& look, int slot) {
+  return slot >= 1 && slot <= kHandSlots && (look.identitySlots & slotBit(slot)) != 0;
 }
 // Whether layout column c (1 to 4) holds a card.
 inline bool columnStocked(const GameState& state, int column) {
@@ -104,7 +134,7 @@ inline bool columnStocked(const GameState& state, int column) {
 // class the hand already holds there, and so complete no pair. An empty column shows no class,
 // and matches when the hand holds no lone class above it; every caller has already ruled out an
 // empty column where it matters.
-inline bool exposedMatchesLone(const GameState& state, int column) {
+inline bool exposedMatchesLone(const GameState& state, const HandLook& look, int column) {
   if (column < 1 || column > kColumnCount) {
     return false;
   }
@@ -114,11 +144,9 @@ inline bool exposedMatchesLone(const GameState& state, int column) {
   const bool shows = height > 0 && !exposed.empty();
   const char shown = exposed.empty() ? '\0' : exposed.back();
   const CardLetter exposedLetter(std::string_view(&shown, shows ? 1 : 0));
-  return state.loneClass[column + 1] == exposedLetter;
+  return look.loneClass[column + 1] == exposedLetter;
 }
 
-// Ranks as a set: bit r stands for rank r.
-using RankSet = unsigned;
 constexpr RankSet rankBit(int rank) {
   return RankSet{1} << rank;
 }
@@ -135,9 +163,6 @@ inline int highestRank(RankSet ranks) {
 
 // Slot sets of the analysed hand.
 
-constexpr SlotSet slotBit(int slot) {
-  return SlotSet{1} << slot;
-}
 // The lowest slot of a set that is not empty.
 inline int firstSlot(SlotSet slots) {
   return std::countr_zero(slots);
@@ -161,31 +186,32 @@ constexpr SlotSet slotsAfter(SlotSet slots, int slot) {
 constexpr int classIndex(char cls) {
   return cls == 'h' ? 1 : 0;
 }
-inline SlotSet slotsOfClass(const GameState& state, char cls) {
-  return state.classSlots[static_cast<std::size_t>(classIndex(cls))];
+inline SlotSet slotsOfClass(const HandLook& look, char cls) {
+  return look.classSlots[static_cast<std::size_t>(classIndex(cls))];
 }
-inline SlotSet slotsOfOtherClass(const GameState& state, char cls) {
-  return state.classSlots[static_cast<std::size_t>(1 - classIndex(cls))];
+inline SlotSet slotsOfOtherClass(const HandLook& look, char cls) {
+  return look.classSlots[static_cast<std::size_t>(1 - classIndex(cls))];
 }
 
 // Defined here, for the four steps that call it: most calls end at the colour of the exposed
-// card, and the call itself would cost more than that.
-inline SlotPair pairForColourCard(const GameState& state, int column, int player) {
+// card.
+inline std::optional<SlotPair> findPairForColourCard(const GameState& state, const HandLook& look,
+                                                     int column, int player) {
   if (!columnStocked(state, column)) {
-    return kNoPair;
+    return std::nullopt;
   }
   const CardCode& exposed = state.layout[column][state.layoutHeight[column]];
   if ((exposed.empty() ? '\0' : exposed[0]) != identityColour(state, player)) {
-    return kNoPair;
+    return std::nullopt;
   }
-  const SlotSet slots = state.rankSlots[column];
+  const SlotSet slots = look.rankSlots[column];
   if (slots == 0) {
-    return kNoPair;
+    return std::nullopt;
   }
   const int first = firstSlot(slots);
-  const SlotSet otherClass = slots & slotsOfOtherClass(state, state.handClass[first]);
+  const SlotSet otherClass = slots & slotsOfOtherClass(look, look.handClass[first]);
   if (otherClass == 0) {
-    return kNoPair;
+    return std::nullopt;
   }
   return SlotPair{first, firstSlot(otherClass)};
 }
@@ -205,24 +231,6 @@ constexpr int colourNumber(char colour) {
       return 5;
     case 'Y':
       return 6;
-    default:
-      return 0;
-  }
-}
-
-// The rank of a card's value: 1 (CO, 1) to 5 (VI, 36), 0 for any other value.
-constexpr int rankOfValue(int value) {
-  switch (value) {
-    case 1:
-      return 1;
-    case 3:
-      return 2;
-    case 7:
-      return 3;
-    case 16:
-      return 4;
-    case 36:
-      return 5;
     default:
       return 0;
   }

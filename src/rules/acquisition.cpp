@@ -20,29 +20,9 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kZoretLevel = 36;
-constexpr int kEmptySlotAttribute = 2;
 constexpr int kOrderNumberAttribute = 1;
 // The order prompt names at most this many positions, "0" naming the last.
 constexpr int kOrderPositions = 10;
-
-bool isLayoutPosition(int column, int row) {
-  return column >= 1 && column <= kColumnCount && row >= 1 && row <= 6;
-}
-
-// The exposed card of `column` leaves: its place becomes an empty (black) slot.
-void eraseExposedCard(Game& game, int column) {
-  const GameState& state = game.state;
-  const int row = state.layoutHeight[static_cast<std::size_t>(column)];
-  // A game played without drawing sets no drawing values: only the drawing reads them.
-  if (!game.drawing() || !isLayoutPosition(column, row)) {
-    return;
-  }
-  game.draw.drawX = state.slotX[column][row];
-  game.draw.drawY = state.slotY[column][row];
-  game.draw.drawColor = kEmptySlotAttribute;
-  display::drawLargeDisc(game);
-}
 
 // The kept cards close up into slots 1 to `kept` in their old order; the rest are emptied.
 void closeGaps(GameState& state, int p, int kept) {
@@ -69,14 +49,7 @@ void showCardTaken(Game& game, const CardCode& card) {
   }
   game.text().moveCursor(20, 13);
   game.text().printTexts({state.pickUpPhrase, " the"});
-  // A game played without drawing sets no drawing values: only the drawing reads them.
-  if (game.drawing()) {
-    game.draw.drawX = 228;
-    game.draw.drawY = 149;
-    game.draw.drawCardCode = cardKind(card);
-    game.draw.drawCardValue = cardValue(card);
-    display::drawSmallCard(game);
-  }
+  display::drawSmallCardOfKind(game, cardKind(card), 228, 149);
   game.console.pauseSeconds(2);
   if (!state.humanPlays()) {
     // The human looks at a computer player's new card before the game goes on.
@@ -96,7 +69,7 @@ void discardCommons(Game& game) {
       state.discards[++state.discardCount] = state.offeredCard[j];
     }
   }
-  if (any && game.drawing()) {
+  if (any) {
     display::refreshPiles(game);
   }
 }
@@ -152,9 +125,7 @@ void chooseOrderByHand(Game& game) {
 
 void returnOrderedGroup(Game& game) {
   GameState& state = game.state;
-  if (game.drawing()) {
-    display::clearPlayPane(game);
-  }
+  display::clearPlayPane(game);
   // The count starts afresh for every group.
   state.returnCount = 0;
   if (state.humanPlays()) {
@@ -199,7 +170,7 @@ void acquireCard(Game& game) {
     }
   }
   if (!zoret) {
-    eraseExposedCard(game, c);
+    display::eraseExposedCard(game, c);
   }
   const int kept = std::max(state.handCount[p] - n, 0);
   closeGaps(state, p, kept);
@@ -231,9 +202,7 @@ void acquireCard(Game& game) {
 
   if (state.humanPlays()) {
     state.shownHandPlayer = kHuman;
-    if (game.drawing()) {
-      display::redrawHandPane(game);
-    }
+    display::redrawHandPane(game);
   }
   discardCommons(game);
   const bool anyRanked =
@@ -250,10 +219,8 @@ void acquireCard(Game& game) {
     returnOrderedGroup(game);
   }
   returnSingleCards(game);
-  if (game.drawing()) {
-    display::refreshPiles(game);
-    display::clearPlayPane(game);
-  }
+  display::refreshPiles(game);
+  display::clearPlayPane(game);
 }
 
 int orderedGroupValue(const GameState& state) {
@@ -281,44 +248,20 @@ void checkColumnStocked(Game& game) {
   acquireCard(game);
 }
 
+// Column c holds the cards of rank c + 1. A trade takes a card of the rank above the cards it
+// gives, so from the column numbered as their rank; two VIs win a zoret.
 void columnForTradeValue(GameState& state, int value) {
-  switch (value) {
-    case 1:
-      state.targetColumn = 1;
-      break;
-    case 3:
-      state.targetColumn = 2;
-      break;
-    case 7:
-      state.targetColumn = 3;
-      break;
-    case 16:
-      state.targetColumn = 4;
-      break;
-    case 36:
-      state.targetColumn = 0;
-      break;
-    default:
-      break;
+  const int rank = rankOfValue(value);
+  if (rank != 0) {
+    state.targetColumn = rank == kRankCount ? 0 : rank;
   }
 }
 
+// Ranked cards go back under the column of their own rank.
 void columnForValue(GameState& state, int value) {
-  switch (value) {
-    case 3:
-      state.targetColumn = 1;
-      break;
-    case 7:
-      state.targetColumn = 2;
-      break;
-    case 16:
-      state.targetColumn = 3;
-      break;
-    case 36:
-      state.targetColumn = 4;
-      break;
-    default:
-      break;
+  const int rank = rankOfValue(value);
+  if (rank >= 2) {
+    state.targetColumn = rank - 1;
   }
 }
 
@@ -342,9 +285,7 @@ void putBackUnderColumn(Game& game) {
     state.layout[c][k + 1 - m] = state.offeredCard[position];
   }
   height += k;
-  if (game.drawing()) {
-    display::drawLayoutColumn(game, c);
-  }
+  display::drawLayoutColumn(game, c);
 }
 
 void chooseOrderAtRandom(Game& game) {

@@ -7,9 +7,12 @@ struct GameState;
 
 namespace zoret::rules {
 
+// The level of an exchange that wins a zoret: a trade of two VIs, or a purchase worth 80.
+inline constexpr int kZoretLevel = 36;
+
 // Every trade, purchase and leap ends here, once its own tests have passed. The exchange in
 // progress names the cards (offeredSlot, offeredCard, offeredValue for 1 to selectedCount), the
-// kind of exchange, its level (36 wins a zoret) and the column to take from.
+// kind of exchange, its level (kZoretLevel wins a zoret) and the column to take from.
 //
 // The offered slots are given up and the kept cards close up in their old order; the exposed card
 // of targetColumn goes into the next slot and is shown (or the zoret is announced); on the

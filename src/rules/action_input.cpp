@@ -62,6 +62,27 @@ int roundedSlotNumber(const GameState& state, float number) {
   return static_cast<int>(whole);
 }
 
+std::optional<float> askCardCount(Game& game, std::string_view heading, CountHeading shown,
+                                  bool (*accepted)(const GameState& state, float count)) {
+  platform::TextScreen& text = game.text();
+  for (bool first = true;; first = false) {
+    if (first || shown == CountHeading::EachAsking) {
+      text.moveCursor(12, 21);
+      text.printText(heading, platform::LineBreak::Yes);
+    }
+    text.moveCursor(14, 13);
+    const float count =
+        game.console.inputNumber("With how many cards", platform::Question::CardCount);
+    if (count == 0) {
+      display::clearPlayBody(game);
+      return std::nullopt;
+    }
+    if (accepted(game.state, count)) {
+      return count;
+    }
+  }
+}
+
 Step cancelAction(Game& game) {
   if (game.state.exchangedThisTurn == 1) {
     return Step::FinishExchange;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "game/card.h"
 #include "game/game_state.h"
 #include "rules/step.h"
@@ -40,6 +43,19 @@ inline CardCode slotCard(const GameState& state, float number) {
   const int slot = slotNumber(state, number);
   return slot == 0 ? CardCode{} : state.hand[state.currentPlayer][slot];
 }
+
+// Whether the heading of a purchase or a leap is shown once, or again each time the count is
+// asked.
+enum class CountHeading { Once, EachAsking };
+
+// The number of cards of a purchase or a leap, asked until `accepted` takes it: `heading`
+// ("Buying", "Leaping") with a line break at row 12, column 21, then "With how many cards" at
+// row 14, column 13, read with inputNumber. The count that is taken is returned; a count of
+// exactly 0 wipes the PLAY body and returns nothing.
+// Deliberate: a count that is asked again is asked over itself, with no message; the old answer
+// stands beside the question until the new one is typed over it.
+std::optional<float> askCardCount(Game& game, std::string_view heading, CountHeading shown,
+                                  bool (*accepted)(const GameState& state, float count));
 
 // An entry of exactly 0 for a card number cancels the action: "Going on?" when an exchange has
 // already been made this turn, otherwise the banner and the prompt again with nothing changed.

@@ -15,8 +15,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kEmptySlotAttribute = 2;
-
 // Takes the exposed card of column c into the hand, from the highest column down.
 void takeFromColumn(Game& game, int c) {
   GameState& state = game.state;
@@ -30,12 +28,7 @@ void takeFromColumn(Game& game, int c) {
   state.hand[p][++state.handCount[p]] = card;
   state.layout[c][height].clear();
   state.bonusPicked[static_cast<std::size_t>(c)] = cardKind(card);
-  if (height <= 6) {
-    game.draw.drawX = state.slotX[c][height];
-    game.draw.drawY = state.slotY[c][height];
-    game.draw.drawColor = kEmptySlotAttribute;
-    display::drawLargeDisc(game);
-  }
+  display::eraseExposedCard(game, c);
   game.console.pauseSeconds(1);
   --height;
 }
@@ -89,13 +82,8 @@ void checkBonusCombination(GameState& state) {
   }
   const CardLetter& first = state.offeredColour[1];
   const CardLetter& second = state.offeredColour[2];
-  for (int i = 1; i <= 5; i += 2) {
-    const CardLetter a(std::string_view(&state.colourLetter[static_cast<std::size_t>(i)], 1));
-    const CardLetter b(std::string_view(&state.colourLetter[static_cast<std::size_t>(i + 1)], 1));
-    if ((first == a && second == b) || (first == b && second == a)) {
-      state.bonusDue = 1;
-      return;
-    }
+  if (!first.empty() && !second.empty() && formBonusCombination(first[0], second[0])) {
+    state.bonusDue = 1;
   }
 }
 

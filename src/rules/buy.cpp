@@ -16,7 +16,6 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kZoretLevel = 36;
 constexpr int kZoretPrice = 80;
 
 // The number of cards a typed count asks for (3.5 asks for three), 0 for none at all.
@@ -79,7 +78,7 @@ std::optional<Step> buyOfferedCards(Game& game) {
       return std::nullopt;
     }
   }
-  if (state.moveFound != 0) {
+  if (state.moveFound) {
     showComputerPurchase(game);
   }
   if (state.exchangeLevelValue == kZoretLevel) {
@@ -120,26 +119,18 @@ void readPurchaseCard(Game& game, int i) {
 Step buy(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
-  text.moveCursor(12, 21);
-  text.printText("Buying", LineBreak::Yes);
-  // Deliberate: a count that is asked again is asked over itself, with no message; the old
-  // answer stands beside the question until the new one is typed over it.
-  while (true) {
-    text.moveCursor(14, 13);
-    const float count =
-        game.console.inputNumber("With how many cards", platform::Question::CardCount);
-    if (count == 0) {
-      display::clearPlayBody(game);
-      return Step::FinishExchange;
-    }
-    state.cardCount = cardsAskedFor(count);
-    // Mended: more cards than the exchange lists hold, or than the hand holds, can never make a
-    // purchase; such a count is asked again like one below 3.
-    if (count >= 3 && state.cardCount <= kExchangeEntries &&
-        state.cardCount <= state.handCount[state.currentPlayer]) {
-      break;
-    }
+  const std::optional<float> count =
+      askCardCount(game, "Buying", CountHeading::Once, [](const GameState& asked, float typed) {
+        // Mended: more cards than the exchange lists hold, or than the hand holds, can never
+        // make a purchase; such a count is asked again like one below 3.
+        const int cards = cardsAskedFor(typed);
+        return typed >= 3 && cards <= kExchangeEntries &&
+               cards <= asked.handCount[asked.currentPlayer];
+      });
+  if (!count) {
+    return Step::FinishExchange;
   }
+  state.cardCount = cardsAskedFor(*count);
   while (true) {
     text.moveCursor(16, 13);
     text.printText("Indicate card numbers:", LineBreak::Yes);
@@ -174,8 +165,10 @@ Step buy(Game& game) {
 }
 
 Step computerBuy(Game& game) {
-  // A computer player offers only purchases it may make; should one ever be refused, its
-  // exchange simply ends with nothing changed, since it has no one to ask again.
+  // A computer player offers only purchases it may make. A refusal would be a fault in the game,
+  // and refuse stops the program on it: the program ends with status 1 and one line naming the
+  // player and the refusal. Only a total below 3, which the human's own questions refuse before
+  // this point, ends the exchange here with nothing changed.
   return buyOfferedCards(game).value_or(Step::FinishExchange);
 }
 

@@ -40,13 +40,9 @@ Step takeDeckTopCard(Game& game) {
   }
   if (state.humanPlays()) {
     state.shownHandPlayer = kHuman;
-    if (game.drawing()) {
-      display::redrawHandPane(game);
-    }
+    display::redrawHandPane(game);
   }
-  if (game.drawing()) {
-    display::refreshPiles(game);
-  }
+  display::refreshPiles(game);
   game.console.pauseSeconds(2);
   return Step::EndTurn;
 }
@@ -147,10 +143,7 @@ void popDeck(Game& game) {
     return;
   }
   --state.deckCount;
-  // A card is drawn at nearly every turn; a game played without drawing skips the pile's call.
-  if (game.drawing()) {
-    display::drawDeckPile(game);
-  }
+  display::drawDeckPile(game);
 }
 
 }  // namespace zoret::rules

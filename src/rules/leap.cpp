@@ -16,38 +16,12 @@ namespace {
 
 using platform::LineBreak;
 
-// The human's own questions: "Leaping" and the count, asked until it is 4 to 6 or 0.
-// Deliberate: the count is asked again over itself, with no message; the old answer stands
-// beside the question until the new one is typed over it.
-std::optional<Step> askCount(Game& game) {
-  GameState& state = game.state;
-  platform::TextScreen& text = game.text();
-  while (true) {
-    text.moveCursor(12, 21);
-    text.printText("Leaping", LineBreak::Yes);
-    text.newLine();
-    state.exchangeKind = "l";
-    text.moveCursor(14, 13);
-    const float count =
-        game.console.inputNumber("With how many cards", platform::Question::CardCount);
-    if (count == 0) {
-      display::clearPlayBody(game);
-      return Step::FinishExchange;
-    }
-    if (count >= 4 && count <= 6) {
-      // 4.5 asks for four cards.
-      state.cardCount = static_cast<int>(count);
-      return std::nullopt;
-    }
-  }
-}
-
 // The commons named one by one, each looked at as it comes: the step that follows, or nothing
 // when one was refused and the card numbers are to be given again.
 std::optional<Step> leapOfferedCards(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
-  const bool human = state.moveFound == 0;
+  const bool human = !state.moveFound;
   state.exchangeKind = "l";
   state.selectedCount = 0;
   text.moveCursor(human ? 18 : 13, 1);
@@ -94,10 +68,18 @@ std::optional<Step> leapOfferedCards(Game& game) {
 }  // namespace
 
 Step leap(Game& game) {
+  GameState& state = game.state;
   platform::TextScreen& text = game.text();
-  if (const auto cancelled = askCount(game)) {
-    return *cancelled;
+  state.exchangeKind = "l";
+  // "Leaping" and the count again until it is 4 to 6, or 0.
+  const std::optional<float> count =
+      askCardCount(game, "Leaping", CountHeading::EachAsking,
+                   [](const GameState&, float typed) { return typed >= 4 && typed <= 6; });
+  if (!count) {
+    return Step::FinishExchange;
   }
+  // 4.5 asks for four cards.
+  state.cardCount = static_cast<int>(*count);
   while (true) {
     text.newLine();
     text.moveCursor(16, 13);
@@ -110,8 +92,9 @@ Step leap(Game& game) {
 }
 
 Step computerLeap(Game& game) {
-  // A computer player leaps only with commons it may give; should a leap ever be refused, its
-  // exchange simply ends with nothing changed, since it has no one to ask again.
+  // A computer player leaps only with commons it may give. A refusal would be a fault in the
+  // game, and refuse stops the program on it: the program ends with status 1 and one line naming
+  // the player and the refusal. So the leap always comes back with the step that follows.
   return leapOfferedCards(game).value_or(Step::FinishExchange);
 }
 

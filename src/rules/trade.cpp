@@ -15,17 +15,11 @@ namespace {
 
 using platform::LineBreak;
 
-constexpr int kZoretLevel = 36;
-
 // A computer player's trade is shown with the two cards it gives.
 void showComputerTrade(Game& game) {
   const GameState& state = game.state;
   game.text().moveCursor(12, 15);
   game.text().printText("Trading", LineBreak::Yes);
-  // Most trades are a computer player's; a game played without drawing skips the pictures.
-  if (!game.drawing()) {
-    return;
-  }
   for (int i = 1; i <= 2; ++i) {
     display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86);
   }
@@ -67,7 +61,7 @@ std::optional<Step> tradeOfferedCards(Game& game) {
       state.exchangeLevelValue = state.offeredValue[i];
     }
   }
-  if (state.moveFound == 1) {
+  if (state.moveFound) {
     showComputerTrade(game);
   }
   // Naming the same slot twice always fails here.
@@ -121,8 +115,9 @@ Step trade(Game& game) {
 }
 
 Step computerTrade(Game& game) {
-  // A computer player names only cards it may trade; should one ever be refused, its exchange
-  // simply ends with nothing changed, since it has no one to ask again.
+  // A computer player names only cards it may trade. A refusal would be a fault in the game, and
+  // refuse stops the program on it: the program ends with status 1 and one line naming the
+  // player and the refusal. So the trade always comes back with the step that follows.
   return tradeOfferedCards(game).value_or(Step::FinishExchange);
 }
 

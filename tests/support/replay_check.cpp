@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "platform/hosts/frame_recorder.h"
+#include "platform/hosts/recording_host.h"
 #include "platform/hosts/replay_host.h"
 #include "support/program_script.h"
 
@@ -61,10 +63,15 @@ std::uint64_t screenHash(const platform::Framebuffer& screen, std::uint64_t star
   return hash;
 }
 
-ReplayOutcome replaySession(const platform::Recording& recording) {
+ReplayOutcome replaySession(const platform::Recording& recording, std::ostream* recordTo) {
   TestGame test;
   platform::ReplayHost replay(test.host, recording, platform::ReplayPace::Instant);
-  platform::Console console(test.screen, replay);
+  std::optional<platform::RecordingHost> record;
+  platform::Host* host = &replay;
+  if (recordTo != nullptr) {
+    host = &record.emplace(replay, *recordTo);
+  }
+  platform::Console console(test.screen, *host);
   Game game(console);
   ReplayOutcome outcome;
   std::uint64_t running = 0xcbf29ce484222325ULL;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct ReplayOutcome {
   std::string endDump;
 };
 
-// Plays the recording headless, as zoret --headless --replay does.
-ReplayOutcome replaySession(const platform::Recording& recording);
+// Plays the recording headless, as zoret --headless --replay does; with `recordTo`, as
+// zoret --headless --replay --record does, recording the session once more into it.
+ReplayOutcome replaySession(const platform::Recording& recording, std::ostream* recordTo = nullptr);
 
 // The scores, hands, piles and layout, one item a line, with the run's exit status first.
 std::string dumpGameEnd(const GameState& state, int exitStatus);

@@ -77,25 +77,18 @@ bool HeadlessHost::waitForKey(WaitKind kind, std::optional<std::chrono::millisec
   throw ProgramEnd{kExitScriptUsedUp};
 }
 
-void HeadlessHost::pause(std::chrono::milliseconds length) {
-  // Most pauses have nothing watching the waits and no key typed ahead: they are virtual time
-  // passing, and nothing more.
+// Most pauses have nothing watching the waits and no key typed ahead: they are virtual time
+// passing, and nothing more. The others take the full way, so that the observer sees the wait and
+// a key typed ahead ends it.
+bool HeadlessHost::fastPause(std::chrono::milliseconds length) {
   if (observer_ || !keys_.empty()) {
-    pauseWithKeysOrObserver(length);
-    return;
+    return false;
   }
   question_ = Question::None;
   if (length.count() > 0) {
     elapsed_ += length;
   }
-}
-
-// Kept out of line, so that the common pause above needs no stack frame.
-[[gnu::noinline]] void HeadlessHost::pauseWithKeysOrObserver(std::chrono::milliseconds length) {
-  beginWait(WaitKind::Pause, Question::None);
-  if (length.count() > 0 && !keyWaiting()) {
-    elapsed_ += length;
-  }
+  return true;
 }
 
 double HeadlessHost::secondsSinceMidnight() {

@@ -43,14 +43,14 @@ class HeadlessHost final : public Host {
   bool keyWaiting() override;
   void beginWait(WaitKind kind, Question question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
-  void pause(std::chrono::milliseconds length) override;
+  bool fastPause(std::chrono::milliseconds length) override;
+  // The virtual time, from the start of the run.
+  SteadyTime now() override { return SteadyTime{} + elapsed_; }
   double secondsSinceMidnight() override;
 
  private:
   // Hands the keys at the front of the queue to the window's overlay until one is for the game.
   void takeWindowKeys();
-  // A pause begun as a wait, for the observer, that a key typed ahead ends at once.
-  void pauseWithKeysOrObserver(std::chrono::milliseconds length);
 
   KeyQueue keys_;
   Overlay overlay_;

@@ -41,6 +41,9 @@ struct ProgramEnd {
   int exitStatus = 0;
 };
 
+// A reading of a steady clock: it only goes forward, counted from no particular moment.
+using SteadyTime = std::chrono::steady_clock::time_point;
+
 // The machine as the game sees it: a queue of keys and a clock. The SDL window and the headless
 // runner implement it; the game never talks to anything else outside itself.
 class Host {
@@ -59,21 +62,37 @@ class Host {
   // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
   // and the timeout only paces something like a blinking marker.
   virtual bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) = 0;
+
   // One of the game's pauses, `length` long (none at all for 0 or less): a key that is waiting,
   // or that comes meanwhile, ends it early and is left for the game. It is a Pause wait begun
-  // and waited out; a host may take a shorter way to the same effect.
-  virtual void pause(std::chrono::milliseconds length) {
-    beginWait(WaitKind::Pause, Question::None);
-    if (length.count() <= 0 || keyWaiting()) {
-      return;
+  // and waited out, the same way on every host; only the fast path is the host's own. The game
+  // pauses more than a thousand times a game, so the common case costs one call.
+  void pause(std::chrono::milliseconds length) {
+    if (!fastPause(length)) {
+      waitOutPause(length);
     }
-    waitForKey(WaitKind::Pause, length);
   }
+  // The fast path of a pause: a host that can give the whole effect of the pause without the
+  // wait (nothing watches its waits and no key is typed ahead, say) does so and returns true;
+  // false lets the pause take its full way through beginWait, keyWaiting and waitForKey. A host
+  // that stands in front of another passes the call on, unless it changes what a pause does.
+  virtual bool fastPause(std::chrono::milliseconds length) {
+    (void)length;
+    return false;
+  }
+
+  // The host's steady clock: real time in a window, the virtual time of the waits without one.
+  // Whatever paces keys or waits in time (the autoplayer, a replay at the game's pace) reads it.
+  virtual SteadyTime now() = 0;
   // Seconds since midnight, for seeding the random numbers from the clock.
   virtual double secondsSinceMidnight() = 0;
   // Where a window finds the colour letters it shows over the cards when asked to; a host
   // without a picture has no use for them.
   virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
+
+ private:
+  // The full way of a pause, out of line so that each of the game's pauses stays one call.
+  void waitOutPause(std::chrono::milliseconds length);
 };
 
 }  // namespace zoret::platform

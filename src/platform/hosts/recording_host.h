@@ -24,6 +24,9 @@ class RecordingHost : public Host {
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
     return inner_.waitForKey(kind, timeout);
   }
+  // A pause takes no key, so it is the other host's own, fast path and all.
+  bool fastPause(std::chrono::milliseconds length) override { return inner_.fastPause(length); }
+  SteadyTime now() override { return inner_.now(); }
   double secondsSinceMidnight() override;
   void setColourLabelSource(ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));

@@ -48,10 +48,10 @@ std::optional<Key> ReplayHost::takeKey() {
   }
   if (pace_ == ReplayPace::Game) {
     dropInnerKeys();
-    if (Clock::now() < keyDue_) {
+    if (inner_.now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = Clock::now() + kTypingBeat;
+    keyDue_ = inner_.now() + kTypingBeat;
   }
   Key key = keys_.front();
   keys_.pop();
@@ -75,13 +75,13 @@ bool ReplayHost::keyWaiting() {
 void ReplayHost::beginWait(WaitKind kind, Question question) {
   inner_.beginWait(kind, question);
   if (playing() && pace_ == ReplayPace::Game && kind != WaitKind::Pause) {
-    keyDue_ = Clock::now() + beatBefore(kind);
+    keyDue_ = inner_.now() + beatBefore(kind);
   }
 }
 
-void ReplayHost::sleepUntil(WaitKind kind, Clock::time_point until) {
+void ReplayHost::sleepUntil(WaitKind kind, SteadyTime until) {
   while (true) {
-    const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
+    const auto left = std::chrono::ceil<milliseconds>(until - inner_.now());
     if (left <= milliseconds{0}) {
       return;
     }
@@ -97,7 +97,7 @@ bool ReplayHost::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
   if (pace_ == ReplayPace::Instant) {
     return true;
   }
-  const Clock::time_point now = Clock::now();
+  const SteadyTime now = inner_.now();
   if (kind == WaitKind::Pause) {
     sleepUntil(kind, now + timeout.value_or(milliseconds{0}));
     return false;
@@ -108,6 +108,13 @@ bool ReplayHost::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
   }
   sleepUntil(kind, keyDue_);
   return true;
+}
+
+// While the recording plays, its keys change what a pause does: played at once they are all
+// waiting and end it, and at the game's pace none is waiting, so that it runs its full length.
+// Once it has played out, a pause is the other host's own.
+bool ReplayHost::fastPause(milliseconds length) {
+  return !playing() && inner_.fastPause(length);
 }
 
 double ReplayHost::secondsSinceMidnight() {

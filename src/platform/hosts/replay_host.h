@@ -38,18 +38,18 @@ class ReplayHost : public Host {
   bool keyWaiting() override;
   void beginWait(WaitKind kind, Question question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  bool fastPause(std::chrono::milliseconds length) override;
+  SteadyTime now() override { return inner_.now(); }
   double secondsSinceMidnight() override;
   void setColourLabelSource(ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   bool playing() const { return !keys_.empty(); }
   void dropInnerKeys();
   // Waits on the other host until `until`, dropping its keys.
-  void sleepUntil(WaitKind kind, Clock::time_point until);
+  void sleepUntil(WaitKind kind, SteadyTime until);
 
   Host& inner_;
   KeyQueue keys_;
@@ -57,7 +57,7 @@ class ReplayHost : public Host {
   ReplayPace pace_;
   ClockAfterReplay clockAfter_;
   // At the game's pace: when the next recorded key is typed.
-  Clock::time_point keyDue_{};
+  SteadyTime keyDue_{};
 };
 
 }  // namespace zoret::platform

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 
-#include "platform/hosts/local_clock.h"
+#include "platform/hosts/window_core.h"
 #include "platform/hosts/window_host.h"
 #include "platform/screen/overlay.h"
 #include "platform/screen/rgb_image.h"
@@ -18,10 +18,6 @@
 namespace zoret::platform {
 
 namespace {
-
-// Keys typed ahead are kept up to this many, so a key held down while the game is busy cannot
-// pile up without end.
-constexpr std::size_t kMostKeysWaiting = 64;
 
 // Opens the video subsystem for the host's lifetime and closes SDL with it.
 struct VideoSession {
@@ -85,55 +81,36 @@ bool drawsWithoutGraphicsCard(SDL_Renderer* renderer) {
   return false;
 }
 
-class SdlHost : public Host {
+// The window's side of the game's host: SDL's events become keys for the core, and the core's
+// pictures go to the window. Break and the window's close end the program; F11 (and Alt+Enter)
+// toggles full screen.
+class SdlWindow final : public WindowBackend {
  public:
-  SdlHost(const Framebuffer& screen, const WindowSettings& settings)
-      : screen_(screen), settings_(settings), overlay_(settings.help, settings.colourLetters) {}
+  explicit SdlWindow(const WindowSettings& settings) : settings_(settings) {}
 
   bool open(std::string& error);
 
-  std::optional<Key> takeKey() override;
-  bool keyWaiting() override;
-  // Frames of the waits are recorded only by the headless runner; the window shows the screen
-  // as it is.
-  void beginWait(WaitKind, Question) override {}
-  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
-  double secondsSinceMidnight() override;
-  void setColourLabelSource(ColourLabelSource source) override {
-    labelSource_ = std::move(source);
-    framePending_ = true;
-  }
+  void takeEvents(WindowCore& core) override;
+  void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
+  void show(const RgbImage& picture, const Overlay&) override { presenter_->present(picture); }
 
  private:
   bool openWindow(std::string& error);
   void setIcon();
-  void handle(const SDL_Event& event);
-  void pumpEvents();
-  void queueKey(Key key);
+  void handle(const SDL_Event& event, WindowCore& core);
   void toggleFullscreen();
-  void presentIfDue();
-  // Waits for an event until `deadline` (SDL ticks), or without end; handles it if one came.
-  void waitForEvent(std::optional<std::uint64_t> deadline);
 
   // Declared first so that SDL is closed after the window and its textures are gone.
   VideoSession session_;
-  const Framebuffer& screen_;
   WindowSettings settings_;
-  Overlay overlay_;
-  ColourLabelSource labelSource_;
-  RgbImage picture_;
-  std::uint64_t presentedOverlay_ = 0;
   // The window's place and size before it went to full screen, to go back to.
   SDL_Rect windowed_{};
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<sdl::Presenter> presenter_;
-  std::deque<Key> keys_;
-  std::uint64_t presentedGeneration_ = 0;
-  bool framePending_ = true;
 };
 
-bool SdlHost::open(std::string& error) {
+bool SdlWindow::open(std::string& error) {
   // A card game that waits for the player should not keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // With no display named at all, SDL is not even started: its display libraries would only
@@ -195,11 +172,10 @@ bool SdlHost::open(std::string& error) {
     presenter_ = std::move(screen);
   }
   SDL_StartTextInput();
-  presentIfDue();
   return true;
 }
 
-bool SdlHost::openWindow(std::string& error) {
+bool SdlWindow::openWindow(std::string& error) {
   const PictureShape shape = settings_.shape;
   int width = 0;
   int height = 0;
@@ -229,7 +205,7 @@ bool SdlHost::openWindow(std::string& error) {
   return true;
 }
 
-void SdlHost::setIcon() {
+void SdlWindow::setIcon() {
   RgbaImage& icon = settings_.icon;
   if (icon.width <= 0 || icon.height <= 0 ||
       icon.bytes.size() != static_cast<std::size_t>(icon.width) * icon.height * 4) {
@@ -243,18 +219,7 @@ void SdlHost::setIcon() {
   }
 }
 
-void SdlHost::queueKey(Key key) {
-  // The window's own keys (the help and the colour letters) stop here.
-  if (!overlay_.passesToGame(key)) {
-    framePending_ = true;
-    return;
-  }
-  if (keys_.size() < kMostKeysWaiting) {
-    keys_.push_back(std::move(key));
-  }
-}
-
-void SdlHost::toggleFullscreen() {
+void SdlWindow::toggleFullscreen() {
   SDL_Window* window = window_.get();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) {
@@ -268,10 +233,9 @@ void SdlHost::toggleFullscreen() {
     SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   }
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
-  framePending_ = true;
 }
 
-void SdlHost::handle(const SDL_Event& event) {
+void SdlWindow::handle(const SDL_Event& event, WindowCore& core) {
   switch (event.type) {
     case SDL_QUIT:
       throw ProgramEnd{0};
@@ -282,14 +246,15 @@ void SdlHost::handle(const SDL_Event& event) {
       if (sdl::isFullscreenToggle(event.key.keysym)) {
         if (event.key.repeat == 0) {
           toggleFullscreen();
+          core.repaint();
         }
       } else if (auto key = sdl::keyFromKeyDown(event.key.keysym)) {
-        queueKey(std::move(*key));
+        core.pressKey(std::move(*key));
       }
       break;
     case SDL_TEXTINPUT:
       for (Key& key : sdl::keysFromText(event.text.text)) {
-        queueKey(std::move(key));
+        core.pressKey(std::move(key));
       }
       break;
     case SDL_WINDOWEVENT:
@@ -299,7 +264,7 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
           presenter_->redrawAll();
-          framePending_ = true;
+          core.repaint();
           break;
         default:
           break;
@@ -307,124 +272,51 @@ void SdlHost::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
       presenter_->redrawAll();
-      framePending_ = true;
+      core.repaint();
       break;
     case SDL_RENDER_DEVICE_RESET:
       presenter_->resetTextures();
-      framePending_ = true;
+      core.repaint();
       break;
     default:
       break;
   }
 }
 
-void SdlHost::pumpEvents() {
+void SdlWindow::takeEvents(WindowCore& core) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    handle(event);
+    handle(event, core);
   }
 }
 
-void SdlHost::presentIfDue() {
-  if (!framePending_ && screen_.generation() == presentedGeneration_ &&
-      overlay_.generation() == presentedOverlay_) {
-    return;
-  }
-  overlay_.drawPicture(screen_, labelSource_, picture_);
-  presenter_->present(picture_);
-  presentedGeneration_ = screen_.generation();
-  presentedOverlay_ = overlay_.generation();
-  framePending_ = false;
-}
-
-std::optional<Key> SdlHost::takeKey() {
-  pumpEvents();
-  if (framePending_) {
-    presentIfDue();
-  }
-  // While the help is open the game is held: keys typed before it wait until it is closed.
-  if (keys_.empty() || overlay_.helpOpen()) {
-    return std::nullopt;
-  }
-  Key key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
-}
-
-bool SdlHost::keyWaiting() {
-  pumpEvents();
-  if (framePending_) {
-    presentIfDue();
-  }
-  return !keys_.empty() && !overlay_.helpOpen();
-}
-
-void SdlHost::waitForEvent(std::optional<std::uint64_t> deadline) {
+void SdlWindow::awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) {
   SDL_Event event;
-  if (!deadline) {
+  if (!timeout) {
     if (SDL_WaitEvent(&event) != 0) {
-      handle(event);
+      handle(event, core);
     } else {
       SDL_Delay(10);  // the event queue failed; try again without spinning
     }
     return;
   }
-  const std::uint64_t now = SDL_GetTicks64();
-  if (now < *deadline && SDL_WaitEventTimeout(&event, static_cast<int>(*deadline - now)) != 0) {
-    handle(event);
+  const int milliseconds = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+      timeout->count(), 0, std::numeric_limits<int>::max()));
+  if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+    handle(event, core);
   }
-}
-
-bool SdlHost::waitForKey(WaitKind, std::optional<std::chrono::milliseconds> timeout) {
-  // The time left is counted only while the help is closed: the help holds the game where it
-  // was, and a pause goes on where it stopped once the help is closed. It is taken from the
-  // clock each round, so other events (a mouse moving over the window) neither cut a pause
-  // short nor stretch it.
-  std::uint64_t left =
-      timeout ? static_cast<std::uint64_t>(std::max<std::int64_t>(timeout->count(), 0)) : 0;
-  std::uint64_t since = SDL_GetTicks64();
-  // Whether the help was open over the time since `since`.
-  bool held = false;
-  while (true) {
-    pumpEvents();
-    presentIfDue();
-    const std::uint64_t now = SDL_GetTicks64();
-    if (!held) {
-      left -= std::min(left, now - since);
-    }
-    since = now;
-    held = overlay_.helpOpen();
-    if (held) {
-      waitForEvent(std::nullopt);
-      continue;
-    }
-    if (!keys_.empty()) {
-      return true;
-    }
-    if (!timeout) {
-      waitForEvent(std::nullopt);
-      continue;
-    }
-    if (left == 0) {
-      return false;
-    }
-    waitForEvent(now + left);
-  }
-}
-
-double SdlHost::secondsSinceMidnight() {
-  return localSecondsSinceMidnight();
 }
 
 }  // namespace
 
 std::unique_ptr<Host> openWindowHost(const Framebuffer& screen, const WindowSettings& settings,
                                      std::string& error) {
-  auto host = std::make_unique<SdlHost>(screen, settings);
-  if (!host->open(error)) {
+  auto window = std::make_unique<SdlWindow>(settings);
+  if (!window->open(error)) {
     return nullptr;
   }
-  return host;
+  return std::make_unique<WindowCore>(screen, Overlay(settings.help, settings.colourLetters),
+                                      std::move(window));
 }
 
 }  // namespace zoret::platform

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
-#include <deque>
+#include <limits>
+#include <vector>
 
-#include "platform/hosts/local_clock.h"
+#include "platform/hosts/window_core.h"
 #include "platform/screen/rgb_image.h"
 #include "platform/web/canvas_image.h"
 #include "platform/web/web_keys.h"
@@ -34,9 +34,6 @@ namespace zoret::platform::web {
 
 namespace {
 
-// Keys typed ahead are kept up to this many, as in the window.
-constexpr std::size_t kMostKeysWaiting = 64;
-
 void show(CanvasImage& image, const RgbImage& picture) {
   const Region changed = image.update(picture);
   if (!changed.empty()) {
@@ -44,125 +41,80 @@ void show(CanvasImage& image, const RgbImage& picture) {
   }
 }
 
-class PageHost : public Host {
+// The page's side of the game's host: the browser's key presses become keys for the core, and
+// the core's pictures go to the canvas. The page's sleep on a promise is the one place where the
+// game gives the browser its turn; the key presses arrive then, and are handed to the core as
+// soon as the game wakes.
+class PageWindow final : public WindowBackend {
  public:
-  PageHost(const Framebuffer& screen, HelpPages help);
-  PageHost(const PageHost&) = delete;
-  PageHost& operator=(const PageHost&) = delete;
-  ~PageHost() override;
+  PageWindow();
+  PageWindow(const PageWindow&) = delete;
+  PageWindow& operator=(const PageWindow&) = delete;
+  ~PageWindow() override;
 
-  std::optional<Key> takeKey() override;
-  bool keyWaiting() override { return !keys_.empty() && !overlay_.helpOpen(); }
-  void beginWait(WaitKind kind, Question question) override {
+  void takeEvents(WindowCore& core) override;
+  void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
+  void show(const RgbImage& picture, const Overlay& overlay) override;
+  void noteWait(WaitKind kind, Question question) override {
     pageNoteWait(static_cast<int>(kind), static_cast<int>(question));
   }
-  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
-  double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
-  void setColourLabelSource(ColourLabelSource source) override {
-    labelSource_ = std::move(source);
-    pictureDue_ = true;
-  }
+  void noteKeyTaken() override { pageNoteKeyTaken(); }
 
  private:
   static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
-  void present();
 
-  const Framebuffer& screen_;
-  Overlay overlay_;
-  ColourLabelSource labelSource_;
-  RgbImage picture_;
   CanvasImage image_;
-  std::deque<Key> keys_;
-  std::uint64_t presentedScreen_ = 0;
-  std::uint64_t presentedOverlay_ = 0;
-  bool pictureDue_ = true;
+  // The keys pressed while the game slept, not yet handed to the core.
+  std::vector<Key> pressed_;
 };
 
-PageHost::PageHost(const Framebuffer& screen, HelpPages help)
-    : screen_(screen), overlay_(std::move(help)) {
+PageWindow::PageWindow() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onKeyDown);
-  present();
 }
 
-PageHost::~PageHost() {
+PageWindow::~PageWindow() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
 }
 
-// The page's own keys (the help and the colour letters) stop here, as in the window; every
-// other key of the game joins the queue. Either way the sleeping game is woken to show it.
-EM_BOOL PageHost::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
-  auto& host = *static_cast<PageHost*>(self);
+// Every key of the game wakes the sleeping game, which then takes it (the page's own keys, the
+// help and the colour letters, stop in the core as in the window).
+EM_BOOL PageWindow::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
+  auto& window = *static_cast<PageWindow*>(self);
   BrowserKey pressed = translateBrowserKey(
       event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
   if (pressed.key) {
-    if (host.overlay_.passesToGame(*pressed.key)) {
-      if (host.keys_.size() < kMostKeysWaiting) {
-        host.keys_.push_back(std::move(*pressed.key));
-      }
-    }
+    window.pressed_.push_back(std::move(*pressed.key));
     pageWake();
   }
   return pressed.keptFromBrowser ? EM_TRUE : EM_FALSE;
 }
 
-void PageHost::present() {
-  if (!pictureDue_ && screen_.generation() == presentedScreen_ &&
-      overlay_.generation() == presentedOverlay_) {
-    return;
+void PageWindow::takeEvents(WindowCore& core) {
+  for (Key& key : pressed_) {
+    core.pressKey(std::move(key));
   }
-  overlay_.drawPicture(screen_, labelSource_, picture_);
-  show(image_, picture_);
-  pageNoteOverlay(overlay_.helpPage(), overlay_.labelsShown() ? 1 : 0);
-  presentedScreen_ = screen_.generation();
-  presentedOverlay_ = overlay_.generation();
-  pictureDue_ = false;
+  pressed_.clear();
 }
 
-std::optional<Key> PageHost::takeKey() {
-  // While the help is open the game is held: keys typed before it wait until it is closed.
-  if (keys_.empty() || overlay_.helpOpen()) {
-    return std::nullopt;
-  }
-  Key key = std::move(keys_.front());
-  keys_.pop_front();
-  pageNoteKeyTaken();
-  return key;
+// The game sleeps on a promise that the next key (or the timeout) fulfils; without a timeout no
+// timer is set at all, so a waiting page does nothing.
+void PageWindow::awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) {
+  pageAwaitKey(timeout ? static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+                             timeout->count(), 0, std::numeric_limits<int>::max()))
+                       : -1);
+  takeEvents(core);
 }
 
-// The one place where the game gives the browser its turn: the picture goes to the canvas, and
-// the game sleeps on a promise that the next key (or the timeout) fulfils. A key wait without a
-// timeout sets no timer at all, so a waiting page does nothing. A pause's time runs only while
-// the help is closed: the help holds the game where it was, as in the window.
-bool PageHost::waitForKey(WaitKind, std::optional<std::chrono::milliseconds> timeout) {
-  double left =
-      timeout ? static_cast<double>(std::max<std::chrono::milliseconds::rep>(timeout->count(), 0))
-              : 0.0;
-  while (true) {
-    present();
-    if (overlay_.helpOpen()) {
-      pageAwaitKey(-1);
-      continue;
-    }
-    if (!keys_.empty()) {
-      return true;
-    }
-    if (!timeout) {
-      pageAwaitKey(-1);
-      continue;
-    }
-    if (left <= 0.0) {
-      return false;
-    }
-    const double start = emscripten_get_now();
-    pageAwaitKey(static_cast<int>(std::ceil(left)));
-    left -= emscripten_get_now() - start;
-  }
+void PageWindow::show(const RgbImage& picture, const Overlay& overlay) {
+  web::show(image_, picture);
+  pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0);
 }
 
 }  // namespace
 
 std::unique_ptr<Host> openPageHost(const Framebuffer& screen, HelpPages help) {
-  return std::make_unique<PageHost>(screen, std::move(help));
+  return std::make_unique<WindowCore>(screen, Overlay(std::move(help)),
+                                      std::make_unique<PageWindow>());
 }
 
 void announceProgramEnd(const Framebuffer& screen) {

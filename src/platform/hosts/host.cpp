@@ -1,0 +1,13 @@
+#include "platform/hosts/host.h"
+
+namespace zoret::platform {
+
+void Host::waitOutPause(std::chrono::milliseconds length) {
+  beginWait(WaitKind::Pause, Question::None);
+  if (length.count() <= 0 || keyWaiting()) {
+    return;
+  }
+  waitForKey(WaitKind::Pause, length);
+}
+
+}  // namespace zoret::platform

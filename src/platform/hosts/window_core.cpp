@@ -1,0 +1,113 @@
+#include "platform/hosts/window_core.h"
+
+#include <algorithm>
+
+#include "platform/hosts/local_clock.h"
+
+namespace zoret::platform {
+
+WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
+                       std::unique_ptr<WindowBackend> backend)
+    : screen_(screen), overlay_(std::move(overlay)), backend_(std::move(backend)) {
+  present();
+}
+
+void WindowCore::pressKey(Key key) {
+  if (!overlay_.passesToGame(key)) {
+    repaintDue_ = true;
+    return;
+  }
+  if (keys_.size() < kMostKeysWaiting) {
+    keys_.push_back(std::move(key));
+  }
+}
+
+void WindowCore::setColourLabelSource(ColourLabelSource source) {
+  labelSource_ = std::move(source);
+  repaintDue_ = true;
+}
+
+void WindowCore::present() {
+  if (!repaintDue_ && screen_.generation() == shownScreen_ &&
+      overlay_.generation() == shownOverlay_) {
+    return;
+  }
+  overlay_.drawPicture(screen_, labelSource_, picture_);
+  backend_->show(picture_, overlay_);
+  shownScreen_ = screen_.generation();
+  shownOverlay_ = overlay_.generation();
+  repaintDue_ = false;
+}
+
+// Between waits the game is drawing, and the picture is shown again only when the player asked
+// for something the game does not draw (the help, the colour letters) or the window lost it:
+// the game's own drawing is shown at its next wait.
+void WindowCore::takeEvents() {
+  backend_->takeEvents(*this);
+  if (repaintDue_) {
+    present();
+  }
+}
+
+std::optional<Key> WindowCore::takeKey() {
+  takeEvents();
+  // While the help is open the game is held: keys typed before it wait until it is closed.
+  if (keys_.empty() || overlay_.helpOpen()) {
+    return std::nullopt;
+  }
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  backend_->noteKeyTaken();
+  return key;
+}
+
+bool WindowCore::keyWaiting() {
+  takeEvents();
+  return !keys_.empty() && !overlay_.helpOpen();
+}
+
+bool WindowCore::waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) {
+  if (kind == WaitKind::Pause && timeout) {
+    return pauseFor(*timeout);
+  }
+  return sleep(timeout);
+}
+
+// The time left is counted only while the help is closed: the help holds the game where it was,
+// and a pause goes on where it stopped once the help is closed. It is taken from the clock each
+// round, so other events (a mouse moving over the window) neither cut a pause short nor stretch
+// it. A wait without a timeout sets no timer at all, so a waiting window does nothing.
+bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout) {
+  using Duration = SteadyTime::duration;
+  Duration left = timeout ? std::max<Duration>(*timeout, Duration::zero()) : Duration::zero();
+  SteadyTime since = now();
+  // Whether the help was open over the time since `since`.
+  bool held = false;
+  while (true) {
+    backend_->takeEvents(*this);
+    present();
+    const SteadyTime at = now();
+    if (!held) {
+      left -= std::min(left, at - since);
+    }
+    since = at;
+    held = overlay_.helpOpen();
+    if (!held && !keys_.empty()) {
+      return true;
+    }
+    if (held || !timeout) {
+      backend_->awaitEvents(*this, std::nullopt);
+      continue;
+    }
+    if (left == Duration::zero()) {
+      return false;
+    }
+    backend_->awaitEvents(*this, std::chrono::ceil<std::chrono::milliseconds>(left));
+  }
+}
+
+double WindowCore::secondsSinceMidnight() {
+  return localSecondsSinceMidnight();
+}
+
+}  // namespace zoret::platform

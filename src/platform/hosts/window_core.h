@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "platform/hosts/host.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/overlay.h"
+#include "platform/screen/rgb_image.h"
+
+namespace zoret::platform {
+
+class WindowCore;
+
+// What a backend (the SDL window, the browser page) does for the core: it brings in what the
+// player does and shows pictures. Everything else a window does is the core's.
+class WindowBackend {
+ public:
+  virtual ~WindowBackend() = default;
+
+  // Hands what the player has done since the last call to `core`, without waiting: each key
+  // through pressKey, a picture that was lost through repaint. A program end (the window was
+  // closed) is thrown from here as ProgramEnd.
+  virtual void takeEvents(WindowCore& core) = 0;
+  // Sleeps until the player does something or `timeout` has passed (without a timeout, until the
+  // player does something), then hands it over as takeEvents does.
+  virtual void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) = 0;
+  // Shows `picture`: the screen with `overlay` drawn over it.
+  virtual void show(const RgbImage& picture, const Overlay& overlay) = 0;
+  // The game begins a wait, or takes a key; the page tells its touch key row.
+  virtual void noteWait(WaitKind kind, Question question) {
+    (void)kind;
+    (void)question;
+  }
+  virtual void noteKeyTaken() {}
+  // The clock that times the pauses: the machine's own steady clock.
+  virtual SteadyTime now() { return std::chrono::steady_clock::now(); }
+};
+
+// The host of a window and of the page alike: the queue of the player's keys, the help and the
+// colour letters over the game (the help holds the game while it is open), the picture shown
+// again whenever the screen or the overlay changed, and the timing of the waits. A backend only
+// brings the keys in and shows the pictures. Whatever else the player's side of the game comes to
+// do belongs here, for both at once: keys made from a tap come in through pressKey, and what
+// the overlay shows is drawn in one place.
+class WindowCore final : public Host {
+ public:
+  // Keys typed ahead are kept up to this many, so that a key held down while the game is busy
+  // cannot pile up without end.
+  static constexpr std::size_t kMostKeysWaiting = 64;
+
+  // Shows the first picture at once.
+  WindowCore(const Framebuffer& screen, Overlay overlay, std::unique_ptr<WindowBackend> backend);
+
+  // For the backend: a key the player pressed. The window's own keys (the help and the colour
+  // letters) stop here; every other key joins the queue.
+  void pressKey(Key key);
+  // For the backend: what it showed was lost (the window was uncovered or resized), so the next
+  // chance shows the whole picture again.
+  void repaint() { repaintDue_ = true; }
+
+  const Overlay& overlay() const { return overlay_; }
+  std::size_t keysWaiting() const { return keys_.size(); }
+
+  std::optional<Key> takeKey() override;
+  bool keyWaiting() override;
+  void beginWait(WaitKind kind, Question question) override { backend_->noteWait(kind, question); }
+  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
+  SteadyTime now() override { return backend_->now(); }
+  double secondsSinceMidnight() override;
+  void setColourLabelSource(ColourLabelSource source) override;
+
+ private:
+  // What the player did meanwhile, and the picture shown again if that changed it.
+  void takeEvents();
+  // Shows the picture when the screen or the overlay changed since it was last shown.
+  void present();
+  // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
+  // key); returns whether a key is waiting. The time runs only while the help is closed.
+  bool sleep(std::optional<std::chrono::milliseconds> timeout);
+  // The game's pause in the window: its length, run as a wait that a key ends early. It is the
+  // one place where a pause takes time, so that how long the window's pauses run is decided
+  // here alone.
+  bool pauseFor(std::chrono::milliseconds length) { return sleep(length); }
+
+  const Framebuffer& screen_;
+  Overlay overlay_;
+  std::unique_ptr<WindowBackend> backend_;
+  ColourLabelSource labelSource_;
+  RgbImage picture_;
+  std::deque<Key> keys_;
+  std::uint64_t shownScreen_ = 0;
+  std::uint64_t shownOverlay_ = 0;
+  bool repaintDue_ = true;
+};
+
+}  // namespace zoret::platform

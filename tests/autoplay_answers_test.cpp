@@ -1,0 +1,121 @@
+// The keys the autoplayed seat types, turn by turn, over a few whole games, against the table
+// written when the seat last changed its play on purpose. The per-seed table sees only who won
+// and when; this one sees every answer, so a changed choice that happens to end the game the
+// same way is caught too, at the turn where it was made.
+//
+// The table is made again only for a change meant to alter the seat's play:
+//   ZORET_UPDATE_ANSWERS=1 build/dev/tests/zoret_tests --gtest_filter='AutoplayAnswers*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "flow/program.h"
+#include "game/game.h"
+#include "platform/hosts/console.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/hosts/recording_host.h"
+#include "players/autoplayer.h"
+
+namespace zoret::testing {
+namespace {
+
+std::string tablePath() {
+  return std::string(ZORET_FIXTURES) + "/autoplay-answers.txt";
+}
+
+// One line per turn of the seat: the turn's number, then each answer the game took from it, in
+// order. Enter, which ends every typed line, is left out, and the space that answers a key wait
+// is shown as "_".
+std::string answersOfGame(int players, int seed) {
+  platform::Framebuffer screen(platform::Drawing::Off);
+  platform::HeadlessHost host(
+      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
+      0.0);
+  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
+                                 players::AnotherGame::Declined, static_cast<float>(seed));
+  // The recording takes down every key the game takes; the marks between them say which wait
+  // each answer was for.
+  std::ostringstream keys;
+  platform::RecordingHost recording(autoplayer, keys);
+  platform::Console console(screen, recording);
+  Game game(console);
+  autoplayer.watch(game.state);
+  bool dealt = false;
+  int turn = 0;
+  host.setWaitObserver([&](platform::WaitKind kind) {
+    if (kind != platform::WaitKind::Pause && dealt) {
+      keys << (game.state.humanPlays() ? "# turn " + std::to_string(turn) : "# other") << "\n";
+    }
+  });
+  try {
+    flow::runProgram(game, [&](const Game&, Step next) {
+      dealt = dealt || next == Step::StartTurn;
+      turn += next == Step::StartTurn ? 1 : 0;
+    });
+  } catch (const platform::ProgramEnd&) {
+  }
+  std::string table = "game " + std::to_string(players) + " " + std::to_string(seed) + "\n";
+  std::istringstream lines(keys.str());
+  std::string line;
+  std::string answer;
+  int answerTurn = 0;
+  int lineTurn = 0;
+  const auto endAnswer = [&] {
+    if (answer.empty()) {
+      return;
+    }
+    if (answerTurn != lineTurn) {
+      table += (lineTurn == 0 ? "" : "\n") + std::to_string(answerTurn);
+      lineTurn = answerTurn;
+    }
+    table += " " + answer;
+    answer.clear();
+  };
+  bool marked = false;
+  while (std::getline(lines, line)) {
+    if (line.rfind("# turn ", 0) == 0) {
+      endAnswer();
+      answerTurn = std::stoi(line.substr(7));
+      marked = true;
+    } else if (line == "# other") {
+      endAnswer();
+      marked = false;
+    } else if (line.rfind("key ", 0) == 0 && marked) {
+      const std::string key = line.substr(4);
+      answer += key == "\\x20" ? "_" : key == "\\r" ? "" : key;
+    }
+  }
+  endAnswer();
+  return table + "\n";
+}
+
+TEST(AutoplayAnswers, TheSeatTypesTheAnswersOfItsTable) {
+  std::string played;
+  for (const auto& [players, seed] : {std::pair{3, 1}, std::pair{4, 2}, std::pair{4, 41}}) {
+    played += answersOfGame(players, seed);
+  }
+  if (std::getenv("ZORET_UPDATE_ANSWERS") != nullptr) {
+    std::ofstream(tablePath(), std::ios::binary) << played;
+  }
+  std::ifstream file(tablePath(), std::ios::binary);
+  ASSERT_TRUE(file) << "missing " << tablePath();
+  std::stringstream expected;
+  expected << file.rdbuf();
+  std::istringstream wanted(expected.str());
+  std::istringstream got(played);
+  std::string wantedLine;
+  std::string gotLine;
+  int line = 0;
+  while (std::getline(wanted, wantedLine)) {
+    ++line;
+    ASSERT_TRUE(std::getline(got, gotLine)) << "the games end before line " << line;
+    ASSERT_EQ(gotLine, wantedLine) << "line " << line << " of " << tablePath();
+  }
+  EXPECT_FALSE(std::getline(got, gotLine)) << "more answers than the table holds";
+}
+
+}  // namespace
+}  // namespace zoret::testing
