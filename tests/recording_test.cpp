@@ -94,7 +94,7 @@ TEST(ReplayHost, GivesTheRecordingThenHandsOverToItsHost) {
 // Headless, a replay plays the recorded game or none: a clock reading past the recording's would
 // play another game each time.
 TEST(ReplayHost, AClockReadingPastTheRecordingsIsRefusedWhenAsked) {
-  CountingHost machine;
+  ClockHost machine;
   ReplayHost refusing(machine, Recording{{"a"}, {100.5}}, ReplayPace::Instant,
                       ClockAfterReplay::Refused);
   EXPECT_EQ(refusing.secondsSinceMidnight(), 100.5);

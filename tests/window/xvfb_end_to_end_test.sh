@@ -128,11 +128,16 @@ cmp "$work/window.png" "$work/headless.png" || { echo "the window's game differs
 "$zoret" --record "$work/term.rec" --screenshot "$work/term.png" >/dev/null 2>"$work/term.err" &
 game=$!
 timeout 30 xdotool search --sync --name '^Zoret$' >/dev/null || true
+# The game is under way once its recording has begun.
+for _ in $(seq 300); do
+  [ "$(head -1 "$work/term.rec" 2>/dev/null)" = "zoret recording 1" ] && break
+  sleep 0.1
+done
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 game=""
 [ "$status" -eq 143 ] || { echo "SIGTERM ended the window with status $status"; cat "$work/term.err"; exit 1; }
 [ ! -e "$work/term.png" ] || { echo "a screenshot was taken after SIGTERM"; exit 1; }
-head -1 "$work/term.rec" | grep -qx 'zoret recording 1' || { echo "no recording after SIGTERM"; exit 1; }
+[ "$(head -1 "$work/term.rec")" = "zoret recording 1" ] || { echo "no recording after SIGTERM"; exit 1; }
 echo "window end to end ok"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string_view>
 
 #include "platform/hosts/host.h"
@@ -17,6 +18,9 @@ using EntryWriter = std::function<void(std::string_view entry)>;
 class RecordingHost : public Host {
  public:
   RecordingHost(Host& inner, EntryWriter write);
+  // Writes to a stream, as a test or a tool keeps a recording in memory.
+  RecordingHost(Host& inner, std::ostream& out)
+      : RecordingHost(inner, [&out](std::string_view entry) { out << entry; }) {}
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override { return inner_.keyWaiting(); }
