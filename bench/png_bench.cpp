@@ -4,9 +4,12 @@
 #include "platform/screen/png_writer.h"
 #include "platform/screen/text_readback.h"
 #include "platform/screen/text_screen.h"
+#include "support/drawing.h"
 
 namespace zoret::platform {
 namespace {
+
+using zoret::testing::drawLine;
 
 // A screen like one of the game's frames: panes, some lines and rows of text.
 Framebuffer busyScreen() {
@@ -14,7 +17,7 @@ Framebuffer busyScreen() {
   screen.fillBox(6, 64, 350, 228, 10);
   screen.fillBox(380, 0, 639, 200, 2);
   for (int x = 0; x < kScreenWidth; x += 16) {
-    screen.drawLine(x, 230, kScreenWidth - 1 - x, 340, (x / 16) % kAttributeCount);
+    drawLine(screen, x, 230, kScreenWidth - 1 - x, 340, (x / 16) % kAttributeCount);
   }
   TextScreen text(screen);
   for (int row = 1; row <= kTextRows; row += 3) {

@@ -7,6 +7,7 @@
 #include "display/glyphs.h"
 #include "display/title_picture.h"
 #include "platform/screen/framebuffer.h"
+#include "support/drawing.h"
 #include "support/pixel_rows.h"
 
 namespace zoret::display {
@@ -15,6 +16,7 @@ namespace {
 using platform::Framebuffer;
 using platform::Shape;
 using testing::sameScreens;
+using zoret::testing::drawStrokes;
 
 // The clip rectangle of these tests; the places put each shape inside it, across each of its
 // edges and corners, and across the screen's edges with no clip.
@@ -61,7 +63,7 @@ TEST(Shapes, EveryShapeDrawsAsItsStrokesDo) {
         byStrokes.setClip(kClipLeft, kClipTop, kClipRight, kClipBottom);
       }
       bySpans.drawShape(place.x, place.y, shape, 6);
-      byStrokes.drawStrokes(place.x, place.y, shape.strokes, 6);
+      drawStrokes(byStrokes, place.x, place.y, shape.strokes, 6);
       ASSERT_TRUE(sameScreens(bySpans, byStrokes))
           << "shape " << i << " at " << place.x << ", " << place.y;
       EXPECT_EQ(bySpans.bytesWritten(), byStrokes.bytesWritten())

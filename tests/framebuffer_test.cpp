@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "support/drawing.h"
 #include "support/pixel_rows.h"
 
 namespace zoret::platform {
 namespace {
 
+using zoret::testing::drawBox;
+using zoret::testing::drawCell;
+using zoret::testing::drawLine;
+using zoret::testing::drawStrokes;
 using zoret::testing::sameScreens;
+using zoret::testing::setPixel;
 
 // Whole numbers from a fixed seed, each drawn from its range: random cases that replay.
 class Coordinates {
@@ -36,7 +44,7 @@ int countSet(const Framebuffer& screen) {
 
 TEST(Framebuffer, PointLineSetsOnePixel) {
   Framebuffer screen;
-  screen.drawLine(5, 5, 5, 5, 7);
+  drawLine(screen, 5, 5, 5, 5, 7);
   EXPECT_EQ(countSet(screen), 1);
   EXPECT_EQ(screen.pixel(5, 5), 7);
 }
@@ -46,7 +54,7 @@ TEST(Framebuffer, BoxesOneOrTwoPixelsWideEqualFills) {
   for (auto [w, h] : {std::pair{2, 7}, std::pair{1, 5}, std::pair{7, 2}, std::pair{2, 2}}) {
     Framebuffer boxed;
     Framebuffer filled;
-    boxed.drawBox(10 + w - 1, 20 + h - 1, 10, 20, 3);  // corners in reverse order
+    drawBox(boxed, 10 + w - 1, 20 + h - 1, 10, 20, 3);  // corners in reverse order
     filled.fillBox(10, 20, 10 + w - 1, 20 + h - 1, 3);
     EXPECT_TRUE(sameScreens(boxed, filled)) << w << "x" << h;
     EXPECT_EQ(countSet(boxed), w * h);
@@ -55,7 +63,7 @@ TEST(Framebuffer, BoxesOneOrTwoPixelsWideEqualFills) {
 
 TEST(Framebuffer, WideBoxIsAnOutline) {
   Framebuffer screen;
-  screen.drawBox(0, 0, 3, 3, 1);
+  drawBox(screen, 0, 0, 3, 3, 1);
   EXPECT_EQ(countSet(screen), 12);
   EXPECT_EQ(screen.pixel(1, 1), 0);
 }
@@ -71,11 +79,11 @@ TEST(Framebuffer, FillAcceptsCornersInAnyOrder) {
 
 TEST(Framebuffer, DrawingClipsToTheScreen) {
   Framebuffer screen;
-  screen.drawLine(630, 100, 700, 100, 4);
+  drawLine(screen, 630, 100, 700, 100, 4);
   screen.fillBox(-10, 340, 5, 400, 6);
-  screen.drawBox(600, -5, 660, 5, 2);
-  screen.setPixel(-1, -1, 9);
-  screen.setPixel(640, 0, 9);
+  drawBox(screen, 600, -5, 660, 5, 2);
+  setPixel(screen, -1, -1, 9);
+  setPixel(screen, 640, 0, 9);
   EXPECT_EQ(screen.pixel(639, 100), 4);
   EXPECT_EQ(screen.pixel(629, 100), 0);
   EXPECT_EQ(screen.pixel(0, 349), 6);
@@ -89,9 +97,9 @@ TEST(Framebuffer, DrawingClipsToTheScreen) {
 TEST(Framebuffer, AClipRectangleKeepsDrawingInsideIt) {
   Framebuffer screen;
   screen.setClip(20, 30, 10, 12);  // corners in any order
-  screen.drawLine(0, 20, 639, 20, 5);
+  drawLine(screen, 0, 20, 639, 20, 5);
   screen.fillBox(15, 0, 16, 349, 6);
-  screen.setPixel(9, 20, 7);
+  setPixel(screen, 9, 20, 7);
   for (int x = 0; x < kScreenWidth; ++x) {
     EXPECT_EQ(screen.pixel(x, 20), x < 10 || x > 20 ? 0 : (x == 15 || x == 16 ? 6 : 5)) << x;
   }
@@ -100,7 +108,7 @@ TEST(Framebuffer, AClipRectangleKeepsDrawingInsideIt) {
   EXPECT_EQ(screen.pixel(15, 30), 6);
   EXPECT_EQ(screen.pixel(15, 31), 0);
   screen.clearClip();
-  screen.drawLine(0, 40, 639, 40, 5);
+  drawLine(screen, 0, 40, 639, 40, 5);
   EXPECT_EQ(screen.pixel(0, 40), 5);
   EXPECT_EQ(screen.pixel(639, 40), 5);
 }
@@ -110,7 +118,7 @@ TEST(Framebuffer, LinesStepOncePerPixelAlongTheLongerAxis) {
   for (auto [x1, y1, x2, y2] : {Line{0, 0, 9, 3}, Line{9, 3, 0, 0}, Line{5, 0, 1, 12},
                                 Line{0, 0, 7, 7}, Line{3, 8, 10, 1}}) {
     Framebuffer screen;
-    screen.drawLine(x1, y1, x2, y2, 1);
+    drawLine(screen, x1, y1, x2, y2, 1);
     const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1;
     EXPECT_EQ(countSet(screen), steps);
     EXPECT_EQ(screen.pixel(x1, y1), 1);
@@ -128,7 +136,7 @@ void referenceLine(Framebuffer& screen, int x1, int y1, int x2, int y2, int attr
   int x = x1;
   int y = y1;
   for (int i = 0; i <= steps; ++i) {
-    screen.setPixel(x, y, attribute);
+    setPixel(screen, x, y, attribute);
     error -= dx >= dy ? dy : dx;
     const bool side = error < 0;
     if (side) {
@@ -163,11 +171,11 @@ TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
     const int attribute = round % 15 + 1;
     switch (round % 5) {
       case 0:
-        fast.drawLine(x1, y1, x2, y2, attribute);
+        drawLine(fast, x1, y1, x2, y2, attribute);
         referenceLine(slow, x1, y1, x2, y2, attribute);
         break;
       case 1:
-        fast.drawBox(x1, y1, x2, y2, attribute);
+        drawBox(fast, x1, y1, x2, y2, attribute);
         referenceLine(slow, x1, y1, x2, y1, attribute);
         referenceLine(slow, x1, y2, x2, y2, attribute);
         referenceLine(slow, x1, y1, x1, y2, attribute);
@@ -181,11 +189,11 @@ TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
         break;
       case 3: {
         const std::array<std::uint8_t, 8> rows{0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA, 0x55};
-        fast.drawCell(x1, y1, rows, attribute, 3);
+        drawCell(fast, x1, y1, rows, attribute, 3);
         for (int y = 0; y < 8; ++y) {
           for (int x = 0; x < 8; ++x) {
             const bool on = (rows[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
-            slow.setPixel(x1 + x, y1 + y, on ? attribute : 3);
+            setPixel(slow, x1 + x, y1 + y, on ? attribute : 3);
           }
         }
         break;
@@ -195,7 +203,7 @@ TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
         fast.drawPicture(x1, y1, picture, 3, 2);
         for (int y = 0; y < 2; ++y) {
           for (int x = 0; x < 2; ++x) {
-            slow.setPixel(x1 + x, y1 + y, picture[static_cast<std::size_t>(y * 3 + x)]);
+            setPixel(slow, x1 + x, y1 + y, picture[static_cast<std::size_t>(y * 3 + x)]);
           }
         }
         break;
@@ -204,14 +212,28 @@ TEST(Framebuffer, ShapesMatchTheirPixelByPixelDrawingAtTheClipEdges) {
   }
 }
 
-// The fills, cells and pictures that have a form of their own for the widest instructions, in
-// each form: both must draw what their pixels say.
-class FramebufferForms : public ::testing::TestWithParam<Instructions> {};
+// The fills, cells and pictures in each form of the instruction set: every form must draw what
+// its pixels say. A form this processor does not run is skipped, by name.
+class FramebufferForms : public ::testing::TestWithParam<Instructions> {
+ protected:
+  void SetUp() override {
+    if (!processorRuns(GetParam())) {
+      GTEST_SKIP() << "this processor does not run the " << instructionsName(GetParam()) << " form";
+    }
+  }
+};
 
-INSTANTIATE_TEST_SUITE_P(BothForms, FramebufferForms,
-                         ::testing::Values(Instructions::Widest, Instructions::Baseline),
+INSTANTIATE_TEST_SUITE_P(EveryForm, FramebufferForms,
+                         ::testing::Values(Instructions::Avx512, Instructions::Avx2,
+                                           Instructions::Baseline),
                          [](const ::testing::TestParamInfo<Instructions>& form) {
-                           return form.param == Instructions::Widest ? "Widest" : "Baseline";
+                           std::string name;
+                           for (const char c : instructionsName(form.param)) {
+                             if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+                               name += c;
+                             }
+                           }
+                           return name;
                          });
 
 TEST_P(FramebufferForms, WideFillsMatchTheirRowByRowDrawingAtEveryAlignment) {
@@ -252,7 +274,7 @@ TEST_P(FramebufferForms, PicturesMatchTheirPixelsAtEveryWidthAndAlignment) {
                          width, columns);
         for (int y = 0; y < 4; ++y) {
           for (int x = 0; x < columns; ++x) {
-            slow.setPixel(left + x, 20 + y, picture[static_cast<std::size_t>(y * width + x)]);
+            setPixel(slow, left + x, 20 + y, picture[static_cast<std::size_t>(y * width + x)]);
           }
         }
         ASSERT_TRUE(sameScreens(fast, slow)) << width << " wide, " << columns << " at " << left;
@@ -331,12 +353,12 @@ TEST_P(FramebufferForms, ALineOfCellsMatchesItsCellsOneByOneAndItsBits) {
     const int top = coordinate(-10, 345);
     line.drawCells(left, top, cells, 9, 4);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      single.drawCell(left + static_cast<int>(i) * 8, top, cells[i], 9, 4);
+      drawCell(single, left + static_cast<int>(i) * 8, top, cells[i], 9, 4);
       // Each bit of a row, the leftmost pixel in its highest bit.
       for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
           const bool set = (cells[i][static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
-          pixels.setPixel(left + static_cast<int>(i) * 8 + x, top + y, set ? 9 : 4);
+          setPixel(pixels, left + static_cast<int>(i) * 8 + x, top + y, set ? 9 : 4);
         }
       }
     }
@@ -363,41 +385,56 @@ std::vector<Stroke> randomStrokes(Coordinate& coordinate) {
   return strokes;
 }
 
-TEST(Framebuffer, StrokesDrawAsTheirOwnCallsDo) {
+// A stroke from the origin (x, y) pixel by pixel, as each kind is defined: a line as
+// referenceLine steps it, an outline the pixels on the edge of its rectangle (all of them when it
+// is one or two pixels wide or high), a fill every pixel of its rectangle, a pixel its one.
+void referenceStroke(Framebuffer& screen, int x, int y, const Stroke& s, int attribute) {
+  if (s.kind == StrokeKind::Line) {
+    referenceLine(screen, x + s.x1, y + s.y1, x + s.x2, y + s.y2, attribute);
+    return;
+  }
+  if (s.kind == StrokeKind::Pixel) {
+    setPixel(screen, x + s.x1, y + s.y1, attribute);
+    return;
+  }
+  const int left = x + std::min(s.x1, s.x2);
+  const int right = x + std::max(s.x1, s.x2);
+  const int top = y + std::min(s.y1, s.y2);
+  const int bottom = y + std::max(s.y1, s.y2);
+  for (int py = top; py <= bottom; ++py) {
+    for (int px = left; px <= right; ++px) {
+      const bool edge = py == top || py == bottom || px == left || px == right;
+      if (s.kind == StrokeKind::Fill || edge) {
+        setPixel(screen, px, py, attribute);
+      }
+    }
+  }
+}
+
+TEST(Framebuffer, StrokesMatchTheirPixelByPixelDrawing) {
   // Random shapes of every kind of stroke (thin and wide boxes, level, upright and slanting
-  // lines), inside and across the clip rectangle and the screen's edges.
+  // lines), drawn as the row spans that the game's shapes are made of, inside and across the
+  // clip rectangle and the screen's edges: each pixel as its strokes define it, and written as
+  // often as they cover it.
   Coordinates coordinate(5);
   for (int round = 0; round < 300; ++round) {
     Framebuffer shape;
-    Framebuffer calls;
+    Framebuffer pixels;
     if (round % 2 == 0) {
       const int clip[] = {coordinate(0, 30), coordinate(0, 30), coordinate(20, 60),
                           coordinate(20, 60)};
       shape.setClip(clip[0], clip[1], clip[2], clip[3]);
-      calls.setClip(clip[0], clip[1], clip[2], clip[3]);
+      pixels.setClip(clip[0], clip[1], clip[2], clip[3]);
     }
     const std::vector<Stroke> strokes = randomStrokes(coordinate);
     const int x = coordinate(-10, 40);
     const int y = coordinate(-10, 40);
-    shape.drawStrokes(x, y, strokes, 13);
+    drawStrokes(shape, x, y, strokes, 13);
     for (const Stroke& s : strokes) {
-      switch (s.kind) {
-        case StrokeKind::Line:
-          calls.drawLine(x + s.x1, y + s.y1, x + s.x2, y + s.y2, 13);
-          break;
-        case StrokeKind::Box:
-          calls.drawBox(x + s.x1, y + s.y1, x + s.x2, y + s.y2, 13);
-          break;
-        case StrokeKind::Fill:
-          calls.fillBox(x + s.x1, y + s.y1, x + s.x2, y + s.y2, 13);
-          break;
-        case StrokeKind::Pixel:
-          calls.setPixel(x + s.x1, y + s.y1, 13);
-          break;
-      }
+      referenceStroke(pixels, x, y, s, 13);
     }
-    ASSERT_TRUE(sameScreens(shape, calls)) << "round " << round;
-    EXPECT_EQ(shape.bytesWritten(), calls.bytesWritten()) << "round " << round;
+    ASSERT_TRUE(sameScreens(shape, pixels)) << "round " << round;
+    EXPECT_EQ(shape.bytesWritten(), pixels.bytesWritten()) << "round " << round;
   }
 }
 
@@ -445,7 +482,7 @@ TEST(Framebuffer, AShapesSpansDrawAsItsStrokesDo) {
         break;
     }
     bySpans.drawShape(x, y, shape, 13);
-    byStrokes.drawStrokes(x, y, strokes, 13);
+    drawStrokes(byStrokes, x, y, strokes, 13);
     ASSERT_TRUE(sameScreens(bySpans, byStrokes)) << "round " << round;
     EXPECT_EQ(bySpans.bytesWritten(), byStrokes.bytesWritten()) << "round " << round;
   }
@@ -476,17 +513,17 @@ TEST(Framebuffer, WithDrawingOffNothingIsDrawn) {
   screen.fillBox(10, 10, 20, 20, 3);
   const Framebuffer before = screen;
   screen.setDrawing(Drawing::Off);
-  screen.setPixel(1, 1, 5);
-  screen.drawLine(0, 0, 100, 50, 5);
-  screen.drawBox(0, 0, 30, 30, 5);
+  setPixel(screen, 1, 1, 5);
+  drawLine(screen, 0, 0, 100, 50, 5);
+  drawBox(screen, 0, 0, 30, 30, 5);
   screen.fillBox(0, 0, 639, 349, 5);
-  screen.drawCell(8, 8, {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, 5, 6);
+  drawCell(screen, 8, 8, {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, 5, 6);
   screen.scrollUp(0, 349, 8, 5);
   screen.clear(5);
   EXPECT_TRUE(sameScreens(screen, before));
   EXPECT_EQ(screen.generation(), before.generation());
   screen.setDrawing(Drawing::On);
-  screen.drawCell(8, 8, {0x80, 0, 0, 0, 0, 0, 0, 0x01}, 5, 6);
+  drawCell(screen, 8, 8, {0x80, 0, 0, 0, 0, 0, 0, 0x01}, 5, 6);
   EXPECT_EQ(screen.pixel(8, 8), 5);
   EXPECT_EQ(screen.pixel(9, 8), 6);
   EXPECT_EQ(screen.pixel(15, 15), 5);

@@ -5,11 +5,16 @@
 
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/png_writer.h"
+#include "support/drawing.h"
 #include "support/png_read.h"
 #include "support/run_zoret.h"
 
 namespace zoret::platform {
 namespace {
+
+using zoret::testing::drawBox;
+using zoret::testing::drawLine;
+using zoret::testing::setPixel;
 
 // A screen with a picture in several attributes and a palette whose entries all differ, so that
 // an entry or a pixel in the wrong place shows.
@@ -21,10 +26,10 @@ Framebuffer paintedScreen() {
   }
   screen.setPalette(palette);
   screen.fillBox(6, 64, 350, 228, 10);
-  screen.drawLine(0, 0, 639, 349, 15);
-  screen.drawBox(400, 24, 440, 50, 3);
-  screen.setPixel(639, 0, 7);
-  screen.setPixel(0, 349, 1);
+  drawLine(screen, 0, 0, 639, 349, 15);
+  drawBox(screen, 400, 24, 440, 50, 3);
+  setPixel(screen, 639, 0, 7);
+  setPixel(screen, 0, 349, 1);
   return screen;
 }
 

@@ -5,9 +5,12 @@
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/text_readback.h"
 #include "platform/screen/text_screen.h"
+#include "support/drawing.h"
 
 namespace zoret::platform {
 namespace {
+
+using zoret::testing::setPixel;
 
 enum class Lit { No, Yes };
 
@@ -46,9 +49,9 @@ TEST(TextReadback, ReadsPrintedTextInAnyAttributeOverAPicture) {
   text.printText("ABCDE");
   // A stray pixel in the background of B, and one pixel of D in another attribute.
   const Point stray = firstPixel(screen, 3, 2, Lit::No);
-  screen.setPixel(stray.x, stray.y, 6);
+  setPixel(screen, stray.x, stray.y, 6);
   const Point changed = firstPixel(screen, 3, 4, Lit::Yes);
-  screen.setPixel(changed.x, changed.y, 7);
+  setPixel(screen, changed.x, changed.y, 7);
   const auto rows = readTextRows(screen);
   EXPECT_EQ(rows[0], "");
   EXPECT_EQ(rows[1], "  Going on? n");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/screen/screen_size.h"
@@ -26,13 +27,26 @@ using Palette = std::array<Rgb, kAttributeCount>;
 // Whether drawing reaches the pixels. Games played only for their results (a simulation) skip it.
 enum class Drawing { On, Off };
 
-// Which instructions the drawing may use: the widest the processor has (AVX-512 where it has
-// them), or only those of the baseline the program is built for. Both draw the same pixels; the
-// tests compare them on every machine they run on.
-enum class Instructions { Widest, Baseline };
+// The forms of the screen's wide fills, rows of bands, lines of text and pictures, each written
+// for a generation of the instruction set: AVX-512, AVX2, or only the baseline the program is
+// built for. Every form draws the same pixels; the tests compare them on every machine they run
+// on.
+enum class Instructions { Avx512, Avx2, Baseline };
+
+// "AVX-512", "AVX2" or "baseline".
+std::string_view instructionsName(Instructions instructions);
+// Whether this processor runs the form: the baseline everywhere, the others on x86-64
+// processors that have their instructions.
+bool processorRuns(Instructions instructions);
+// The widest form this processor runs.
+Instructions widestInstructions();
+
+namespace screen_kernels {
+struct Kernels;
+}
 
 // Memory for the screen's pixels that starts on a cache line. A screen row is a whole number of
-// lines, so every row does too, and a fill writes the same lines whatever the allocator gave.
+// lines, so every row does too, and the fills may write whole lines.
 template <typename T>
 struct CacheLineAllocator {
   using value_type = T;
@@ -62,17 +76,12 @@ class Framebuffer {
   using CellRows = std::array<std::uint8_t, 8>;
 
   // A screen of attribute 0. Made with Drawing::Off, it takes no memory for its pixels until
-  // drawing is first turned on.
+  // drawing is first turned on. It draws with the form of `instructions` where the processor
+  // runs it, otherwise with the widest narrower form it runs.
   explicit Framebuffer(Drawing drawing = Drawing::On,
-                       Instructions instructions = Instructions::Widest);
+                       Instructions instructions = widestInstructions());
 
   int pixel(int x, int y) const;  // 0 outside the screen
-  void setPixel(int x, int y, int attribute);
-  // A Bresenham line, both ends included.
-  void drawLine(int x1, int y1, int x2, int y2, int attribute);
-  // The outline of the rectangle with these corners, in any order; one or two pixels wide or
-  // high, it covers the whole rectangle.
-  void drawBox(int x1, int y1, int x2, int y2, int attribute);
   // The whole rectangle with these corners, in any order, edges included.
   void fillBox(int x1, int y1, int x2, int y2, int attribute);
   // Rows top..bottom of bands side by side from x = left, each band from the end of the one
@@ -83,23 +92,18 @@ class Framebuffer {
     int attribute = 0;
   };
   void fillBands(int left, int top, int bottom, std::span<const Band> bands);
-  // An 8x8 cell from (left, top): the pixels whose bits are set in `rows` (the leftmost in each
-  // row's highest bit) in onAttribute, the others in offAttribute.
-  void drawCell(int left, int top, const CellRows& rows, int onAttribute, int offAttribute);
-  // Cells side by side from (left, top), each drawn as drawCell draws one: a line of text.
+  // 8x8 cells side by side from (left, top), a line of text: in each cell the pixels whose bits
+  // are set in its rows (the leftmost in each row's highest bit) in onAttribute, the others in
+  // offAttribute.
   void drawCells(int left, int top, std::span<const CellRows> cells, int onAttribute,
                  int offAttribute);
   // The first `columns` columns of a picture `width` pixels wide, one attribute per pixel, row
   // after row, with its top-left corner at (left, top).
   void drawPicture(int left, int top, std::span<const std::uint8_t> picture, int width,
                    int columns);
-  // The strokes in order, from the origin (x, y), all in one attribute: each as drawLine,
-  // drawBox, fillBox or setPixel draws it.
-  void drawStrokes(int x, int y, std::span<const Stroke> strokes, int attribute);
-  // The shape from the origin (x, y) in one attribute: the same pixels, each written as often,
-  // as drawStrokes with its strokes. Inline where the shape has a writer of its own and lies
-  // wholly inside the clip rectangle, as nearly every card and number does: a call costs as much
-  // as the writing.
+  // The shape from the origin (x, y) in one attribute: its spans, each pixel written as often as
+  // its strokes cover it. Inline where the shape has a writer of its own and lies wholly inside
+  // the clip rectangle, as nearly every card and number does.
   void drawShape(int x, int y, const Shape& shape, int attribute) {
     if (drawing_ == Drawing::On && shape.write != nullptr && x + shape.left >= clipLeft_ &&
         x + shape.right <= clipRight_ && y + shape.top >= clipTop_ &&
@@ -136,17 +140,9 @@ class Framebuffer {
   void plot(int x, int y, int attribute);
   // drawShape span by span: shapes without a writer, or reaching past the clip rectangle.
   void drawShapeSpans(int x, int y, const Shape& shape, int attribute);
-  // drawLine and drawBox once drawing is known to be on, in a valid attribute.
-  void line(int x1, int y1, int x2, int y2, std::uint8_t value);
-  void box(int x1, int y1, int x2, int y2, std::uint8_t value);
-  // The rectangle left..right by top..bottom (in order) cut to the clip rectangle, a row at a
-  // time.
+  // The rectangle left..right by top..bottom (in order) cut to the clip rectangle.
   void fillClipped(int left, int top, int right, int bottom, std::uint8_t value);
-
   bool inClip(int x, int y) const;
-  // The cells of drawCells when they all lie inside the clip rectangle.
-  void writeCells(int left, int top, std::span<const CellRows> cells, std::uint8_t on,
-                  std::uint8_t off);
 
   // Empty until drawing is first on; the screen is all attribute 0 until then.
   std::vector<std::uint8_t, CacheLineAllocator<std::uint8_t>> pixels_;
@@ -158,10 +154,8 @@ class Framebuffer {
   std::uint64_t generation_ = 0;
   std::uint64_t bytesWritten_ = 0;
   Drawing drawing_ = Drawing::On;
-  // Whether the AVX-512 forms of the fills, cells and pictures may be used: the processor has
-  // them and the widest instructions were asked for.
-  bool avx512_ = false;
-  [[maybe_unused]] bool avx512Bitalg_ = false;
+  // The routines of the screen's form of the instruction set.
+  const screen_kernels::Kernels* kernels_;
 };
 
 }  // namespace zoret::platform

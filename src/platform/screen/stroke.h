@@ -71,7 +71,9 @@ constexpr void forEachSpan(const Stroke& s, Emit emit) {
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
   if (s.kind == StrokeKind::Line && x1 != x2 && y1 != y2) {
-    // The same stepping as Framebuffer::drawLine.
+    // Bresenham's method: one pixel per step along the longer axis. Where the ideal line
+    // passes exactly half-way between two pixels, the error term (which starts at half the
+    // longer distance) steps on the shorter axis only once the half-way point has been passed.
     const int dx = right - left;
     const int dy = bottom - top;
     const int sx = x1 < x2 ? 1 : -1;
