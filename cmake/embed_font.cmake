@@ -1,7 +1,6 @@
 # Writes the glyphs of the printable ASCII characters of a gzip-compressed PSF1 console font with
-# 8x8 glyphs as a C++ source file, found through the font's Unicode table. It does what
-# tools/embed_font.cpp does, for builds whose compiler makes no programs for the build machine
-# (the browser build); both write the same file.
+# 8x8 glyphs as a C++ source file, found through the font's Unicode table. Every build embeds the
+# font with it, the browser build too, whose compiler makes no programs for the build machine.
 #
 #   cmake -DFONT=font.psf.gz -DOUTPUT=font_data.cpp -DGZIP=/usr/bin/gzip -P embed_font.cmake
 foreach(required FONT OUTPUT GZIP)

@@ -14,9 +14,10 @@ play=(
 # The tests: GoogleTest and Google Benchmark, the formatting check, the window under a virtual X
 # server driven by real key events and captured, the desktop files' validators, and dpkg-dev for
 # the package's library dependencies. The sanitizer build and the fuzz targets use clang;
-# libFuzzer is in libclang-rt-14-dev, which clang only recommends.
+# libFuzzer is in libclang-rt-14-dev, which clang only recommends. Valgrind's callgrind counts
+# the instructions of a game for the speed notes (docs/performance.md).
 test=(
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
   clang-format
   xvfb xdotool x11-apps x11-utils

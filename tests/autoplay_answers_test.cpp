@@ -12,12 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "flow/program.h"
 #include "game/game.h"
-#include "platform/hosts/console.h"
-#include "platform/hosts/headless_host.h"
-#include "platform/hosts/recording_host.h"
-#include "players/autoplayer.h"
+#include "support/autoplayed_game.h"
 
 namespace zoret::testing {
 namespace {
@@ -30,33 +26,21 @@ std::string tablePath() {
 // order. Enter, which ends every typed line, is left out, and the space that answers a key wait
 // is shown as "_".
 std::string answersOfGame(int players, int seed) {
-  platform::Framebuffer screen(platform::Drawing::Off);
-  platform::HeadlessHost host(
-      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
-      0.0);
-  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
-                                 players::AnotherGame::Declined, static_cast<float>(seed));
   // The recording takes down every key the game takes; the marks between them say which wait
   // each answer was for.
   std::ostringstream keys;
-  platform::RecordingHost recording(autoplayer, keys);
-  platform::Console console(screen, recording);
-  Game game(console);
-  autoplayer.watch(game.state);
+  AutoplayedGame play(players, seed, platform::Drawing::Off, &keys);
   bool dealt = false;
   int turn = 0;
-  host.setWaitObserver([&](platform::WaitKind kind) {
+  play.host.setWaitObserver([&](platform::WaitKind kind) {
     if (kind != platform::WaitKind::Pause && dealt) {
-      keys << (game.state.humanPlays() ? "# turn " + std::to_string(turn) : "# other") << "\n";
+      keys << (play.game.state.humanPlays() ? "# turn " + std::to_string(turn) : "# other") << "\n";
     }
   });
-  try {
-    flow::runProgram(game, [&](const Game&, Step next) {
-      dealt = dealt || next == Step::StartTurn;
-      turn += next == Step::StartTurn ? 1 : 0;
-    });
-  } catch (const platform::ProgramEnd&) {
-  }
+  play.run([&](const Game&, Step next) {
+    dealt = dealt || next == Step::StartTurn;
+    turn += next == Step::StartTurn ? 1 : 0;
+  });
   std::string table = "game " + std::to_string(players) + " " + std::to_string(seed) + "\n";
   std::istringstream lines(keys.str());
   std::string line;

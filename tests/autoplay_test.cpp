@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/simulation.h"
-#include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/headless_host.h"
 #include "rules/buy.h"
+#include "support/autoplayed_game.h"
 #include "support/clock_host.h"
 #include "support/run_zoret.h"
 
@@ -19,35 +19,7 @@ namespace {
 
 using platform::Question;
 
-std::string setUp(int players, int seed) {
-  return std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n";
-}
-
-// A headless game whose human seat is autoplayed; the set-up answers come from `script`.
-struct AutoplayedGame {
-  explicit AutoplayedGame(std::string_view script)
-      : host(platform::keysFromScript(script), 0.0),
-        autoplayer(host, players::AutoplayPace::Instant, players::AnotherGame::Declined, 1.0f),
-        console(screen, autoplayer),
-        game(console) {
-    autoplayer.watch(game.state);
-  }
-
-  int run(const flow::StepObserver& observer) {
-    try {
-      flow::runProgram(game, observer);
-    } catch (const platform::ProgramEnd& end) {
-      return end.exitStatus;
-    }
-    return 0;
-  }
-
-  platform::Framebuffer screen;
-  platform::HeadlessHost host;
-  players::Autoplayer autoplayer;
-  platform::Console console;
-  Game game;
-};
+using app::setUpKeys;
 
 TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {
   int wins = 0;
@@ -55,13 +27,9 @@ TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {
   for (int players : {3, 4}) {
     for (int seed = 1; seed <= 30; ++seed) {
       SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed));
-      AutoplayedGame play(setUp(players, seed));
-      flow::CycleCheck check;
+      AutoplayedGame play(setUpKeys(players, seed));
       std::string fault;
-      const int status = play.run([&](const Game& game, Step next) {
-        if (fault.empty()) {
-          fault = check.afterStep(game.state, next);
-        }
+      const int status = play.runChecked(fault, [&](const Game& game, Step) {
         // The seat's choices never reach the game's state: on the human's turn no computer
         // move is ever marked.
         if (fault.empty() && game.state.humanPlays() && game.state.moveFound) {
@@ -91,7 +59,7 @@ TEST(Autoplay, TheSetUpQuestionsAreNeverItsOwn) {
       asked.push_back(play.host.question());
     }
   });
-  EXPECT_EQ(play.run({}), platform::kExitScriptUsedUp);
+  EXPECT_EQ(play.run(), platform::kExitScriptUsedUp);
   EXPECT_EQ(asked, (std::vector<Question>{Question::PlayerCount, Question::FixedSeed}));
 }
 
@@ -193,22 +161,19 @@ TEST(Simulate, TheSameGamesGiveTheSameResultsOnAnyNumberOfThreads) {
   EXPECT_GT(finished, 30);
 }
 
-// The turns the step loop counts for the simulation are the steps to StartTurn that an observer
-// sees.
-TEST(Simulate, TheStepLoopCountsTheTurnsAnObserverSees) {
+// The turns --simulate counts are the steps to StartTurn that an observer chosen at run time
+// sees, in the same game drawn.
+TEST(Simulate, TheTurnsCountedAreTheStepsToStartTurnThatAnObserverSees) {
   for (int seed : {7, 8, 9}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    AutoplayedGame watched(setUp(4, seed));
+    AutoplayedGame watched(4, seed, platform::Drawing::On);
     int observed = 0;
-    EXPECT_EQ(watched.run([&observed](const Game&, Step next) {
+    const flow::StepObserver observer = [&observed](const Game&, Step next) {
       observed += next == Step::StartTurn ? 1 : 0;
-    }),
-              0);
-    AutoplayedGame counted(setUp(4, seed));
-    flow::StepCounts counts;
-    flow::runProgram(counted.game, counts);
+    };
+    EXPECT_EQ(watched.run(observer), 0);
     EXPECT_GT(observed, 0);
-    EXPECT_EQ(counts.turnsStarted, observed);
+    EXPECT_EQ(app::playAutoplayedGame(4, seed, platform::Drawing::Off).turns, observed);
   }
 }
 

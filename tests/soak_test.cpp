@@ -6,12 +6,8 @@
 
 #include <string>
 
-#include "flow/cycle_check.h"
-#include "flow/program.h"
-#include "game/game.h"
 #include "game/random.h"
-#include "platform/hosts/headless_host.h"
-#include "players/autoplayer.h"
+#include "support/autoplayed_game.h"
 
 namespace zoret::testing {
 namespace {
@@ -28,14 +24,8 @@ int playersOf(int game) {
   return game % 2 == 0 ? 3 : 4;
 }
 
-struct Soak {
-  explicit Soak(float autoplaySeed)
-      : autoplayer(host, players::AutoplayPace::Instant, players::AnotherGame::LeftToThePlayer,
-                   autoplaySeed),
-        console(screen, autoplayer),
-        game(console) {
-    autoplayer.watch(game.state);
-  }
+struct Soak : AutoplayedGame {
+  explicit Soak(float autoplaySeed) : AutoplayedGame(autoplaySeed) {}
 
   // The set-up answers of the game `players` with the fixed seed `seed`.
   std::string setUpAnswer(Question question, int players, int seed) const {
@@ -55,27 +45,13 @@ struct Soak {
 
   // Runs the program with the game checked after every step; the status it ended with.
   int run(std::string& fault) {
-    flow::CycleCheck check;
-    try {
-      flow::runProgram(game, [&](const Game& played, Step next) {
-        if (fault.empty()) {
-          fault = check.afterStep(played.state, next);
-        }
-        if (next == Step::EndOfGame) {
-          ++gamesEnded;
-        }
-      });
-    } catch (const platform::ProgramEnd& end) {
-      return end.exitStatus;
-    }
-    return 0;
+    return runChecked(fault, [this](const Game&, Step next) {
+      if (next == Step::EndOfGame) {
+        ++gamesEnded;
+      }
+    });
   }
 
-  platform::Framebuffer screen;
-  platform::HeadlessHost host;
-  players::Autoplayer autoplayer;
-  platform::Console console;
-  Game game;
   int gamesEnded = 0;
 };
 

@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/program.h"
 #include "game/game.h"
-#include "platform/hosts/headless_host.h"
-#include "players/autoplayer.h"
+#include "support/autoplayed_game.h"
 
 namespace zoret::testing {
 namespace {
@@ -25,23 +23,12 @@ struct AfterStep {
 // A headless game of `players` from the fixed seed `seed`, its human seat autoplayed and the
 // offer of another game declined; every step as it ended.
 std::vector<AfterStep> playedSteps(int players, int seed, platform::Drawing drawing) {
-  platform::Framebuffer screen(drawing);
-  platform::HeadlessHost host(
-      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
-      0.0);
-  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
-                                 players::AnotherGame::Declined, static_cast<float>(seed));
-  platform::Console console(screen, autoplayer);
-  Game game(console);
-  autoplayer.watch(game.state);
+  AutoplayedGame play(players, seed, drawing);
   std::vector<AfterStep> steps;
-  try {
-    flow::runProgram(game, [&steps](const Game& played, Step next) {
-      steps.push_back({played.state, played.random, next});
-    });
-  } catch (const platform::ProgramEnd&) {
-    // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
-  }
+  // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
+  play.run([&steps](const Game& played, Step next) {
+    steps.push_back({played.state, played.random, next});
+  });
   return steps;
 }
 

@@ -15,13 +15,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
-#include "flow/program.h"
-#include "game/game.h"
-#include "platform/hosts/headless_host.h"
-#include "platform/hosts/recording_host.h"
-#include "players/autoplayer.h"
+#include "app/game_runner.h"
 
 namespace {
 
@@ -47,16 +44,10 @@ struct Outcome {
 };
 
 Outcome play(const Scenario& scenario) {
-  platform::Framebuffer screen;
-  platform::HeadlessHost host;
-  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
-                                 players::AnotherGame::LeftToThePlayer, 1.0f);
-  std::string recording;
-  platform::RecordingHost recorder(autoplayer,
-                                   [&recording](std::string_view entry) { recording += entry; });
-  platform::Console console(screen, recorder);
-  Game game(console);
-  autoplayer.watch(game.state);
+  std::ostringstream recording;
+  app::GameRunner runner(
+      {.anotherGame = players::AnotherGame::LeftToThePlayer, .recording = &recording});
+  platform::HeadlessHost& host = runner.host;
   std::map<Question, int> asked;
   std::size_t gameIndex = 0;
   int waits = 0;
@@ -92,23 +83,17 @@ Outcome play(const Scenario& scenario) {
         break;
       default:
         if (scenario.override) {
-          keys = scenario.override(game.state, question, occurrence).value_or("");
+          keys = scenario.override(runner.game.state, question, occurrence).value_or("");
         }
         break;
     }
     host.addKeys(platform::keysFromScript(keys));
   });
-  try {
-    flow::runProgram(game);
-  } catch (const platform::ProgramEnd&) {
-  }
+  runner.run();
   Outcome outcome;
-  outcome.recording = recording;
+  outcome.recording = recording.str();
   outcome.computerPassed = passed;
-  const GameState& state = game.state;
-  if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {
-    outcome.winner = state.currentPlayer;
-  }
+  outcome.winner = runner.winner();
   return outcome;
 }
 

@@ -6,41 +6,24 @@
 #include <system_error>
 #include <thread>
 
-#include "flow/program.h"
-#include "game/game.h"
-#include "platform/hosts/console.h"
-#include "platform/hosts/headless_host.h"
-#include "players/autoplayer.h"
+#include "app/game_runner.h"
 
 namespace zoret::app {
 
 GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
                               std::uint64_t* bytesDrawn) {
-  // The game is drawn or not as its screen is made, once: --simulate's screen draws nothing.
-  platform::Framebuffer screen(drawing);
-  // The set-up answers: the players, a fixed seed, and the norm as the target.
-  platform::HeadlessHost host(
-      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
-      0.0);
-  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
-                                 players::AnotherGame::Declined, static_cast<float>(seed));
-  platform::Console console(screen, autoplayer);
-  Game game(console);
-  autoplayer.watch(game.state);
+  const std::string keys = setUpKeys(players, seed);
+  GameRunner runner({.keys = keys, .autoplaySeed = static_cast<float>(seed), .drawing = drawing});
   GameResult result;
-  flow::StepCounts counts;
-  try {
-    flow::runProgram(game, counts);
-  } catch (const platform::ProgramEnd&) {
-    // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
-  }
-  result.turns = counts.turnsStarted;
-  const GameState& state = game.state;
-  if (state.zoretsHeld[state.currentPlayer] == state.targetZorets) {
-    result.winner = state.currentPlayer;
-  }
+  // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
+  runner.run([&result](const Game&, Step next) {
+    if (next == Step::StartTurn) {
+      ++result.turns;
+    }
+  });
+  result.winner = runner.winner();
   if (bytesDrawn != nullptr) {
-    *bytesDrawn = screen.bytesWritten();
+    *bytesDrawn = runner.screen.bytesWritten();
   }
   return result;
 }

@@ -5,10 +5,7 @@
 
 #include "display/palette.h"
 #include "display/title_picture.h"
-#include "flow/new_game.h"
-#include "flow/turn_cycle.h"
 #include "game/game.h"
-#include "rules/action_input.h"
 
 namespace zoret::flow {
 
@@ -34,7 +31,8 @@ static_assert([] {
   return true;
 }());
 
-// Once per run: the screen and palette, the title with its credits, the constant tables.
+}  // namespace
+
 void startProgram(Game& game) {
   platform::TextScreen& text = game.text();
   text.clearScreen();
@@ -51,70 +49,6 @@ void startProgram(Game& game) {
   text.setTextColor(1);
   game.state.layoutFullRedraw = true;
   game.state.fillConstantTables();
-}
-
-// Run once for every step of every game: each loop below gets its own copy, with no call between
-// the loop and the step.
-inline Step runStep(Game& game, Step step) {
-  switch (step) {
-    case Step::NewGame:
-      return newGame(game);
-    case Step::StartTurn:
-      return startTurn(game);
-    case Step::ShowTurnBanner:
-      return showTurnBanner(game);
-    case Step::ActionPrompt:
-      return rules::actionPrompt(game);
-    case Step::FinishExchange:
-      return finishExchange(game);
-    case Step::ResumeTurn:
-      return resumeTurn(game);
-    case Step::EndTurn:
-      return endTurn(game);
-    case Step::AbandonGame:
-      return abandonGame(game);
-    case Step::EndOfGame:
-      return endOfGame(game);
-    case Step::EndProgram:
-      break;
-  }
-  return Step::EndProgram;
-}
-
-// One loop over the steps of play: each step returns the next, so games of any length and any
-// number of replays run at the same stack depth. `afterStep(next)` is called after every step.
-template <typename AfterStep>
-void loopSteps(Game& game, Step first, AfterStep afterStep) {
-  Step step = first;
-  while (step != Step::EndProgram) {
-    step = runStep(game, step);
-    afterStep(step);
-  }
-}
-
-}  // namespace
-
-void runProgram(Game& game, const StepObserver& afterStep) {
-  startProgram(game);
-  runSteps(game, Step::NewGame, afterStep);
-}
-
-void runProgram(Game& game, StepCounts& counts) {
-  startProgram(game);
-  loopSteps(game, Step::NewGame, [&counts](Step next) {
-    if (next == Step::StartTurn) {
-      ++counts.turnsStarted;
-    }
-  });
-}
-
-void runSteps(Game& game, Step first, const StepObserver& afterStep) {
-  // Without an observer the loop calls nothing between the steps.
-  if (!afterStep) {
-    loopSteps(game, first, [](Step) {});
-    return;
-  }
-  loopSteps(game, first, [&](Step next) { afterStep(game, next); });
 }
 
 }  // namespace zoret::flow

@@ -45,8 +45,7 @@ class ShortText {
     }
   }
 
-  // Every unused byte is zero, so equal texts are equal bytes. They are compared in place,
-  // without a branch per byte.
+  // Every unused byte is zero, so equal texts are equal bytes, and every byte is compared.
   friend constexpr bool operator==(const ShortText& a, const ShortText& b) {
     unsigned differ = static_cast<unsigned>(a.size_ ^ b.size_);
     for (std::size_t i = 0; i < Capacity; ++i) {
@@ -79,8 +78,7 @@ class ShortText {
     joined += b;
     return joined;
   }
-  // Every byte is set, the unused ones to zero, in a loop of fixed length: a short text is then
-  // built in a register rather than a byte at a time in memory.
+  // Every byte is set, the unused ones to zero, in a loop of fixed length.
   constexpr void assign(std::string_view text) {
     const std::size_t size = text.size() < Capacity ? text.size() : Capacity;
     for (std::size_t i = 0; i < Capacity; ++i) {

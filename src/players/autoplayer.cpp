@@ -99,8 +99,7 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     }
     keyDue_ = inner_.now() + kTypingBeat;
   }
-  // The key is made where it is returned: a text made elsewhere and copied there has its bytes
-  // written one by one and read back together, which stalls the processor at every key.
+  // The key is made where it is returned.
   return std::optional<platform::Key>(std::in_place, 1, typed_[keysTaken_++]);
 }
 

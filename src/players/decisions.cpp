@@ -501,8 +501,7 @@ ComputerMove cheapestPurchaseOrPass(const GameState& state, const HandLook& look
   return {MoveKind::Pass, {}};
 }
 
-// Every step, and everything they call from this file, is built into the list itself: most
-// steps end at their first test, and a call of its own would cost more than that test.
+// Every step, and everything they call from this file, is built into the list itself.
 [[gnu::flatten]] Choice chooseMove(const GameState& state, const HandLook& look, Random& random) {
   ActionMemory memory;
   // Steps 1 to 13: the exchanges, and the end of the turn after one. Each step is called by its

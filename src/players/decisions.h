@@ -14,8 +14,7 @@ class Random;
 namespace zoret::players {
 
 // Hand slots named for one exchange, in order: as many as the exchange lists hold and no more.
-// Each slot is held in a byte, so that a whole move is 16 bytes and is copied as one: a move of
-// ints would be copied by a string instruction, whose start-up costs more than most steps.
+// Each slot is held in a byte, so that a whole move is 16 bytes.
 class SlotList {
  public:
   // False, and nothing written, when the list is already full.

@@ -11,8 +11,7 @@ HandLook analyseHand(const GameState& state) {
   const int held = cardsHeld(state);
   const char identity = identityColour(state, p);
   const int identityNumber = colourNumber(identity);
-  // The class sets are kept in registers: the scan of the ranks below reads them at once,
-  // without waiting for the stores of this loop.
+  // The class sets are gathered in locals and stored once the hand is read.
   SlotSet hSlots = 0;
   for (int k = 1; k <= held; ++k) {
     const CardCode& code = state.hand[p][k];

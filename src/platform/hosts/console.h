@@ -26,8 +26,7 @@ class Console {
   Key pollKey();
   // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
   Key waitKey(Question question = Question::AnyKey);
-  // Waits `seconds`, or less when a key is pressed; the key stays waiting. The game pauses more
-  // than a thousand times a game, so the pause goes straight to the host from the caller.
+  // Waits `seconds`, or less when a key is pressed; the key stays waiting.
   void pauseSeconds(int seconds) { host_.pause(std::chrono::seconds(seconds)); }
 
   // The line input: prints the prompt, then "? ", reads one line with echo ended by Enter and

@@ -65,8 +65,7 @@ class Host {
 
   // One of the game's pauses, `length` long (none at all for 0 or less): a key that is waiting,
   // or that comes meanwhile, ends it early and is left for the game. It is a Pause wait begun
-  // and waited out, the same way on every host; only the fast path is the host's own. The game
-  // pauses more than a thousand times a game, so the common case costs one call.
+  // and waited out, the same way on every host; only the fast path is the host's own.
   void pause(std::chrono::milliseconds length) {
     if (!fastPause(length)) {
       waitOutPause(length);
@@ -91,7 +90,7 @@ class Host {
   virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
 
  private:
-  // The full way of a pause, out of line so that each of the game's pauses stays one call.
+  // The full way of a pause, when the fast path does not give it.
   void waitOutPause(std::chrono::milliseconds length);
 };
 

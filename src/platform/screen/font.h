@@ -18,8 +18,7 @@ inline constexpr int kFontGlyphCount = kFontLastChar - kFontFirstChar + 1;
 // The printable ASCII characters, ' ' to '~', embedded from the console font at build time.
 extern const std::array<Glyph, kFontGlyphCount> kFontGlyphs;
 
-// The glyph of a character; characters outside printable ASCII show as a blank. Inline: text
-// is drawn a character at a time, and a call per character costs more than the lookup.
+// The glyph of a character; characters outside printable ASCII show as a blank.
 inline const Glyph& glyphFor(char c) {
   if (c < kFontFirstChar || c > kFontLastChar) {
     return kFontGlyphs[0];

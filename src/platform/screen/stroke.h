@@ -165,8 +165,8 @@ template <int kWidth, typename Word>
   std::memcpy(out + kWidth - kSize, &word, kSize);
 }
 
-// One span, its place and width known when the program is built, so that each of its rows is a
-// store or two of the widest word that fits, with no choice made while drawing.
+// One span, its place and width known when the program is built, so that no choice is made
+// while drawing it.
 template <RowSpan kSpan>
 [[gnu::always_inline]] inline void writeSpan(std::uint8_t* pixels, int origin, std::uint8_t value) {
   using Wide = std::uint8_t __attribute__((vector_size(16)));
