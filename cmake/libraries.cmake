@@ -84,7 +84,7 @@ function(zoret_add_layers prefix)
   target_link_libraries(${prefix}app PUBLIC ${prefix}flow ${prefix}players ${prefix}display
                                             ${prefix}game ${prefix}platform)
   if(NOT EMSCRIPTEN)
-    target_link_libraries(${prefix}app PUBLIC Threads::Threads)
+    target_link_libraries(${prefix}app PUBLIC Threads::Threads PRIVATE CLI11::CLI11)
   endif()
 
   foreach(layer platform game display rules players flow app)
@@ -96,6 +96,8 @@ endfunction()
 if(NOT EMSCRIPTEN)
   find_package(PNG REQUIRED)
   find_package(Threads REQUIRED)
+  # The command line's parser, header-only.
+  find_package(CLI11 REQUIRED)
 endif()
 zoret_add_layers(zoret_)
 

@@ -16,11 +16,15 @@ set_target_properties(zoret PROPERTIES CXX_LINKER_LAUNCHER
                                        "${CMAKE_COMMAND};-E;env;NODE_PATH=${ZORET_NODE_PATH}")
 
 set(ZORET_PAGE_TEMPLATE "${ZORET_SOURCE_DIR}/src/platform/web/page.html")
+# The page carries the notices of the C library compiled into it, from Emscripten's own copy.
+set(ZORET_MUSL_COPYRIGHT "${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT")
 set(ZORET_PAGE "${CMAKE_CURRENT_BINARY_DIR}/zoret.html")
 add_custom_command(
   OUTPUT "${ZORET_PAGE}"
   COMMAND ${CMAKE_COMMAND} "-DTEMPLATE=${ZORET_PAGE_TEMPLATE}" "-DSCRIPT=$<TARGET_FILE:zoret>"
-          "-DOUTPUT=${ZORET_PAGE}" -P "${ZORET_SOURCE_DIR}/cmake/write_page.cmake"
+          "-DOUTPUT=${ZORET_PAGE}" "-DLICENSE=${ZORET_SOURCE_DIR}/LICENSE"
+          "-DMUSL=${ZORET_MUSL_COPYRIGHT}" -P "${ZORET_SOURCE_DIR}/cmake/write_page.cmake"
   DEPENDS zoret "${ZORET_PAGE_TEMPLATE}" "${ZORET_SOURCE_DIR}/cmake/write_page.cmake"
+          "${ZORET_SOURCE_DIR}/LICENSE" "${ZORET_MUSL_COPYRIGHT}"
   COMMENT "Writing the game's page zoret.html")
 add_custom_target(zoret_page ALL DEPENDS "${ZORET_PAGE}")

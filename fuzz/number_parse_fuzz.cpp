@@ -1,5 +1,5 @@
 // The line input's number parser on any line: it reads a number or refuses, and never reads past
-// the text or gives a number the game cannot hold.
+// the text or gives a number the game cannot hold. The command line's numbers are finite too.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (one.has_value() != list.has_value() || (one && (list->size() != 1 || (*list)[0] != *one))) {
       std::abort();
     }
+  }
+  const auto typed = zoret::platform::parseSignedDecimal(line);
+  if (typed && !std::isfinite(*typed)) {
+    std::abort();
   }
   for (int count = 1; count <= 3; ++count) {
     const auto numbers = zoret::platform::parseNumbers(line, count);

@@ -8,21 +8,22 @@ set -euo pipefail
 
 play=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libpng-dev zlib1g-dev libcli11-dev
   console-setup-linux
 )
 # The tests: GoogleTest and Google Benchmark, the formatting check, the window under a virtual X
-# server driven by real key events and captured, the desktop files' validators, and dpkg-dev for
-# the package's library dependencies. The sanitizer build and the fuzz targets use clang;
-# libFuzzer is in libclang-rt-14-dev, which clang only recommends. Valgrind's callgrind counts
-# the instructions of a game for the speed notes (docs/performance.md).
+# server driven by real key events and captured, the desktop files' validators, man to show the
+# man page, dpkg-dev for the package's library dependencies and lintian to check the package. The
+# sanitizer build and the fuzz targets use clang; libFuzzer is in libclang-rt-14-dev, which clang
+# only recommends. Valgrind's callgrind counts the instructions of a game for the speed notes
+# (docs/performance.md).
 test=(
   googletest libgtest-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
   clang-format
   xvfb xdotool x11-apps x11-utils
-  desktop-file-utils appstream
-  dpkg-dev
+  desktop-file-utils appstream man-db
+  dpkg-dev lintian
 )
 
 # The browser page: Emscripten compiles it, with CMake and make, and the font is the console

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/run.h"
+#include "app/version.h"
 
 namespace zoret::app {
 namespace {
@@ -120,18 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
         keysFrom({"--headless", "--keys-text", R"(5\n3\ny\n42\n\n)"}, std::nullopt,
                  "5\n3\ny\n42\n\n"),
         // A key script may begin like an option: it is typed as it stands.
-        keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"), clockAt("0", 0.0),
+        keysFrom({"--headless", "--keys-text", "-1"}, std::nullopt, "-1"),
+        keysFrom({"--headless", "--keys-text", "--help"}, std::nullopt, "--help"),
+        // Every option with a value takes it after "=" too, an empty one included.
+        keysFrom({"--headless", "--keys=a.txt"}, "a.txt", std::nullopt),
+        keysFrom({"--keys=-", "--headless"}, "-", std::nullopt),
+        keysFrom({"--headless", "--keys-text="}, std::nullopt, ""),
+        keysFrom({"--keys-text=-x=y", "--headless"}, std::nullopt, "-x=y"), clockAt("0", 0.0),
         clockAt("86399.99", 86399.99), clockAt("1e3", 1000.0), clockAt(".5", 0.5),
-        clockAt("5.", 5.0), windowWithOutputs(),
+        clockAt("5.", 5.0),
+        // A sign is allowed, and a number too small to hold is 0.
+        clockAt("+5", 5.0), clockAt("-0", 0.0), clockAt("1e-400", 0.0), clockAt("-1e-400", 0.0),
+        clockAt("4.5E+4", 45000.0), windowWithOutputs(),
         recordAndReplay({"--record", "a.rec"}, Display::Window, "a.rec", std::nullopt),
         recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"}, Display::Headless,
                         "b.rec", "a.rec"),
         replayWithClock(), autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
         simulate({"--jobs", "2", "--seed", "9990", "--players", "3", "--simulate", "10"}, 10, 3,
                  9990, 2),
+        simulate({"--simulate=10", "--players=3", "--seed=0042", "--jobs=1"}, 10, 3, 42, 1),
+        // --simulate's games are headless and autoplayed anyway.
+        simulate({"--headless", "--simulate", "3", "--autoplay"}, 3, 4, 1, std::nullopt),
         request({"--help"}, Request::Help), request({"--version", "--help"}, Request::Version),
-        // Whatever follows --help is not looked at.
-        request({"--frames", "out", "--help", "--bogus"}, Request::Help)));
+        // The options beside --help need not fit together.
+        request({"--frames", "out", "--help", "--fullscreen"}, Request::Help),
+        request({"-h"}, Request::Help), request({"-V", "--rules"}, Request::Version)));
 
 struct BadCase {
   std::vector<std::string> args;
@@ -156,8 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLine,
     ::testing::Values(
         BadCase{{"--bogus"}, "unknown option '--bogus'"},
-        BadCase{{"--bogus", "--help"}, "unknown option"},
-        BadCase{{"--keys=a.txt"}, "unknown option"}, BadCase{{"game"}, "unexpected argument"},
+        BadCase{{"--bogus", "--help"}, "unknown option"}, BadCase{{"game"}, "unexpected argument"},
+        // Nothing but options: a stray argument is refused, after --help too.
+        BadCase{{"--help", "extra"}, "unexpected argument 'extra'"},
+        BadCase{{"--help", "--bogus"}, "unknown option '--bogus'"},
+        // Only the spellings that --help shows: no grouped or one-dash long flags, no "--".
+        BadCase{{"-hV"}, "unknown option '-hV'"}, BadCase{{"-headless"}, "unknown option"},
+        BadCase{{"--"}, "unknown option '--'"}, BadCase{{"--hel"}, "unknown option '--hel'"},
+        BadCase{{"--Help"}, "unknown option"}, BadCase{{"-x"}, "unknown option '-x'"},
+        BadCase{{"--headless=1"}, "--headless takes no value"},
+        BadCase{{"--keys-text"}, "--keys-text needs an argument"},
+        BadCase{{"--screenshot="}, "--screenshot needs a file name, not an empty one"},
+        BadCase{{"--screenshot=", "shot.png"}, "unexpected argument 'shot.png'"},
         BadCase{{"--headless", "--keys"}, "--keys needs an argument"},
         BadCase{{"--screenshot"}, "--screenshot needs an argument"},
         BadCase{{"--screenshot", "--dump-text"}, "needs a file name, not '--dump-text'"},
@@ -176,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--clock", ""}, "--clock needs seconds"},
         BadCase{{"--headless", "--clock", "nan"}, "--clock needs seconds"},
         BadCase{{"--headless", "--clock", "inf"}, "--clock needs seconds"},
-        BadCase{{"--headless", "--clock", "+5"}, "--clock needs seconds"},
         BadCase{{"--headless", "--clock", "0x10"}, "--clock needs seconds"},
-        BadCase{{"--headless", "--clock", "1e-400"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "+-5"}, "--clock needs seconds"},
+        BadCase{{"--headless", "--clock", "1e400"}, "--clock needs seconds"},
         BadCase{{"--headless", "--keys-text", R"(a\q)"}, R"(unknown escape \q)"},
         BadCase{{"--headless", "--keys-text", R"(\x4)"}, "two hex digits"},
         // Found by the fuzzer: the message stays on one line.
@@ -252,24 +279,30 @@ Options window(void (*set)(Options&)) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, GoodCommandLine,
-    ::testing::Values(GoodCase{{"--fullscreen"}, window([](Options& o) { o.fullscreen = true; })},
-                      GoodCase{{"--scale", "3"}, window([](Options& o) { o.scale = 3; })},
-                      GoodCase{{"--scale", "16", "--square-pixels"}, window([](Options& o) {
-                                 o.scale = 16;
-                                 o.squarePixels = true;
-                               })},
-                      GoodCase{{"--window", "1280x960", "--fullscreen"}, window([](Options& o) {
-                                 o.windowSize = platform::WindowSize{1280, 960};
-                                 o.fullscreen = true;
-                               })},
-                      GoodCase{{"--square-pixels", "--window", "640x350"}, window([](Options& o) {
-                                 o.squarePixels = true;
-                                 o.windowSize = platform::WindowSize{640, 350};
-                               })},
-                      GoodCase{{"--colour-letters"},
-                               window([](Options& o) { o.colourLetters = true; })},
-                      request({"--rules"}, Request::Rules),
-                      request({"--rules", "--scale", "0"}, Request::Rules)));
+    ::testing::Values(
+        GoodCase{{"--fullscreen"}, window([](Options& o) { o.fullscreen = true; })},
+        GoodCase{{"--scale", "3"}, window([](Options& o) { o.scale = 3; })},
+        GoodCase{{"--scale=2"}, window([](Options& o) { o.scale = 2; })},
+        GoodCase{{"--window=800x600"}, window([](Options& o) {
+                   o.windowSize = platform::WindowSize{800, 600};
+                 })},
+        // A flag given twice is the flag.
+        GoodCase{{"--fullscreen", "--fullscreen"}, window([](Options& o) { o.fullscreen = true; })},
+        GoodCase{{"--scale", "16", "--square-pixels"}, window([](Options& o) {
+                   o.scale = 16;
+                   o.squarePixels = true;
+                 })},
+        GoodCase{{"--window", "1280x960", "--fullscreen"}, window([](Options& o) {
+                   o.windowSize = platform::WindowSize{1280, 960};
+                   o.fullscreen = true;
+                 })},
+        GoodCase{{"--square-pixels", "--window", "640x350"}, window([](Options& o) {
+                   o.squarePixels = true;
+                   o.windowSize = platform::WindowSize{640, 350};
+                 })},
+        GoodCase{{"--colour-letters"}, window([](Options& o) { o.colourLetters = true; })},
+        request({"--rules"}, Request::Rules),
+        request({"--rules", "--scale", "0"}, Request::Rules)));
 
 INSTANTIATE_TEST_SUITE_P(
     Display, BadCommandLine,
@@ -294,7 +327,108 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--scale", "2", "--headless"}, "--scale works only in the window"},
         BadCase{{"--headless", "--window", "800x600"}, "--window works only in the window"},
         BadCase{{"--headless", "--square-pixels"}, "--square-pixels works only in the window"},
-        BadCase{{"--headless", "--colour-letters"}, "--colour-letters works only in the window"}));
+        BadCase{{"--headless", "--colour-letters"}, "--colour-letters works only in the window"},
+        // A conflict names the options that make it.
+        BadCase{{"--simulate", "2", "--fullscreen"},
+                "--fullscreen works only in the window, not with --simulate"},
+        BadCase{{"--scale=2", "--headless"},
+                "--scale works only in the window, not with --headless"},
+        BadCase{{"--simulate", "2", "--window", "800x600"}, "not with --simulate"},
+        BadCase{{"--simulate", "2", "--screenshot", "a.png"},
+                "--simulate and --screenshot cannot be used together"},
+        BadCase{{"--simulate", "2", "--dump-text"}, "--simulate and --dump-text cannot"},
+        BadCase{{"--seed", "5", "--headless"}, "--seed works only with --simulate"},
+        BadCase{{"--jobs=2"}, "--jobs works only with --simulate"},
+        BadCase{{"--scale="}, "--scale needs a whole number from 1 to 16, not ''"}));
+
+// Whole command lines, the new spellings and the old, as the program answers them: the status and
+// the first line it prints (on standard error when it fails). A window that would open finds no
+// display here.
+struct RunCase {
+  std::vector<std::string> args;
+  int status;
+  std::string firstLine;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  printArgs(c.args, os);
+}
+
+class CommandLineRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(CommandLineRun, GivesItsStatusAndFirstLine) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const WindowOpener noDisplay = [](const platform::Framebuffer&, const platform::WindowSettings&,
+                                    std::string& reason) {
+    reason = "none in this test";
+    return std::unique_ptr<platform::Host>();
+  };
+  const int status = zoretMain(GetParam().args, noDisplay, {out, err});
+  EXPECT_EQ(status, GetParam().status);
+  const std::string printed = status == kExitDone ? out.str() : err.str();
+  EXPECT_EQ(printed.substr(0, printed.find('\n')), GetParam().firstLine);
+  if (status != kExitDone) {
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_EQ(out.str(), "");
+  }
+  const std::string all = out.str() + err.str();
+  EXPECT_TRUE(std::all_of(all.begin(), all.end(),
+                          [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }))
+      << "not plain ASCII: " << all;
+}
+
+const std::string kNoDisplay =
+    "zoret: no display for the game window: none in this test; use --headless to play without a "
+    "window";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRun,
+    ::testing::Values(
+        RunCase{{"--help"},
+                0,
+                "Usage: zoret [--fullscreen] [--scale N | --window WxH] [--square-pixels]"},
+        RunCase{
+            {"-h"}, 0, "Usage: zoret [--fullscreen] [--scale N | --window WxH] [--square-pixels]"},
+        RunCase{{"--version"}, 0, std::string("zoret ") + version()},
+        RunCase{{"-V"}, 0, std::string("zoret ") + version()},
+        RunCase{{"--rules", "--scale", "0"}, 0, "ZORET: THE GAME"},
+        RunCase{{"--scale", "2"}, 1, kNoDisplay}, RunCase{{"--scale=2"}, 1, kNoDisplay},
+        RunCase{{"--window=800x600", "--square-pixels"}, 1, kNoDisplay},
+        RunCase{{"--help", "extra"}, 2, "zoret: unexpected argument 'extra' (see --help)"},
+        RunCase{{"-hV"}, 2, "zoret: unknown option '-hV' (see --help)"},
+        RunCase{{"--headless=yes"}, 2, "zoret: --headless takes no value"},
+        RunCase{{"--simulate", "2", "--fullscreen"},
+                2,
+                "zoret: --fullscreen works only in the window, not with --simulate"},
+        RunCase{{"--headless", "--scale", "2"},
+                2,
+                "zoret: --scale works only in the window, not with --headless"},
+        RunCase{{"--keys", "k.txt"}, 2, "zoret: --keys works only with --headless"},
+        RunCase{{"--headless", "--keys=k", "--keys-text=1"},
+                2,
+                "zoret: --keys and --keys-text cannot be used together"},
+        RunCase{{"--headless", "--clock", "0x10"},
+                2,
+                "zoret: --clock needs seconds from 0 to below 86400, not '0x10'"},
+        RunCase{{"--simulate", "5", "--jobs", "1.5"},
+                2,
+                "zoret: --jobs needs a whole number from 1 to 256, not '1.5'"},
+        RunCase{{"--seed", "+3", "--simulate", "1"},
+                2,
+                "zoret: --seed needs a whole number from 1 to 9999, not '+3'"},
+        // A bad value is shown cut short, and bytes outside printable ASCII as \xHH.
+        RunCase{{"--scale", std::string(10000, '9')},
+                2,
+                "zoret: --scale needs a whole number from 1 to 16, not '" + std::string(40, '9') +
+                    "...'"},
+        RunCase{{"--window", "\xc3\xa9"},
+                2,
+                R"(zoret: --window needs a size such as 1280x960, not '\xc3\xa9')"},
+        RunCase{
+            {"--bogus\n" + std::string(100, 'x')},
+            2,
+            R"(zoret: unknown option '--bogus\x0a)" + std::string(29, 'x') + "...' (see --help)"}));
 
 }  // namespace
 }  // namespace zoret::app

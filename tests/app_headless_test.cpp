@@ -32,7 +32,21 @@ TEST(Headless, HelpAndVersion) {
 
   const RunResult version = runZoret({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
-  EXPECT_EQ(version.out, std::string("zoret ") + app::version() + "\n");
+  EXPECT_TRUE(version.out.starts_with(std::string("zoret ") + app::version() + "\n"))
+      << version.out;
+  EXPECT_EQ(version.err, "");
+}
+
+// --version names the copyright holder and the licence of the file LICENSE.
+TEST(Headless, VersionGivesTheLicenceOfTheSources) {
+  const std::string licence = readFile(std::filesystem::path(ZORET_FIXTURES) / "../../LICENSE");
+  ASSERT_TRUE(licence.starts_with("MIT License\n\n")) << licence;
+  const std::size_t start = licence.find("Copyright (c) ");
+  ASSERT_NE(start, std::string::npos);
+  const std::string copyright = licence.substr(start, licence.find('\n', start) - start + 1);
+  const RunResult version = runZoret({"-V"});
+  EXPECT_NE(version.out.find("\n" + copyright), std::string::npos) << version.out;
+  EXPECT_NE(version.out.find("\nLicense MIT "), std::string::npos) << version.out;
 }
 
 TEST(Headless, BadCommandLineEndsWithStatus2AndOneLine) {

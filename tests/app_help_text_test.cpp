@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/usage.h"
 #include "support/run_zoret.h"
 
 namespace zoret::app {

@@ -191,5 +191,22 @@ TEST(Simulate, PrintsEachSeatTheUnfinishedGamesAndTheSpeed) {
   EXPECT_EQ(runZoret({"--simulate", "13", "--seed", "9988"}).exitStatus, 2);
 }
 
+// A seat that won nothing, and unfinished games when there are none, have no average to show.
+TEST(Simulate, ReportsNoAverageWhereThereAreNoGames) {
+  const std::vector<app::GameResult> results{{1, 30}, {1, 41}, {3, 20}};
+  const std::string report = app::simulationReport(results, 3, 0.0, 1);
+  EXPECT_EQ(report.substr(0, report.find("Speed: ")),
+            "Player 1 (autoplayed): won 2 of 3 games, in 35.5 turns on average\n"
+            "Player 2: won 0 of 3 games\n"
+            "Player 3: won 1 of 3 games, in 20.0 turns on average\n"
+            "Unfinished: 0 of 3 games\n");
+  const std::string stalled = app::simulationReport({{0, 12}, {0, 15}}, 4, 1.0, 2);
+  EXPECT_NE(stalled.find("Player 1 (autoplayed): won 0 of 2 games\n"), std::string::npos)
+      << stalled;
+  EXPECT_NE(stalled.find("Unfinished: 2 of 2 games, abandoned after 13.5 turns on average\n"),
+            std::string::npos)
+      << stalled;
+}
+
 }  // namespace
 }  // namespace zoret::testing

@@ -11,6 +11,7 @@
 #include "app/file_checks.h"
 #include "app/help_text.h"
 #include "app/simulation.h"
+#include "app/usage.h"
 #include "app/version.h"
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
@@ -341,6 +342,7 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.colourLetters = options.colourLetters;
   settings.help = helpPages();
   settings.icon = display::emblemIcon(kWindowIconSize);
+  settings.desktopId = kDesktopId;
   return settings;
 }
 
@@ -349,7 +351,7 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
     case Request::Help:
       return printOut(helpText(), streams);
     case Request::Version:
-      return printOut(std::string("zoret ") + version() + "\n", streams);
+      return printOut(versionText(), streams);
     case Request::Rules:
       return printOut(rulesText(), streams);
     case Request::Simulate:

@@ -75,22 +75,27 @@ std::string simulationReport(const std::vector<GameResult>& results, int players
     wins[static_cast<std::size_t>(result.winner)] += 1;
     turns[static_cast<std::size_t>(result.winner)] += result.turns;
   }
-  const auto meanTurns = [&](int seat) {
+  // A seat, or the unfinished games, with no games to its name has no average length.
+  const auto meanTurns = [&](int seat, const char* words) {
     const auto s = static_cast<std::size_t>(seat);
-    return wins[s] == 0 ? 0.0 : static_cast<double>(turns[s]) / wins[s];
+    if (wins[s] == 0) {
+      return std::string();
+    }
+    char mean[64];
+    std::snprintf(mean, sizeof mean, ", %s %.1f turns on average", words,
+                  static_cast<double>(turns[s]) / wins[s]);
+    return std::string(mean);
   };
   std::string report;
   char line[160];
   for (int seat = 1; seat <= players; ++seat) {
-    std::snprintf(line, sizeof line, "Player %d%s: won %d of %zu games, in %.1f turns on average\n",
-                  seat, seat == 1 ? " (autoplayed)" : "", wins[static_cast<std::size_t>(seat)],
-                  results.size(), meanTurns(seat));
-    report += line;
+    std::snprintf(line, sizeof line, "Player %d%s: won %d of %zu games", seat,
+                  seat == 1 ? " (autoplayed)" : "", wins[static_cast<std::size_t>(seat)],
+                  results.size());
+    report += line + meanTurns(seat, "in") + "\n";
   }
-  std::snprintf(line, sizeof line,
-                "Unfinished: %d of %zu games, abandoned after %.1f turns on average\n", wins[0],
-                results.size(), meanTurns(0));
-  report += line;
+  std::snprintf(line, sizeof line, "Unfinished: %d of %zu games", wins[0], results.size());
+  report += line + meanTurns(0, "abandoned after") + "\n";
   std::snprintf(line, sizeof line, "Speed: %.0f games per second on %d thread%s\n",
                 seconds > 0 ? static_cast<double>(results.size()) / seconds : 0.0, jobs,
                 jobs == 1 ? "" : "s");

@@ -283,10 +283,10 @@ void drawPileBacks(Game& game, int count, int y) {
   if (!game.drawing() || count < 1) {
     return;
   }
-  const int stripsWidth = kPileStep * (count - 1);
+  // A long pile runs off the screen's right edge, where its strips are cut off.
+  const int stripsWidth = std::min(kPileStep * (count - 1), kPileRoom);
   if (stripsWidth > 0) {
-    game.screen().drawPicture(kFirstBackX, y, kPileStrips, kPileRoom,
-                              std::min(stripsWidth, kPileRoom));
+    game.screen().drawPicture(kFirstBackX, y, kPileStrips, kPileRoom, stripsWidth);
   }
   game.draw.drawX = 476 + kPileStep * count;
   game.draw.drawY = y;

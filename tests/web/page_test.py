@@ -78,6 +78,13 @@ def build_page(source):
     page = os.path.join(source, "build", "web", "zoret.html")
     if not os.path.isfile(page):
         raise Failure("the web build made no " + page)
+    # The page carries the game's licence and the notices of the runtime compiled into it.
+    with open(page, encoding="utf-8") as f:
+        top = f.read().split("-->", 1)[0]
+    for notice in ("Copyright (c) 2026 the Zoret developers", "musl", "Rich Felker", "libc++",
+                   "Apache-2.0 WITH LLVM-exception", "The Emscripten Authors"):
+        if notice not in top:
+            raise Failure("the page's opening comment lacks " + repr(notice))
     return page
 
 

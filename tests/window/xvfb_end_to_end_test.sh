@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server, with real key events: the help holds the title's
-# pause while it is open, the set-up dialog is played, F1 shows the help over the game, a key
-# turns its page and Escape closes it, and none of these keys reaches the game: the screen it leaves is the one a headless run of the same game keys
+# The real window under a virtual X server, with real key events: the window's class names the
+# desktop entry, the help holds the title's pause while it is open, the set-up dialog is played,
+# F1 shows the help over the game, a key turns its page and Escape closes it, and none of these
+# keys reaches the game: the screen it leaves is the one a headless run of the same game keys
 # leaves. Ctrl+C typed in the window ends it with status 0, and SIGTERM ends it by that signal.
 # Starts and stops its own X server.
-#   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL
+#   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL APP_ID
 set -euo pipefail
 zoret="$1"
 pixels="$2"
+id="$3"
 work="$(mktemp -d)"
 display=""
 for n in $(seq 100 199); do
@@ -56,6 +58,9 @@ for _ in $(seq 50); do
   [ "$now" = "$window" ] && break
   window="$now"
 done
+# A dock groups the window with the launcher whose StartupWMClass is the same.
+class="$(xprop -id "$window" WM_CLASS)"
+[ "$class" = "WM_CLASS(STRING) = \"$id\", \"$id\"" ] || { echo "the window's class: $class"; exit 1; }
 # Without a window manager the keyboard goes to the window under the pointer.
 xdotool mousemove --window "$window" 100 100
 

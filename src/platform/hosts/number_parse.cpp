@@ -105,6 +105,23 @@ std::optional<double> parseDecimal(std::string_view text) {
   return value;
 }
 
+std::optional<double> parseSignedDecimal(std::string_view text) {
+  if (!wellFormed(text, PlusSign::Allowed)) {
+    return std::nullopt;
+  }
+  const std::string copy(text);
+  errno = 0;
+  const double value = std::strtod(copy.c_str(), nullptr);
+  if (errno == ERANGE && std::isinf(value)) {
+    return std::nullopt;
+  }
+  // An underflow gives a tiny number or a signed 0; either way it is 0 to whoever typed it.
+  if (errno == ERANGE && std::fabs(value) < std::numeric_limits<double>::min()) {
+    return 0.0;
+  }
+  return value == 0.0 ? 0.0 : value;
+}
+
 std::optional<std::vector<float>> parseNumbers(std::string_view text, int count) {
   std::vector<float> values;
   if (trimBlanks(text).empty()) {

@@ -17,6 +17,10 @@ std::optional<float> parseNumber(std::string_view text);
 // a number too large or too small for double precision to hold, cannot be read.
 std::optional<double> parseDecimal(std::string_view text);
 
+// The same with an optional plus sign too, as people type a number on a command line. A number
+// too small for double precision to hold reads as 0; one too large cannot be read.
+std::optional<double> parseSignedDecimal(std::string_view text);
+
 // Exactly `count` numbers separated by commas; an empty line reads as all zeros, an empty item as
 // 0. A wrong count of items, or an item that cannot be read, gives nothing.
 std::optional<std::vector<float>> parseNumbers(std::string_view text, int count);

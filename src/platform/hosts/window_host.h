@@ -29,6 +29,9 @@ struct WindowSettings {
   HelpPages help;
   // The window's icon; none when empty.
   RgbaImage icon;
+  // The name of the program's desktop entry, given to the window as its class (X11) and its
+  // application id (Wayland) so that a dock puts the window with its launcher; none when empty.
+  std::string desktopId;
 };
 
 // Opens the game's window showing `screen` and returns its host, or nullptr with a one-line

@@ -113,6 +113,13 @@ class SdlWindow final : public WindowBackend {
 bool SdlWindow::open(std::string& error) {
   // A card game that waits for the player should not keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The window's X11 class and Wayland application id name the desktop entry. SDL 2 reads them
+  // from its environment when the video starts (it has no hint for them); a value the user set
+  // is kept.
+  if (!settings_.desktopId.empty()) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings_.desktopId.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings_.desktopId.c_str(), 0);
+  }
   // With no display named at all, SDL is not even started: its display libraries would only
   // print their own complaints before falling back to an invisible screen.
   if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("DISPLAY") == nullptr &&

@@ -1,0 +1,370 @@
+#include "app/option_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/command_line.h"
+#include "platform/hosts/number_parse.h"
+#include "platform/session/key_escapes.h"
+
+namespace zoret::app {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+// The games of --simulate use the seeds of the set-up dialog.
+constexpr int kLargestSeed = 9999;
+constexpr int kMostJobs = 256;
+
+// "--scale needs a whole number from 1 to 16, not '0'"
+std::string needs(const OptionRow& row, std::string_view what, std::string_view value) {
+  return std::string(row.name) + " needs " + std::string(what) + ", not '" + echoValue(value) + "'";
+}
+
+// A whole number written with digits alone, from `least` to `most`.
+std::optional<int> parseWhole(std::string_view text, int least, int most) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    value = value * 10 + (c - '0');
+    if (value > most) {
+      return std::nullopt;
+    }
+  }
+  if (value < least) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+std::optional<std::string> readWhole(const OptionRow& row, const std::string& value, int least,
+                                     int most, int& slot) {
+  const std::optional<int> number = parseWhole(value, least, most);
+  if (!number) {
+    return needs(
+        row, "a whole number from " + std::to_string(least) + " to " + std::to_string(most), value);
+  }
+  slot = *number;
+  return std::nullopt;
+}
+
+// A window size written as WIDTHxHEIGHT, such as 1280x960.
+std::optional<platform::WindowSize> parseWindowSize(std::string_view text) {
+  const auto cross = text.find('x');
+  if (cross == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const auto width = parseWhole(text.substr(0, cross), 1, kLargestWindowSide);
+  const auto height = parseWhole(text.substr(cross + 1), 1, kLargestWindowSide);
+  if (!width || !height) {
+    return std::nullopt;
+  }
+  return platform::WindowSize{*width, *height};
+}
+
+// A name that looks like an option is refused rather than taken as a file, so that a forgotten
+// argument does not swallow the next option; "./-name" still reaches such a file.
+std::optional<std::string> refuseAsFileName(const OptionRow& row, const std::string& value) {
+  if (value.empty()) {
+    return std::string(row.name) + " needs a file name, not an empty one";
+  }
+  if (value[0] == '-') {
+    return needs(row, "a file name", value);
+  }
+  return std::nullopt;
+}
+
+template <std::optional<std::string> Options::*slot>
+std::optional<std::string> readFile(const OptionRow& row, const std::string& value,
+                                    Options& options) {
+  std::optional<std::string> refusal = refuseAsFileName(row, value);
+  if (!refusal) {
+    options.*slot = value;
+  }
+  return refusal;
+}
+
+template <bool Options::*flag>
+std::optional<std::string> setFlag(const OptionRow&, const std::string&, Options& options) {
+  options.*flag = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> readHeadless(const OptionRow&, const std::string&, Options& options) {
+  options.display = Display::Headless;
+  return std::nullopt;
+}
+
+// "-" is standard input.
+std::optional<std::string> readKeyFile(const OptionRow& row, const std::string& value,
+                                       Options& options) {
+  if (value == "-") {
+    options.keysFile = value;
+    return std::nullopt;
+  }
+  return readFile<&Options::keysFile>(row, value, options);
+}
+
+// A key script may begin like an option: it is typed as it stands.
+std::optional<std::string> readKeysText(const OptionRow&, const std::string& value,
+                                        Options& options) {
+  std::string error;
+  options.keysScript = decodeKeysText(value, error);
+  if (!options.keysScript) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> readClock(const OptionRow& row, const std::string& value,
+                                     Options& options) {
+  const std::optional<double> seconds = platform::parseSignedDecimal(value);
+  if (!seconds || !(*seconds >= 0.0 && *seconds < kSecondsPerDay)) {
+    return needs(row, "seconds from 0 to below 86400", value);
+  }
+  options.clockSeconds = seconds;
+  return std::nullopt;
+}
+
+std::optional<std::string> readScale(const OptionRow& row, const std::string& value,
+                                     Options& options) {
+  int scale = 0;
+  std::optional<std::string> refusal = readWhole(row, value, 1, kLargestScale, scale);
+  if (!refusal) {
+    options.scale = scale;
+  }
+  return refusal;
+}
+
+std::optional<std::string> readWindowSize(const OptionRow& row, const std::string& value,
+                                          Options& options) {
+  options.windowSize = parseWindowSize(value);
+  if (!options.windowSize) {
+    return needs(row, "a size such as 1280x960", value);
+  }
+  return std::nullopt;
+}
+
+// --simulate and its own options fill in one set of games, whatever their order.
+Options::Simulation& simulationOf(Options& options) {
+  if (!options.simulation) {
+    options.simulation = Options::Simulation{};
+  }
+  return *options.simulation;
+}
+
+std::optional<std::string> readGames(const OptionRow& row, const std::string& value,
+                                     Options& options) {
+  return readWhole(row, value, 1, kLargestSeed, simulationOf(options).games);
+}
+
+std::optional<std::string> readPlayers(const OptionRow& row, const std::string& value,
+                                       Options& options) {
+  return readWhole(row, value, 3, 4, simulationOf(options).players);
+}
+
+std::optional<std::string> readSeed(const OptionRow& row, const std::string& value,
+                                    Options& options) {
+  return readWhole(row, value, 1, kLargestSeed, simulationOf(options).firstSeed);
+}
+
+std::optional<std::string> readJobs(const OptionRow& row, const std::string& value,
+                                    Options& options) {
+  int jobs = 0;
+  std::optional<std::string> refusal = readWhole(row, value, 1, kMostJobs, jobs);
+  if (!refusal) {
+    simulationOf(options).jobs = jobs;
+  }
+  return refusal;
+}
+
+const std::array kOptionTable{
+    // The window.
+    OptionRow{.name = "--fullscreen",
+              .modes = kWindowOnly,
+              .text = "Start on the full screen (F11 or Alt+Enter switches back).",
+              .more = "The window then comes back at the size and place it had.",
+              .read = setFlag<&Options::fullscreen>},
+    OptionRow{.name = "--scale",
+              .argument = "N",
+              .modes = kWindowOnly,
+              .excludes = {"--window"},
+              .text = "Open the window with its picture exactly N times 640x480, N from 1 to 16 "
+                      "(with --square-pixels, N times 640x350).",
+              .more = "640x480 is the sharpest 4:3 size.",
+              .read = readScale},
+    OptionRow{.name = "--window",
+              .argument = "WxH",
+              .modes = kWindowOnly,
+              .text = "Open the window at W by H, at least 640x480 (640x350 with "
+                      "--square-pixels).",
+              .read = readWindowSize},
+    OptionRow{.name = "--square-pixels",
+              .modes = kWindowOnly,
+              .text = "Show the raw 640x350 screen enlarged by whole numbers with black bars, "
+                      "without the 4:3 shape of the default picture.",
+              .more = "It stays so when the window is resized.",
+              .read = setFlag<&Options::squarePixels>},
+    OptionRow{.name = "--colour-letters",
+              .modes = kWindowOnly,
+              .text = "Start with the colour letters shown on the cards (F2).",
+              .read = setFlag<&Options::colourLetters>},
+
+    // Headless runs, the files of a run, and --simulate.
+    OptionRow{.name = "--headless",
+              .modes = {.headless = true, .simulation = true},
+              .selects = Run::Headless,
+              .text = "Run without a window: the clock is virtual, so pauses take no time, and "
+                      "the keys come only from --keys or --keys-text.",
+              .more = "The window options do not work with it.",
+              .read = readHeadless},
+    OptionRow{.name = "--keys",
+              .argument = "FILE",
+              .modes = kHeadlessOnly,
+              .excludes = {"--keys-text"},
+              .text = "Type the bytes of FILE (\"-\" for standard input), one key per byte, all "
+                      "waiting from the start; LF and CR are both Enter. A key file holds at most "
+                      "16 MB.",
+              .read = readKeyFile},
+    OptionRow{.name = "--keys-text",
+              .argument = "TEXT",
+              .modes = kHeadlessOnly,
+              .text = R"(The same keys given inline, with the escapes \n and \r (Enter), \b )"
+                      R"((Backspace), \e (Escape), \t (Tab), \\ (a backslash) and \xHH (the )"
+                      R"(byte of two hex digits).)",
+              .read = readKeysText},
+    OptionRow{.name = "--screenshot",
+              .argument = "FILE",
+              .modes = kWindowOrHeadless,
+              .text = "At exit, write the screen to FILE as a 640x350 indexed PNG of the 16 "
+                      "screen colours.",
+              .read = readFile<&Options::screenshotFile>},
+    OptionRow{.name = "--dump-text",
+              .modes = kWindowOrHeadless,
+              .text = "At exit, print the 43 text rows read back from the screen on standard "
+                      "output.",
+              .read = setFlag<&Options::dumpText>},
+    OptionRow{.name = "--frames",
+              .argument = "DIR",
+              .modes = kHeadlessOnly,
+              .text = "At the start of every pause and key wait, write the screen to "
+                      "DIR/NNNNN-KIND.png and its text to DIR/NNNNN-KIND.txt, KIND being pause, "
+                      "key, blink or line, at most 99,999 frames. DIR is created when missing; one "
+                      "that already holds frames is refused, so that the frames of two runs never "
+                      "mix.",
+              .read = readFile<&Options::framesDirectory>},
+    OptionRow{.name = "--clock",
+              .argument = "SECONDS",
+              .modes = kHeadlessOnly,
+              .text = "Seconds since midnight that the clock reads at start, from 0 to below "
+                      "86400, such as 3600 or 4.5e4; without it, the local time. With --replay, "
+                      "the clock that goes on after the recording's last clock reading.",
+              .read = readClock},
+    OptionRow{.name = "--record",
+              .argument = "FILE",
+              .modes = kWindowOrHeadless,
+              .text = "Write every key the game takes and every clock reading it uses to FILE, a "
+                      "text file that --replay plays back exactly; send it with a bug report. "
+                      "Each entry is written at once, so a run that is killed leaves a recording "
+                      "that replays up to its last key.",
+              .read = readFile<&Options::recordFile>},
+    OptionRow{.name = "--replay",
+              .argument = "FILE",
+              .modes = kWindowOrHeadless,
+              // A recording brings its own keys and clock readings; --clock is the clock that a
+              // headless replay goes on with after the recording's last reading.
+              .excludes = {"--keys", "--keys-text"},
+              .text = "Play back a recording: headless at once, in the window at the game's "
+                      "pace. When it runs out, the window's keyboard carries on; headless, the "
+                      "run ends as when a key script is used up.",
+              .more = "A file that is no recording of this version ends the program with "
+                      "status 2, and so does a headless game that reads the clock past the "
+                      "recording's readings, unless --clock is given.",
+              .read = readFile<&Options::replayFile>},
+    OptionRow{.name = "--autoplay",
+              .modes = kEveryRun,
+              .text = "The computer players' decision list plays your seat, typing its choices "
+                      "into your own prompts; the set-up answers stay yours. In the window it "
+                      "plays at the game's pace and any key hands the seat back; headless it "
+                      "plays at once and declines another game.",
+              .read = setFlag<&Options::autoplay>},
+    OptionRow{.name = "--simulate",
+              .argument = "N",
+              .modes = kSimulationOnly,
+              .selects = Run::Simulation,
+              .text = "Play N autoplayed games, 1 to 9999, from the fixed seeds S, S+1, ... "
+                      "without a screen, and print each seat's wins with the mean length of the "
+                      "games it won, the unfinished (stalled) games and the speed.",
+              .more = "The same arguments give the same results whatever the number of threads.",
+              .read = readGames},
+    OptionRow{.name = "--players",
+              .argument = "3|4",
+              .modes = kSimulationOnly,
+              .text = "The players of each game, 3 or 4 (default 4).",
+              .read = readPlayers},
+    OptionRow{.name = "--seed",
+              .argument = "S",
+              .modes = kSimulationOnly,
+              .text = "The seed of the first game, from 1 (the default) to 9999; the last game's "
+                      "seed may not pass 9999.",
+              .read = readSeed},
+    OptionRow{.name = "--jobs",
+              .argument = "J",
+              .modes = kSimulationOnly,
+              .text = "Play the games on J threads, 1 to 256 (default one for every core).",
+              .read = readJobs},
+
+    // What the program prints instead of playing.
+    OptionRow{.name = "--help",
+              .shortName = "-h",
+              .modes = kEveryRun,
+              .request = Request::Help,
+              .text = "Print the usage, the options and the keys."},
+    OptionRow{.name = "--version",
+              .shortName = "-V",
+              .modes = kEveryRun,
+              .request = Request::Version,
+              .text = "Print the version and the licence."},
+    OptionRow{.name = "--rules",
+              .modes = kEveryRun,
+              .request = Request::Rules,
+              .text = "Print the rules and the keys, the text of the F1 help."},
+};
+
+}  // namespace
+
+std::span<const OptionRow> optionTable() {
+  return kOptionTable;
+}
+
+const OptionRow* findOption(std::string_view spelling) {
+  const auto found =
+      std::find_if(kOptionTable.begin(), kOptionTable.end(), [spelling](const OptionRow& row) {
+        return spelling == row.name || (!row.shortName.empty() && spelling == row.shortName);
+      });
+  return found == kOptionTable.end() ? nullptr : &*found;
+}
+
+std::string echoValue(std::string_view value) {
+  constexpr std::size_t kLongestEcho = 40;
+  std::string echo;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(value[i]);
+    std::string shown(1, value[i]);
+    if (byte < 0x20 || byte > 0x7e) {
+      shown = std::string("\\x") + platform::hexDigitOf(byte >> 4) + platform::hexDigitOf(byte);
+    }
+    if (echo.size() + shown.size() > kLongestEcho) {
+      return echo + "...";
+    }
+    echo += shown;
+  }
+  return echo;
+}
+
+}  // namespace zoret::app
