@@ -69,6 +69,14 @@ void drawCaption(Game& game) {
   }
 }
 
+// The whole layout with its value labels and caption, as the first picture of a game shows it.
+// Kept out of line, so that a refresh that draws only the discard pile, or nothing, stays short.
+[[gnu::noinline]] void drawLayoutInFull(Game& game) {
+  drawWholeLayout(game);
+  drawValueLabels(game);
+  drawCaption(game);
+}
+
 }  // namespace
 
 void drawLayoutColumn(Game& game, int column) {
@@ -105,19 +113,15 @@ void eraseExposedCard(Game& game, int column) {
 }
 
 void refreshPiles(Game& game) {
+  if (game.drawing()) {
+    drawDiscardPile(game);
+    if (game.state.layoutFullRedraw) {
+      drawLayoutInFull(game);
+    }
+  }
   // The full redraw is asked for once a game, and the request is met whether or not anything is
   // shown: a game played without drawing keeps the state of the drawn one.
-  if (!game.drawing()) {
-    game.state.layoutFullRedraw = false;
-    return;
-  }
-  drawDiscardPile(game);
-  if (game.state.layoutFullRedraw) {
-    drawWholeLayout(game);
-    game.state.layoutFullRedraw = false;
-    drawValueLabels(game);
-    drawCaption(game);
-  }
+  game.state.layoutFullRedraw = false;
 }
 
 }  // namespace zoret::display

@@ -132,17 +132,18 @@ bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
 }
 
 // Played instantly with nothing typed ahead, a pause is the inner host's own, and the turns are
-// noted as at every wait. Keys typed ahead end a pause at once, and at the game's pace a pause is
-// waited out as any wait is, where a key of the player's takes the seat back: both take the
-// pause's full way.
+// noted first, as at every wait: the inner host's pause changes neither the game nor the seat,
+// and should it take the full way, beginWait finds no turn left to note. Keys typed ahead end a
+// pause at once, and at the game's pace a pause is waited out as any wait is, where a key of the
+// player's takes the seat back: both take the pause's full way.
 bool Autoplayer::fastPause(milliseconds length) {
-  if (pace_ != AutoplayPace::Instant || typing() || !inner_.fastPause(length)) {
+  if (pace_ != AutoplayPace::Instant || typing()) {
     return false;
   }
   if (state_ != nullptr) {
     noteTurns();
   }
-  return true;
+  return inner_.fastPause(length);
 }
 
 void Autoplayer::beginWait(WaitKind kind, Question question) {

@@ -54,7 +54,7 @@ HandLook analyseHand(const GameState& state) {
     // stays 0, since such a pair has nothing to trade for. (Rank 5 trades for a zoret:
     // layoutHeight[5] always reads 6.)
     const int pairFound = paired && state.layoutHeight[r] != 0 ? 1 : 0;
-    look.pairFound[r] = pairFound;
+    look.pairFound[r] = static_cast<std::uint8_t>(pairFound);
     pairedRanks |= static_cast<RankSet>(pairFound) << r;
     look.loneClass[r] =
         slots != 0 && !paired ? CardLetter(std::string_view(&cls, 1)) : CardLetter();
@@ -62,7 +62,7 @@ HandLook analyseHand(const GameState& state) {
     // hand is not noticed in ownColourHeld.
     const SlotSet scanned = slotsUpTo(slots, paired ? second : kHandSlots);
     const int ownColourHeld = (scanned & identitySlots) != 0 ? 1 : 0;
-    look.ownColourHeld[r] = ownColourHeld;
+    look.ownColourHeld[r] = static_cast<std::uint8_t>(ownColourHeld);
     if (pairFound == 1 && ownColourHeld == 1) {
       keepIdentityCardOutOfPair(look, r);
     }

@@ -33,14 +33,14 @@ struct HandLook {
   Table<char, kHandSlots> handClass{};
   // 1 when rank r has a pair and column r, which it trades for, holds a card (rank 5 trades
   // for a zoret), else 0; pairedRanks is the same as a set.
-  Table<int, kRankCount> pairFound{};
+  Table<std::uint8_t, kRankCount> pairFound{};
   RankSet pairedRanks = 0;
   // The pair's two slots, first slot first; read only when pairFound[r] is 1.
   Table<std::array<std::uint8_t, 3>, kRankCount> pairSlot{};
   // The class letter all the rank's cards share, "" when it has none or both.
   Table<CardLetter, kRankCount> loneClass{};
   // 1 when the rank's cards, up to the second card of its pair, hold an identity card.
-  Table<int, kRankCount> ownColourHeld{};
+  Table<std::uint8_t, kRankCount> ownColourHeld{};
   // The slots of each rank (entry 0: of no rank), of each colour in the order of colourLetter
   // (entry 0: of no colour), of each class letter, and of the identity colour.
   Table<SlotSet, kRankCount> rankSlots{};

@@ -21,12 +21,13 @@ using platform::LineBreak;
 std::optional<Step> leapOfferedCards(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
-  const bool human = !state.moveFound;
+  // A computer player's move is being made when moveFound is set.
+  const bool computer = state.moveFound;
   state.exchangeKind = "l";
   state.selectedCount = 0;
-  text.moveCursor(human ? 18 : 13, 1);
+  text.moveCursor(computer ? 13 : 18, 1);
   for (int i = 1; i <= state.cardCount && i <= kExchangeEntries; ++i) {
-    if (human) {
+    if (!computer) {
       text.moveCursor(std::nullopt, 13);
       text.printNumber(static_cast<float>(i));
       state.offeredSlot[i] = game.console.inputNumber("- Card no.", platform::Question::CardNumber);
@@ -37,7 +38,7 @@ std::optional<Step> leapOfferedCards(Game& game) {
     }
     state.offeredCard[i] = slotCard(state, state.offeredSlot[i]);
     state.offeredKind[i] = cardKind(state.offeredCard[i]);
-    if (!human && !state.offeredCard[i].empty()) {
+    if (computer && !state.offeredCard[i].empty()) {
       display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 151, 86);
     }
     state.offeredValue[i] = cardValue(state.offeredCard[i]);
@@ -49,7 +50,7 @@ std::optional<Step> leapOfferedCards(Game& game) {
       refuse(game, 10, "Not a common.  ");
       return std::nullopt;
     }
-    if (human) {
+    if (!computer) {
       for (int j = 1; j < i; ++j) {
         if (state.offeredKind[i] == state.offeredKind[j]) {
           refuse(game, 10, "Repetition.  ");
