@@ -301,6 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                    o.windowSize = platform::WindowSize{640, 350};
                  })},
         GoodCase{{"--colour-letters"}, window([](Options& o) { o.colourLetters = true; })},
+        GoodCase{{"--pace", "quick"}, window([](Options& o) { o.pace = platform::Pace::Quick; })},
+        GoodCase{{"--pace=none", "--fullscreen"}, window([](Options& o) {
+                   o.pace = platform::Pace::None;
+                   o.fullscreen = true;
+                 })},
+        GoodCase{{"--pace", "made"}, window([](Options& o) { o.pace = platform::Pace::AsMade; })},
         request({"--rules"}, Request::Rules),
         request({"--rules", "--scale", "0"}, Request::Rules)));
 
@@ -328,6 +334,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--window", "800x600"}, "--window works only in the window"},
         BadCase{{"--headless", "--square-pixels"}, "--square-pixels works only in the window"},
         BadCase{{"--headless", "--colour-letters"}, "--colour-letters works only in the window"},
+        BadCase{{"--pace"}, "--pace needs an argument"},
+        BadCase{{"--pace", "fast"}, "--pace needs made, quick or none, not 'fast'"},
+        BadCase{{"--pace", "as made"}, "not 'as made'"},
+        BadCase{{"--pace", "quick", "--pace", "none"}, "--pace is given twice"},
+        BadCase{{"--headless", "--pace", "none"}, "--pace works only in the window"},
         // A conflict names the options that make it.
         BadCase{{"--simulate", "2", "--fullscreen"},
                 "--fullscreen works only in the window, not with --simulate"},

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/help_text.h"
 #include "app/version.h"
 #include "support/run_zoret.h"
 
@@ -124,10 +125,14 @@ TEST(Headless, WindowKeysGiveTheSameGameAsWithoutThem) {
   };
   const std::string help = R"(\x00\x3b)";
   const std::string letters = R"(\x00\x3c)";
-  // Four pages: F1 and four page turns, or F1 and Escape.
+  // F1 and a key for each page, or F1 and Escape; a page turned back takes one more.
+  const std::size_t pages = app::helpPages().size();
+  const std::string turns(pages, 'a');
+  const std::string back = R"(\b)";
   const RunResult plain = play(R"(4\ny\n4\n\nx)", "plain.png");
   const RunResult withWindowKeys =
-      play(help + R"(abcd4\n)" + letters + R"(y\n)" + help + R"(\e4\n\n)" + help + "1234x",
+      play(help + turns + R"(4\n)" + letters + R"(y\n)" + help + R"(\e4\n\n)" + help + "12" + back +
+               std::string(pages - 1, '3') + "x",
            "window.png");
   EXPECT_EQ(plain.exitStatus, 3);
   EXPECT_EQ(withWindowKeys.exitStatus, 3);

@@ -18,7 +18,13 @@ TEST(HelpText, EveryPageFitsTheOverlay) {
     EXPECT_LE(pages[p].size(), static_cast<std::size_t>(platform::kHelpLinesPerPage)) << p;
     for (const std::string& line : pages[p]) {
       EXPECT_LE(line.size(), static_cast<std::size_t>(platform::kHelpLineLength)) << line;
-      for (const char c : line) {
+      // Plain characters, and discs: a mark and the digit of its colour.
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == platform::kHelpDiscMark && i + 1 < line.size()) {
+          EXPECT_TRUE(line[++i] >= '3' && line[i] <= '8') << line;
+          continue;
+        }
         EXPECT_TRUE(c >= ' ' && c <= '~') << line;
       }
     }
@@ -47,7 +53,18 @@ TEST(HelpText, CoversTheActionsTheExchangesAndTheKeys) {
                            "F1",
                            "F2",
                            "F11",
-                           "Escape"}) {
+                           "Escape",
+                           "B pink",
+                           "R red",
+                           "T cyan",
+                           "O blue",
+                           "G green",
+                           "Y dark green",
+                           "Backspace,",
+                           "Page Up or the left arrow",
+                           "F3",
+                           "quick, a quarter",
+                           "tap or click"}) {
     EXPECT_NE(rules.find(part), std::string::npos) << part;
   }
 }
@@ -62,7 +79,7 @@ TEST(HelpText, RulesOptionPrintsThePagesAsPlainText) {
       expected += "\n";
     }
     for (const std::string& line : page) {
-      expected += line + "\n";
+      expected += platform::plainHelpLine(line) + "\n";
     }
   }
   EXPECT_EQ(run.out, expected);
@@ -74,12 +91,11 @@ TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
   ASSERT_FALSE(manPage.empty());
   const std::string help = helpText();
   for (const std::string option :
-       {"--headless",  "--keys",     "--keys-text",     "--screenshot",
-        "--dump-text", "--frames",   "--clock",         "--fullscreen",
-        "--scale",     "--window",   "--square-pixels", "--colour-letters",
-        "--help",      "--version",  "--rules",         "--record",
-        "--replay",    "--autoplay", "--simulate",      "--players",
-        "--seed",      "--jobs"}) {
+       {"--headless",      "--keys",           "--keys-text",  "--screenshot", "--dump-text",
+        "--frames",        "--clock",          "--fullscreen", "--scale",      "--window",
+        "--square-pixels", "--colour-letters", "--pace",       "--help",       "--version",
+        "--rules",         "--record",         "--replay",     "--autoplay",   "--simulate",
+        "--players",       "--seed",           "--jobs"}) {
     EXPECT_NE(help.find(option + " "), std::string::npos) << option;
     // The man page escapes its hyphens.
     std::string escaped;
@@ -88,7 +104,7 @@ TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
     }
     EXPECT_NE(manPage.find(escaped), std::string::npos) << option;
   }
-  for (const std::string key : {"F1", "F2", "F11", "Alt+Enter", "Ctrl+C"}) {
+  for (const std::string key : {"F1", "F2", "F3", "F11", "Alt+Enter", "Ctrl+C", "Page Up"}) {
     EXPECT_NE(help.find(key), std::string::npos) << key;
     EXPECT_NE(manPage.find(key), std::string::npos) << key;
   }

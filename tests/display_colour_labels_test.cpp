@@ -2,103 +2,50 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "display/cards.h"
 #include "display/hand_pane.h"
+#include "display/palette.h"
+#include "display/screen_map.h"
 #include "display/title_picture.h"
+#include "flow/program.h"
 #include "game/card.h"
+#include "platform/screen/overlay.h"
 #include "rules/deal.h"
+#include "support/human_player.h"
 #include "support/test_game.h"
 
 namespace zoret::display {
 namespace {
 
+using platform::CardPlace;
 using platform::ColourLabel;
+using platform::LabelFace;
 using testing::TestGame;
 
-void dealWith(TestGame& t, int players, float seed) {
-  t.game.state.resetForNewGame();
-  t.game.state.playerCount = players;
-  t.game.state.targetZorets = 7 - players;
-  t.game.random.seed(seed);
-  t.type("x");
-  rules::deal(t.game);
+TEST(ColourLabels, StandBesideEachKindOfCardPicture) {
+  struct Case {
+    CardPlace place;
+    platform::ScreenArea box;
+    ColourLabel label;
+  };
+  const Case cases[] = {
+      // A small card's letter in the gap at its upper right; a large card's and an identity
+      // disc's beside it in the font.
+      {CardPlace::HandSlot, {11, 13, 26, 23}, {28, 11, 'G', LabelFace::Small}},
+      {CardPlace::PlayPane, {251, 181, 266, 191}, {268, 179, 'G', LabelFace::Small}},
+      {CardPlace::PickedUp, {229, 150, 244, 160}, {246, 148, 'G', LabelFace::Small}},
+      {CardPlace::Layout, {401, 26, 432, 45}, {434, 32, 'G', LabelFace::Font}},
+      {CardPlace::Identity, {211, 273, 226, 283}, {229, 274, 'G', LabelFace::Font}},
+  };
+  for (const Case& c : cases) {
+    platform::ScreenMap map;
+    map.cards.push_back({c.box, "GC 1c", c.place, 1});
+    EXPECT_EQ(colourLabels(map), std::vector<ColourLabel>{c.label}) << static_cast<int>(c.place);
+  }
 }
-
-// The letters whose cells start within the rectangle (left, top)-(right, bottom).
-std::vector<char> lettersIn(const std::vector<ColourLabel>& labels, int left, int top, int right,
-                            int bottom) {
-  std::vector<char> letters;
-  for (const ColourLabel& label : labels) {
-    if (label.x >= left && label.x <= right && label.y >= top && label.y <= bottom) {
-      letters.push_back(label.letter);
-    }
-  }
-  return letters;
-}
-
-class ColourLabelsForPlayers : public ::testing::TestWithParam<int> {};
-
-TEST_P(ColourLabelsForPlayers, NameEveryCardOfTheHandTheLayoutAndTheIdentities) {
-  TestGame t;
-  dealWith(t, GetParam(), 17);
-  GameState& s = t.game.state;
-  // A hand with every rank: the letters do not depend on the symbol drawn on the disc.
-  const std::vector<CardCode> hand{makeCardCode('B', "CO", 1),  makeCardCode('R', "BI", 3),
-                                   makeCardCode('T', "TR", 7),  makeCardCode('O', "QA", 16),
-                                   makeCardCode('G', "VI", 36), makeCardCode('Y', "CO", 1),
-                                   makeCardCode('Y', "VI", 36)};
-  for (std::size_t i = 0; i < hand.size(); ++i) {
-    s.hand[1][static_cast<int>(i) + 1] = hand[i];
-  }
-  s.handCount[1] = static_cast<int>(hand.size());
-  s.shownHandPlayer = 1;
-  redrawHandPane(t.game);
-  // One layout slot emptied, as an exchange leaves it.
-  s.layout[2][6] = "";
-  t.game.draw.drawX = s.slotX[2][6];
-  t.game.draw.drawY = s.slotY[2][6];
-  t.game.draw.drawColor = 2;
-  drawLargeDisc(t.game);
-
-  const std::vector<ColourLabel> labels = colourLabels(t.game);
-
-  EXPECT_EQ(lettersIn(labels, 6, 8, 350, 53),
-            (std::vector<char>{'B', 'R', 'T', 'O', 'G', 'Y', 'Y'}));
-  for (std::size_t i = 0; i < hand.size(); ++i) {
-    // On the card's disc, within the pane.
-    const int cardX = 29 * (static_cast<int>(i) + 1) - 19;
-    EXPECT_GE(labels[i].x, cardX);
-    EXPECT_LE(labels[i].x + 7, cardX + 16);
-  }
-
-  std::vector<char> layout;
-  for (int r = 1; r <= 6; ++r) {
-    for (int c = 1; c <= kColumnCount; ++c) {
-      const auto at = std::find_if(labels.begin(), labels.end(), [&](const ColourLabel& label) {
-        return label.x > s.slotX[c][r] && label.x + 7 < s.slotX[c][r] + 33 &&
-               label.y > s.slotY[c][r] && label.y + 7 < s.slotY[c][r] + 22;
-      });
-      if (s.layout[c][r].empty()) {
-        EXPECT_EQ(at, labels.end()) << c << "," << r;
-      } else {
-        ASSERT_NE(at, labels.end()) << c << "," << r;
-        EXPECT_EQ(at->letter, s.layout[c][r][0]) << c << "," << r;
-      }
-    }
-  }
-
-  std::vector<char> identities;
-  for (int p = 1; p <= s.playerCount; ++p) {
-    identities.push_back(s.playerColour[p][0]);
-  }
-  EXPECT_EQ(lettersIn(labels, 6, 260, 632, 290), identities);
-}
-
-INSTANTIATE_TEST_SUITE_P(Players, ColourLabelsForPlayers, ::testing::Values(3, 4));
 
 TEST(ColourLabels, NoneOnTheTitleOrTheSetUpScreen) {
   TestGame t;
@@ -106,6 +53,113 @@ TEST(ColourLabels, NoneOnTheTitleOrTheSetUpScreen) {
   EXPECT_TRUE(colourLabels(t.game).empty());
   t.screen.clear(0);
   EXPECT_TRUE(colourLabels(t.game).empty());
+}
+
+// The pane whose colour fills the point on the game screen, or -1 outside the panes.
+int paneAttributeAt(int x, int y) {
+  struct Pane {
+    platform::ScreenArea area;
+    int attribute;
+  };
+  static constexpr Pane kPanes[] = {{{356, 8, 632, 228}, kLayoutPaneAttribute},
+                                    {{6, 8, 350, 53}, kHandPaneAttribute},
+                                    {{6, 240, 632, 345}, kHoldingsPaneAttribute},
+                                    {{6, 64, 350, 228}, kPlayPaneAttribute}};
+  for (const Pane& pane : kPanes) {
+    if (pane.area.contains(x, y)) {
+      return pane.attribute;
+    }
+  }
+  return -1;
+}
+
+// Every pixel of each letter's cell shows its pane's own colour: the letter covers nothing that
+// the game drew.
+void expectOnBarePane(const platform::Framebuffer& screen, const std::vector<ColourLabel>& labels,
+                      const std::string& where) {
+  for (const ColourLabel& label : labels) {
+    const bool small = label.face == LabelFace::Small;
+    const int width = small ? platform::kSmallFaceWidth : 8;
+    const int height = small ? platform::kSmallFaceHeight : 8;
+    for (int y = label.y; y < label.y + height; ++y) {
+      for (int x = label.x; x < label.x + width; ++x) {
+        const int pane = paneAttributeAt(x, y);
+        ASSERT_TRUE(pane >= 0 && screen.pixel(x, y) == pane)
+            << where << ": the letter " << label.letter << " at (" << label.x << ", " << label.y
+            << ") covers (" << x << ", " << y << ") of attribute " << screen.pixel(x, y);
+      }
+    }
+  }
+}
+
+// Whole games of the plain test player against the computer players, drawn: at every wait each
+// card picture the screen shows has its letter, in the card's colour letter, on the bare pane.
+TEST(ColourLabels, InWholeGamesEveryCardHasItsLetterAndNoLetterCoversAnything) {
+  std::map<CardPlace, int> seen;
+  int computerHandsShown = 0;
+  for (const std::pair<int, int>& game : {std::pair{3, 2}, std::pair{4, 3}, std::pair{4, 7}}) {
+    const int players = game.first;
+    const int seed = game.second;
+    TestGame test;
+    int waits = 0;
+    testing::HumanPlayer human(test, players, seed, [&](platform::WaitKind) {
+      const platform::ScreenMap map = screenMap(test.game);
+      const std::vector<ColourLabel> labels = colourLabels(map);
+      ASSERT_EQ(labels.size(), map.cards.size());
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        ASSERT_EQ(labels[i].letter, map.cards[i].card.front());
+        ++seen[map.cards[i].place];
+        computerHandsShown +=
+            map.cards[i].place == CardPlace::HandSlot && map.cards[i].player != 1 ? 1 : 0;
+      }
+      expectOnBarePane(test.screen, labels,
+                       std::to_string(players) + " players, seed " + std::to_string(seed) +
+                           ", wait " + std::to_string(waits++));
+    });
+    try {
+      flow::runProgram(test.game);
+    } catch (const platform::ProgramEnd&) {
+    }
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  for (const CardPlace place : {CardPlace::HandSlot, CardPlace::Layout, CardPlace::Identity,
+                                CardPlace::PlayPane, CardPlace::PickedUp}) {
+    EXPECT_GT(seen[place], 0) << static_cast<int>(place);
+  }
+  EXPECT_GT(computerHandsShown, 0);
+}
+
+// A hand of every rank and colour, the widest symbols included: each letter stands clear of its
+// card, its number and its neighbours.
+TEST(ColourLabels, AHandOfEveryRankKeepsItsLettersClear) {
+  TestGame t;
+  t.game.state.resetForNewGame();
+  t.game.state.playerCount = 4;
+  t.game.state.targetZorets = 3;
+  t.game.random.seed(17);
+  t.type("x");
+  rules::deal(t.game);
+  GameState& s = t.game.state;
+  const std::vector<CardCode> hand{
+      makeCardCode('B', "CO", 1),  makeCardCode('R', "BI", 3),  makeCardCode('T', "TR", 7),
+      makeCardCode('O', "QA", 16), makeCardCode('G', "VI", 36), makeCardCode('Y', "CO", 1),
+      makeCardCode('Y', "VI", 36), makeCardCode('B', "QA", 16), makeCardCode('R', "TR", 7),
+      makeCardCode('T', "BI", 3),  makeCardCode('O', "VI", 36), makeCardCode('G', "QA", 16)};
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    s.hand[1][static_cast<int>(i) + 1] = hand[i];
+  }
+  s.handCount[1] = static_cast<int>(hand.size());
+  s.shownHandPlayer = 1;
+  redrawHandPane(t.game);
+  const std::vector<ColourLabel> labels = colourLabels(t.game);
+  std::string handLetters;
+  for (const ColourLabel& label : labels) {
+    if (label.x < 350 && label.y < 53) {
+      handLetters += label.letter;
+    }
+  }
+  EXPECT_EQ(handLetters, "BRTOGYYBRTOG");
+  expectOnBarePane(t.screen, labels, "the hand of every rank");
 }
 
 }  // namespace

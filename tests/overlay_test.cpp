@@ -66,7 +66,68 @@ INSTANTIATE_TEST_SUITE_P(
                 {"p"},
                 -1,
                 true},
-        KeyCase{"F2 in the help turns the page", {kHelpKey, kColourLettersKey}, {}, 1, false}),
+        KeyCase{"F2 in the help turns the page", {kHelpKey, kColourLettersKey}, {}, 1, false},
+        KeyCase{
+            "F3 sets the pace and passes nothing", {kPaceKey, "p", kPaceKey}, {"p"}, -1, false}),
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.name;
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+      return name;
+    });
+
+// One key pressed on the first, a middle and the last page of the help: the page it leaves.
+struct PageKeyCase {
+  const char* name;
+  int page;
+  Key key;
+  int pageAfter;  // -1: closed
+};
+
+void PrintTo(const PageKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HelpKeysByPage : public ::testing::TestWithParam<PageKeyCase> {};
+
+TEST_P(HelpKeysByPage, TurnTheHelpOnOrBackOrCloseIt) {
+  const PageKeyCase& c = GetParam();
+  Overlay overlay(kThreePages);
+  overlay.passesToGame(kHelpKey);
+  for (int turn = 0; turn < c.page; ++turn) {
+    overlay.passesToGame("x");
+  }
+  ASSERT_EQ(overlay.helpPage(), c.page);
+  const auto generation = overlay.generation();
+  EXPECT_FALSE(overlay.passesToGame(c.key));
+  EXPECT_EQ(overlay.helpPage(), c.pageAfter);
+  EXPECT_EQ(overlay.generation() != generation, c.pageAfter != c.page);
+  EXPECT_FALSE(overlay.labelsShown());
+}
+
+const Key kF3{'\0', '\x3d'};
+const Key kDownKey{'\0', '\x50'};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpKeysByPage,
+    ::testing::Values(PageKeyCase{"first page, Backspace stays", 0, kBackspaceKey, 0},
+                      PageKeyCase{"first page, Page Up stays", 0, kPageUpKey, 0},
+                      PageKeyCase{"first page, left arrow stays", 0, kLeftKey, 0},
+                      PageKeyCase{"first page, Escape closes", 0, kEscapeKey, -1},
+                      PageKeyCase{"first page, a letter turns on", 0, "q", 1},
+                      PageKeyCase{"first page, Enter turns on", 0, "\r", 1},
+                      PageKeyCase{"first page, F1 turns on", 0, kHelpKey, 1},
+                      PageKeyCase{"first page, F2 turns on", 0, kColourLettersKey, 1},
+                      PageKeyCase{"first page, F3 turns on", 0, kF3, 1},
+                      PageKeyCase{"middle page, Backspace goes back", 1, kBackspaceKey, 0},
+                      PageKeyCase{"middle page, Page Up goes back", 1, kPageUpKey, 0},
+                      PageKeyCase{"middle page, left arrow goes back", 1, kLeftKey, 0},
+                      PageKeyCase{"middle page, down arrow turns on", 1, kDownKey, 2},
+                      PageKeyCase{"middle page, Escape closes", 1, kEscapeKey, -1},
+                      PageKeyCase{"last page, Backspace goes back", 2, kBackspaceKey, 1},
+                      PageKeyCase{"last page, left arrow goes back", 2, kLeftKey, 1},
+                      PageKeyCase{"last page, a letter closes", 2, "x", -1},
+                      PageKeyCase{"last page, Escape closes", 2, kEscapeKey, -1}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.name;
       std::replace_if(
@@ -161,9 +222,10 @@ TEST(OverlayPicture, TheWindowsPictureAsksForLabelsOnlyWhileTheyAreShown) {
   EXPECT_EQ(asked, 1);
 }
 
-TEST(OverlayPicture, ColourLettersAreDarkOnLightCardsAndLightOnDarkOnes) {
+TEST(OverlayPicture, ColourLettersAreWhiteInTheFontOrInTheSmallFace) {
   const Framebuffer screen = gameColouredScreen();
-  const std::vector<ColourLabel> labels{{112, 106, 'B'}, {212, 106, 'Y'}};
+  const std::vector<ColourLabel> labels{{20, 30, 'B', LabelFace::Font},
+                                        {60, 30, 'T', LabelFace::Small}};
   Overlay overlay;
   RgbImage hidden = screenToRgb(screen);
   overlay.compose(hidden, labels);
@@ -172,24 +234,79 @@ TEST(OverlayPicture, ColourLettersAreDarkOnLightCardsAndLightOnDarkOnes) {
   overlay.passesToGame(kColourLettersKey);
   RgbImage shown = screenToRgb(screen);
   overlay.compose(shown, labels);
-  const auto count = [&](int left, std::uint32_t colour) {
-    int n = 0;
-    for (int y = 106; y < 114; ++y) {
-      for (int x = left; x < left + 8; ++x) {
-        n += shown.at(x, y) == colour;
+  // The font's B, and a T of three pixels across the top and a stem of four below its middle.
+  RgbImage expected = screenToRgb(screen);
+  drawOverlayText(expected, 20, 30, "B", 0xFFFFFF);
+  for (int x = 60; x <= 62; ++x) {
+    expected.at(x, 30) = 0xFFFFFF;
+  }
+  for (int y = 31; y <= 34; ++y) {
+    expected.at(61, y) = 0xFFFFFF;
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(shown, hidden);
+}
+
+TEST(OverlayPicture, HelpDiscsShowTheirColoursAndTheirMarksNoText) {
+  const Framebuffer screen = gameColouredScreen();
+  Overlay overlay(HelpPages{{std::string("Colours: ") + kHelpDiscMark + "3 B pink"}});
+  overlay.passesToGame(kHelpKey);
+  RgbImage picture;
+  overlay.drawPicture(screen, {}, picture);
+  // The disc takes the cells of its mark and digit, columns 9 and 10 of the first line.
+  const int left = 24 + 8 * 9;
+  const std::uint32_t pink = packRgb(screen.palette()[3]);
+  int discPixels = 0;
+  for (int y = 14; y < 22; ++y) {
+    for (int x = left; x < left + 16; ++x) {
+      discPixels += picture.at(x, y) == pink ? 1 : 0;
+      EXPECT_NE(picture.at(x, y), 0xFFFFFFu) << x << "," << y;
+    }
+  }
+  EXPECT_GT(discPixels, 90);
+  // Without the screen's palette the disc is left out, and still no text stands in its place.
+  RgbImage bare = screenToRgb(screen);
+  overlay.compose(bare, {});
+  for (int x = left; x < left + 16; ++x) {
+    EXPECT_EQ(bare.at(x, 18), 0x000055u);
+  }
+  EXPECT_EQ(plainHelpLine(std::string("Colours: ") + kHelpDiscMark + "3 B pink"),
+            "Colours:  B pink");
+}
+
+TEST(OverlayPicture, TheHelpsRowsStandApartAndTheFooterNamesTheBackKeys) {
+  const Framebuffer screen = gameColouredScreen();
+  Overlay overlay(HelpPages{{"XXXXXXXX", "XXXXXXXX"}, {"second"}});
+  overlay.passesToGame(kHelpKey);
+  RgbImage first;
+  overlay.drawPicture(screen, {}, first);
+  // A blank pixel row between the two lines of X.
+  const auto rowHasText = [](const RgbImage& picture, int y) {
+    for (int x = 24; x < 24 + 64; ++x) {
+      if (picture.at(x, y) == 0xFFFFFFu) {
+        return true;
       }
     }
-    return n;
+    return false;
   };
-  // Black letter strokes on the light B card, white ones on the dark Y card, each with an
-  // outline of the other colour.
-  EXPECT_GT(count(112, 0x000000), 10);
-  EXPECT_GT(count(112, 0xFFFFFF), 5);
-  EXPECT_GT(count(212, 0xFFFFFF), 10);
-  EXPECT_GT(count(212, 0x000000), 5);
-  // Nothing is drawn away from the letters.
-  EXPECT_EQ(shown.at(101, 101), hidden.at(101, 101));
-  EXPECT_EQ(shown.at(300, 300), hidden.at(300, 300));
+  int blankRowsBetween = 0;
+  for (int y = 14 + 7; y < 14 + kHelpLinePitch + 1; ++y) {
+    blankRowsBetween += rowHasText(first, y) ? 0 : 1;
+  }
+  EXPECT_GE(blankRowsBetween, 2);
+  // The first page has no page before it; the second names the keys that go back.
+  RgbImage expectedFooter(first.width, first.height, 0x000055);
+  drawOverlayText(expectedFooter, 24, 330, "Backspace, Page Up or the left arrow: the page before.",
+                  0xAAAAAA);
+  EXPECT_NE(first.at(24 + 1, 331), 0xAAAAAAu);
+  overlay.passesToGame("x");
+  RgbImage second;
+  overlay.drawPicture(screen, {}, second);
+  for (int x = 24; x < 24 + 8 * 20; ++x) {
+    for (int y = 330; y < 338; ++y) {
+      EXPECT_EQ(second.at(x, y), expectedFooter.at(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
@@ -201,6 +318,29 @@ TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
   EXPECT_FALSE(host.takeKey().has_value());
   EXPECT_FALSE(host.overlay().helpOpen());
   EXPECT_TRUE(host.overlay().labelsShown());
+}
+
+// F3 goes round the paces, headless as in the window. The virtual time of the pauses is the
+// game's own: it keeps to no pace, so F3 changes no clock reading and no game seeded from one.
+TEST(HeadlessWindowKeys, F3SetsThePaceButNotThePausesVirtualTime) {
+  Overlay overlay;
+  EXPECT_EQ(overlay.pace(), Pace::AsMade);
+  overlay.passesToGame(kPaceKey);
+  EXPECT_EQ(overlay.pace(), Pace::Quick);
+  overlay.passesToGame(kPaceKey);
+  EXPECT_EQ(overlay.pace(), Pace::None);
+  overlay.passesToGame(kPaceKey);
+  EXPECT_EQ(overlay.pace(), Pace::AsMade);
+
+  // F3 typed ahead is the window's, so it does not end the pause.
+  HeadlessHost host(keysFromScript(std::string("\0=", 2) + std::string("\0=", 2)), 100.0);
+  host.pause(std::chrono::milliseconds{2000});
+  EXPECT_EQ(host.pace(), Pace::None);
+  EXPECT_EQ(host.elapsed(), std::chrono::milliseconds{2000});
+  EXPECT_FALSE(host.takeKey().has_value());
+  HeadlessHost plain(keysFromScript(""), 100.0);
+  plain.pause(std::chrono::milliseconds{2000});
+  EXPECT_EQ(host.secondsSinceMidnight(), plain.secondsSinceMidnight());
 }
 
 }  // namespace

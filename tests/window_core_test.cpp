@@ -134,5 +134,85 @@ TEST(WindowCore, KeysTypedAheadAreKeptUpToALimit) {
   EXPECT_EQ(window.host.keysWaiting(), WindowCore::kMostKeysWaiting);
 }
 
+// F3 sets the pace of the pauses, and never reaches the game: as made, a quarter, none. Changed
+// during a pause, the rest of the pause keeps to the new pace; the blinking marker keeps its own.
+TEST(WindowCore, F3SetsThePaceOfThePausesAsTheyRun) {
+  Window window;
+  window.host.pause(milliseconds{2000});
+  EXPECT_EQ(window.player.time, milliseconds{2000});
+  window.player.press(kPaceKey, milliseconds{2000});
+  window.host.pause(milliseconds{2000});
+  EXPECT_EQ(window.host.pace(), Pace::Quick);
+  EXPECT_EQ(window.player.time, milliseconds{2500});
+  window.player.press(kPaceKey, milliseconds{2500});
+  window.host.pause(milliseconds{3000});
+  EXPECT_EQ(window.host.pace(), Pace::None);
+  EXPECT_EQ(window.player.time, milliseconds{2500});
+  EXPECT_FALSE(window.host.waitForKey(WaitKind::Blink, milliseconds{300}));
+  EXPECT_EQ(window.player.time, milliseconds{2800});
+  // Back to the pace as made a second into a pause of three, then quick a second later: the
+  // last second of it takes a quarter of a second.
+  window.player.press(kPaceKey, milliseconds{2800});
+  window.player.press(kPaceKey, milliseconds{4800});
+  window.host.pause(milliseconds{3000});
+  EXPECT_EQ(window.player.time, milliseconds{5050});
+  EXPECT_EQ(window.host.takeKey(), std::nullopt);
+}
+
+// The YOUR CARDS pane with slots 1 to 3 of the human's hand, and the action codes T and B.
+ScreenMap handOfThree() {
+  ScreenMap map;
+  for (int i = 1; i <= 3; ++i) {
+    map.cards.push_back({{29 * i - 18, 13, 29 * i - 3, 23}, "RC 1h", CardPlace::HandSlot, i, 0, 1});
+  }
+  map.actionCodes = {{{160, 328, 207, 335}, 't'}, {{248, 328, 279, 335}, 'b'}};
+  map.playPane = {6, 64, 350, 228};
+  return map;
+}
+
+std::vector<Key> takeAll(WindowCore& host) {
+  std::vector<Key> keys;
+  while (auto key = host.takeKey()) {
+    keys.push_back(*key);
+  }
+  return keys;
+}
+
+// A tap types the keys of what it names at the question asked, reading the line as it stands
+// with the keys taken and those typed ahead; while the help is open it types nothing.
+TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
+  Window window;
+  window.host.setScreenMapSource(handOfThree);
+  window.host.beginWait(WaitKind::Line, Question::Action);
+  window.host.tap({180, 331});
+  EXPECT_EQ(takeAll(window.host), (std::vector<Key>{"t"}));
+
+  window.host.beginWait(WaitKind::Line, Question::TradeCards);
+  window.host.tap({29 * 2 - 10, 18});
+  EXPECT_EQ(takeAll(window.host), (std::vector<Key>{"2"}));
+  // A comma after the digit taken; none where the keys typed ahead leave the line at a comma.
+  window.host.tap({29 * 3 - 10, 18});
+  window.player.press(",", window.player.time);
+  window.player.press("\b", window.player.time);
+  window.player.press("\b", window.player.time);
+  window.host.keyWaiting();
+  window.host.tap({29 * 1 - 10, 18});
+  EXPECT_EQ(takeAll(window.host), (std::vector<Key>{",", "3", ",", "\b", "\b", "1"}));
+
+  window.player.press(kHelpKey, window.player.time);
+  window.host.keyWaiting();
+  window.host.tap({29 * 1 - 10, 18});
+  window.player.press(kEscapeKey, window.player.time);
+  window.host.keyWaiting();
+  EXPECT_EQ(takeAll(window.host), std::vector<Key>{});
+
+  // A new line begins afresh; a count is never tapped.
+  window.host.beginWait(WaitKind::Line, Question::CardNumber);
+  window.host.tap({29 * 3 - 10, 18});
+  window.host.beginWait(WaitKind::Line, Question::CardCount);
+  window.host.tap({29 * 3 - 10, 18});
+  EXPECT_EQ(takeAll(window.host), (std::vector<Key>{"3"}));
+}
+
 }  // namespace
 }  // namespace zoret::platform

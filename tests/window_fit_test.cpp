@@ -99,5 +99,20 @@ TEST(WindowFit, StartScaleAndPictureSizeFollowTheShape) {
   EXPECT_EQ(startWindowScale(1920, 1100, PictureShape::SquarePixels), 3);
 }
 
+TEST(ScreenPointAt, TakesAPointOfThePictureToTheScreenPixelItShows) {
+  // A 1280x960 picture between bars 240 wide, as in a 1760x960 window.
+  const ScreenRect picture{240, 0, 1280, 960};
+  EXPECT_EQ(screenPointAt(picture, 240, 0), (ScreenPoint{0, 0}));
+  EXPECT_EQ(screenPointAt(picture, 240 + 2 * 100 + 1, 960.0 * 200 / 350 + 1),
+            (ScreenPoint{100, 200}));
+  EXPECT_EQ(screenPointAt(picture, 240 + 1279.5, 959.5), (ScreenPoint{639, 349}));
+  // The bars and anything beyond the picture show no screen pixel.
+  EXPECT_FALSE(screenPointAt(picture, 239.5, 100).has_value());
+  EXPECT_FALSE(screenPointAt(picture, 1520, 100).has_value());
+  EXPECT_FALSE(screenPointAt(picture, 300, 960).has_value());
+  EXPECT_FALSE(screenPointAt(picture, 300, -1).has_value());
+  EXPECT_FALSE(screenPointAt(ScreenRect{}, 0, 0).has_value());
+}
+
 }  // namespace
 }  // namespace zoret::platform

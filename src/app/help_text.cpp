@@ -9,20 +9,27 @@ namespace {
 
 using Page = std::initializer_list<std::string_view>;
 
-// Each page fits the help overlay: at most 37 lines of at most 74 characters.
-const std::array<Page, 4> kPages{
+// Each page fits the help overlay: at most 30 lines of at most 74 characters. "@" and a digit
+// stand for a disc in that colour of the screen (3 is B's, 8 is Y's); --rules leaves the discs
+// out.
+const std::array<Page, 6> kPages{
     Page{
         "ZORET: THE GAME",
         "",
         "You play against two or three computer players. The cards come in six",
-        "colours, B, R, T, O, G and Y, and five ranks of rising value:",
+        "colours, each named by its letter:",
+        "",
+        "    @3 B pink       @4 R red        @5 T cyan",
+        "    @6 O blue       @7 G green      @8 Y dark green",
+        "",
+        "and in five ranks of rising value:",
         "",
         "      CO 1     BI 3     TR 7     QA 16     VI 36",
         "",
         "A card is a coloured disc. Its black symbol shows the rank: none for a",
         "common (CO), a bar for a BI, three arms for a TR, a cross for a QA and",
         "five arms for a VI. The colours B, T and G are of class c, the colours",
-        "R, O and Y of class h.",
+        "R, O and Y of class h. F2 writes each card's colour letter beside it.",
         "",
         "Your cards are at the top left (YOUR CARDS), with the number of each",
         "slot below it. The LAYOUT at the top right holds the ranked cards in",
@@ -34,6 +41,9 @@ const std::array<Page, 4> kPages{
         "On your turn you make exchanges: you give up cards from your hand for",
         "the exposed card of a column. The top exchange wins a zoret instead,",
         "and the first player to hold the target number of zorets wins.",
+    },
+    Page{
+        "YOUR TURN",
         "",
         "At \"Action:\" press one letter:",
         "  t  trade two cards            b  buy with three or more cards",
@@ -46,13 +56,21 @@ const std::array<Page, 4> kPages{
         "the deck holds a card, nor pass while the deck or the discards do.",
         "After each exchange \"Going on?\" asks whether you go on: n ends your",
         "turn, any other key goes on.",
-    },
-    Page{
-        "NAMING CARDS, TRADES AND JOKERS",
+        "",
+        "NAMING CARDS",
         "",
         "You name your cards by their slot numbers: type the numbers and press",
         "Enter, two on one line for a trade (such as 3,5). Backspace takes back",
         "a character. A 0 where a card number is asked cancels the action.",
+        "",
+        "In the window and the browser page you can tap or click instead: a",
+        "code of the ACTION CODES row chooses its action, a card of YOUR CARDS",
+        "types its slot number (with the comma between the two of a trade),",
+        "and a card shown for ordering types its number. Enter still ends the",
+        "line. At a key wait that any key ends, a tap on the PLAY pane goes on.",
+    },
+    Page{
+        "TRADES, JOKERS AND BONUS COMBINATIONS",
         "",
         "A trade gives two cards of equal value and of opposite class, one h",
         "and one c, for the exposed card of the next rank:",
@@ -73,7 +91,8 @@ const std::array<Page, 4> kPages{
         "card of every rank below the rank traded, and the next common of the",
         "deck. \"Taking bonus?\" asks: n declines it, any other key takes it.",
         "Two commons traded for a BI never earn a bonus.",
-        "",
+    },
+    Page{
         "SPENT CARDS",
         "",
         "Commons you give up go onto the discard pile. Ranked cards go back",
@@ -82,6 +101,16 @@ const std::array<Page, 4> kPages{
         "the number shown under each card, the first to go back first; it will",
         "be the first of them to be exposed again. At that prompt the number",
         "of position 10 is typed as 0.",
+        "",
+        "When the column you would take from is empty, \"Nothing there\" says",
+        "so and nothing changes.",
+        "",
+        "THE PACE",
+        "",
+        "The game pauses to let you read what happens. F3 (or the page's Pace",
+        "button) sets the pace of its pauses: as made; quick, a quarter of each",
+        "pause; or none, where pauses end at once and only the questions wait.",
+        "A key also ends a pause early. The pace changes nothing of the game.",
     },
     Page{
         "BUYING, LEAPING AND ZORETS",
@@ -95,9 +124,6 @@ const std::array<Page, 4> kPages{
         "A leap, allowed only after another exchange in the same turn, gives",
         "four, five or six commons, all of different colours, for the exposed",
         "TR, QA or VI. A purchase and a leap never earn a bonus.",
-        "",
-        "When the column you would take from is empty, \"Nothing there\" says",
-        "so and nothing changes.",
         "",
         "A zoret is won by trading two VIs or buying with cards worth 80. It is",
         "shown under your identity disc. The target is 4 zorets with three",
@@ -117,7 +143,7 @@ const std::array<Page, 4> kPages{
         "  Set-up         Type each answer and press Enter: the number of",
         "                 players, y for a fixed random seed and the seed,",
         "                 the target (Enter alone keeps the norm).",
-        "  Action:        t b l d f p as on the first page; q abandons the",
+        "  Action:        t b l d f p as on the second page; q abandons the",
         "                 game.",
         "  Card numbers   The slot numbers, then Enter; 0 cancels.",
         "  Going on?      n ends your turn; any other key goes on.",
@@ -127,9 +153,11 @@ const std::array<Page, 4> kPages{
         "",
         "The window's own keys never reach the game:",
         "",
-        "  F1             This help. Any key turns the page, Escape closes it;",
-        "                 the game waits meanwhile.",
+        "  F1             This help. Any key turns the page on; Backspace,",
+        "                 Page Up or the left arrow turns it back; Escape",
+        "                 closes it. The game waits meanwhile.",
         "  F2             Shows or hides the colour letter of each card.",
+        "  F3             The pace of the pauses: as made, quick or none.",
         "  F11, Alt+Enter Full screen and back.",
         "  Ctrl+C         Ends the program, as closing the window does.",
         "",
@@ -140,24 +168,38 @@ const std::array<Page, 4> kPages{
     },
 };
 
+// A line of the pages as the overlay takes it: each "@" and its digit a disc.
+std::string withDiscs(std::string_view line) {
+  std::string shown(line);
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+    if (shown[i] == '@' && shown[i + 1] >= '0' && shown[i + 1] <= '9') {
+      shown[i] = platform::kHelpDiscMark;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 platform::HelpPages helpPages() {
   platform::HelpPages pages;
   for (const Page& page : kPages) {
-    pages.emplace_back(page.begin(), page.end());
+    std::vector<std::string>& lines = pages.emplace_back();
+    for (std::string_view line : page) {
+      lines.push_back(withDiscs(line));
+    }
   }
   return pages;
 }
 
 std::string rulesText() {
   std::string text;
-  for (const Page& page : kPages) {
+  for (const std::vector<std::string>& page : helpPages()) {
     if (!text.empty()) {
       text += "\n";
     }
-    for (std::string_view line : page) {
-      text += line;
+    for (const std::string& line : page) {
+      text += platform::plainHelpLine(line);
       text += "\n";
     }
   }

@@ -141,6 +141,15 @@ std::optional<std::string> readScale(const OptionRow& row, const std::string& va
   return refusal;
 }
 
+std::optional<std::string> readPace(const OptionRow& row, const std::string& value,
+                                    Options& options) {
+  options.pace = platform::paceOfOption(value);
+  if (!options.pace) {
+    return needs(row, "made, quick or none", value);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> readWindowSize(const OptionRow& row, const std::string& value,
                                           Options& options) {
   options.windowSize = parseWindowSize(value);
@@ -212,8 +221,18 @@ const std::array kOptionTable{
               .read = setFlag<&Options::squarePixels>},
     OptionRow{.name = "--colour-letters",
               .modes = kWindowOnly,
-              .text = "Start with the colour letters shown on the cards (F2).",
+              .text = "Start with each card's colour letter shown beside it (F2).",
               .read = setFlag<&Options::colourLetters>},
+    OptionRow{.name = "--pace",
+              .argument = "made|quick|none",
+              .modes = kWindowOnly,
+              .text = "Start with the game's pauses at this pace (F3): made, as the game makes "
+                      "them (the default); quick, a quarter of each; none, pauses end at once "
+                      "while the questions still wait.",
+              .more = "The pace changes only how long you wait: the same keys give the same "
+                      "game and the same recording at any pace. The window's title names a pace "
+                      "other than as made.",
+              .read = readPace},
 
     // Headless runs, the files of a run, and --simulate.
     OptionRow{.name = "--headless",

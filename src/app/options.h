@@ -22,12 +22,13 @@ struct Options {
   std::optional<std::string> framesDirectory;
   std::optional<double> clockSeconds;  // seconds since midnight at start
 
-  // The window's display and its colour aid; none of them works with --headless.
+  // The window's display, its colour aid and its pace; none of them works with --headless.
   bool fullscreen = false;
   std::optional<int> scale;
   std::optional<platform::WindowSize> windowSize;
   bool squarePixels = false;
   bool colourLetters = false;
+  std::optional<platform::Pace> pace;
   // Sessions written down and played back, in the window or headless.
   std::optional<std::string> recordFile;
   std::optional<std::string> replayFile;

@@ -16,6 +16,7 @@
 #include "display/colour_labels.h"
 #include "display/emblem_icon.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
@@ -106,16 +107,21 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 // The window's icon, as large as window managers commonly show one.
 constexpr int kWindowIconSize = 64;
 
-// Hands the game's colour letters to the window for as long as the game lives.
-class ColourLabelsShown {
+// Hands the window what it reads from the game for as long as the game lives: the colour letters
+// from the game's screen each time it makes its picture, and what the screen shows when the
+// player taps it.
+class WindowSources {
  public:
-  ColourLabelsShown(platform::Host& host, const Game& game) : host_(host) {
-    // The window reads the colour letters from the game's screen each time it makes its picture.
+  WindowSources(platform::Host& host, const Game& game) : host_(host) {
     host_.setColourLabelSource([&game] { return display::colourLabels(game); });
+    host_.setScreenMapSource([&game] { return display::screenMap(game); });
   }
-  ~ColourLabelsShown() { host_.setColourLabelSource({}); }
-  ColourLabelsShown(const ColourLabelsShown&) = delete;
-  ColourLabelsShown& operator=(const ColourLabelsShown&) = delete;
+  ~WindowSources() {
+    host_.setColourLabelSource({});
+    host_.setScreenMapSource({});
+  }
+  WindowSources(const WindowSources&) = delete;
+  WindowSources& operator=(const WindowSources&) = delete;
 
  private:
   platform::Host& host_;
@@ -126,7 +132,7 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer) {
   if (autoplayer != nullptr) {
     autoplayer->watch(game.state);
   }
-  const ColourLabelsShown labels(console.host(), game);
+  const WindowSources sources(console.host(), game);
   try {
     flow::runProgram(game);
   } catch (const platform::ProgramEnd& end) {
@@ -340,6 +346,7 @@ platform::WindowSettings windowSettings(const Options& options) {
   settings.shape = options.squarePixels ? platform::PictureShape::SquarePixels
                                         : platform::PictureShape::Sharp4By3;
   settings.colourLetters = options.colourLetters;
+  settings.pace = options.pace.value_or(platform::Pace::AsMade);
   settings.help = helpPages();
   settings.icon = display::emblemIcon(kWindowIconSize);
   settings.desktopId = kDesktopId;

@@ -238,7 +238,9 @@ std::string helpText() {
   return helpUsage() + R"(
 Zoret: one human against two or three computer players, trading, buying and
 leaping for zorets. Without --headless the game opens a window and reads the
-keyboard; closing the window ends the program.
+keyboard, and a tap or a click names what it shows: an action code at
+"Action:", a card of your hand where card numbers are asked, a card to order;
+closing the window ends the program.
 
 )" + helpOptions() +
          R"(
@@ -273,9 +275,12 @@ Keys of the game:
                program.
 
 Keys of the window (they never reach the game):
-  F1           The rules and the keys. Any key turns the page, Escape closes
-               the help; the game waits meanwhile.
-  F2           Shows or hides each card's colour letter (B R T O G Y).
+  F1           The rules and the keys. Any key turns the page on; Backspace,
+               Page Up or the left arrow turns it back; Escape closes the
+               help. The game waits meanwhile.
+  F2           Shows or hides each card's colour letter (B pink, R red,
+               T cyan, O blue, G green, Y dark green).
+  F3           The pace of the game's pauses: as made, quick or none.
   F11, Alt+Enter  Full screen and back.
   Ctrl+C       Ends the program, as closing the window does.
 )";

@@ -4,6 +4,7 @@
 #include "app/help_text.h"
 #include "display/colour_labels.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
@@ -17,12 +18,14 @@ int main() {
     zoret::platform::Console console(screen, *host);
     zoret::Game game(console);
     host->setColourLabelSource([&game] { return zoret::display::colourLabels(game); });
+    host->setScreenMapSource([&game] { return zoret::display::screenMap(game); });
     try {
       zoret::flow::runProgram(game);
     } catch (const zoret::platform::ProgramEnd&) {
       // The page's host never ends the program itself; nothing is left to do.
     }
     host->setColourLabelSource({});
+    host->setScreenMapSource({});
   }
   zoret::platform::web::announceProgramEnd(screen);
   return 0;

@@ -6,6 +6,7 @@
 
 #include "display/glyphs.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "game/card.h"
 #include "game/game.h"
 #include "platform/screen/framebuffer.h"
@@ -102,7 +103,8 @@ std::span<const Shape> cardShapes() {
   return kShapes;
 }
 
-void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y) {
+void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y, platform::CardPlace place,
+                         int number) {
   if (!game.drawing()) {
     return;
   }
@@ -111,6 +113,7 @@ void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y) {
   game.draw.drawCardCode = kind;
   game.draw.drawCardValue = game.state.rankValue[static_cast<std::size_t>(cardRankNumber(kind))];
   drawSmallCard(game);
+  noteSmallCard(game, x, y, kind, game.draw.drawCardValue, place, number);
 }
 
 void drawSmallCard(Game& game) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/card.h"
+#include "platform/screen/screen_map.h"
 #include "platform/screen/stroke.h"
 
 namespace zoret {
@@ -18,8 +19,10 @@ namespace zoret::display {
 // drawCardCode's colour and drawCardValue's symbol as a small disc; value 80 draws nothing.
 void drawSmallCard(Game& game);
 // The card of this kind (colour letter and rank initial) as a small disc with its origin at
-// (x, y): how the cards an action names are shown in the PLAY pane.
-void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y);
+// (x, y): how the cards an action names are shown in the PLAY pane, at `place` and `number` of
+// the screen's map.
+void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y, platform::CardPlace place,
+                         int number);
 void drawSmallDisc(Game& game);
 void drawSmallBi(Game& game);
 void drawSmallTri(Game& game);

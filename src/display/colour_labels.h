@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/screen/colour_label.h"
+#include "platform/screen/screen_map.h"
 
 namespace zoret {
 struct Game;
@@ -10,10 +11,12 @@ struct Game;
 
 namespace zoret::display {
 
-// The colour letters (B, R, T, O, G, Y) of the cards the game screen shows: on each card of the
-// YOUR CARDS pane and of the layout, and beside each identity disc. They are read from the
-// screen itself, so they always match what it shows; a screen that is not the game screen (the
-// title, the set-up questions) has none.
+// The colour letter (B, R, T, O, G, Y) of every card picture of the screen map, in the pane's
+// own colour beside the card, so that it covers no disc, rank symbol, number or text: on a small
+// card in the small face in the gap at its upper right, beside a layout card and beside an
+// identity disc in the font.
+std::vector<platform::ColourLabel> colourLabels(const platform::ScreenMap& map);
+// Those of the screen as it is now.
 std::vector<platform::ColourLabel> colourLabels(const Game& game);
 
 }  // namespace zoret::display

@@ -5,6 +5,7 @@
 #include "display/cards.h"
 #include "display/glyphs.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "game/card.h"
 #include "game/game.h"
 
@@ -26,6 +27,7 @@ void redrawHandPane(Game& game) {
     return;
   }
   game.screen().fillBox(6, 8, 350, 53, kHandPaneAttribute);
+  forgetCardsIn(game, {6, 8, 350, 53});
   const int p = state.shownHandPlayer;
   if (p < 1 || p > kMaxPlayers) {
     return;
@@ -37,6 +39,8 @@ void redrawHandPane(Game& game) {
     d.drawCardCode = state.hand[p][i];
     d.drawCardValue = cardValue(d.drawCardCode);
     drawSmallCard(game);
+    noteSmallCard(game, 29 * i - 19, 12, d.drawCardCode, d.drawCardValue,
+                  platform::CardPlace::HandSlot, i, p);
     // The number goes six pixels right of where the card left the origin, so it sits one pixel
     // further left under a TR, QA or VI.
     d.drawColor = kSlotNumberAttribute;

@@ -2,6 +2,7 @@
 
 #include "display/cards.h"
 #include "display/glyphs.h"
+#include "display/screen_map.h"
 #include "game/card.h"
 #include "game/game.h"
 
@@ -29,6 +30,7 @@ void drawWholeLayout(Game& game) {
       } else {
         d.drawColor = cardAttribute(card);
         drawLargeCardOfColumn(game, c);
+        noteLayoutCard(game, c, r, card);
       }
     }
   }
@@ -92,6 +94,7 @@ void drawLayoutColumn(Game& game, int column) {
       d.drawY = state.slotY[column][r];
       d.drawColor = cardAttribute(card);
       drawLargeCardOfColumn(game, column);
+      noteLayoutCard(game, column, r, card);
     }
   }
 }

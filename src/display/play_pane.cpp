@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "game/game.h"
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/number_format.h"
@@ -54,6 +55,7 @@ void refillPlayPaneFrom(Game& game, int top) {
       {{5, kScreenBackgroundAttribute}, {350, kPlayPaneAttribute}}};
   game.screen().fillBands(0, top, 228, kMarginAndPane);
   game.screen().fillBox(0, 229, 350, 231, kScreenBackgroundAttribute);
+  forgetCardsIn(game, {0, top, 350, 231});
 }
 
 }  // namespace

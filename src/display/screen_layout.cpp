@@ -6,6 +6,7 @@
 #include "display/cards.h"
 #include "display/glyphs.h"
 #include "display/palette.h"
+#include "display/screen_map.h"
 #include "game/game.h"
 
 namespace zoret::display {
@@ -73,6 +74,8 @@ void drawIdentities(Game& game) {
     d.drawY = 272;
     d.drawColor = state.playerColourNumber[p] + 2;
     drawSmallDisc(game);
+    noteSmallCard(game, d.drawX, d.drawY, state.playerColour[p], 1, platform::CardPlace::Identity,
+                  p);
     d.drawX += 5;
     d.drawColor = 2;
     d.drawY = 275;
@@ -91,6 +94,7 @@ void drawPileHeadingsAndActionCodes(Game& game) {
                                                    "D raw",  "F lip", "P ass"};
   for (std::string_view code : kCodes) {
     text.moveCursor(std::nullopt, text.cursorColumn() + 5);
+    noteActionCode(game, 42, text.cursorColumn(), code);
     text.printText(code, LineBreak::No);
   }
 }
@@ -98,6 +102,7 @@ void drawPileHeadingsAndActionCodes(Game& game) {
 }  // namespace
 
 void drawScreenLayout(Game& game) {
+  noteGameScreen(game);
   drawPanes(game);
   drawBonusCombinations(game);
   drawTarget(game);

@@ -3,6 +3,7 @@
 #include "game/draw_values.h"
 #include "game/game_state.h"
 #include "game/random.h"
+#include "game/shown_cards.h"
 #include "platform/hosts/console.h"
 
 namespace zoret {
@@ -19,6 +20,9 @@ struct Game {
   GameState state;
   DrawValues draw;
   Random random;
+  // The card pictures and the action codes the display has drawn, noted for a window's taps and
+  // colour letters.
+  ShownCards shown;
 
   platform::Framebuffer& screen() { return console.screen(); }
   platform::TextScreen& text() { return console.text(); }

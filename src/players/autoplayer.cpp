@@ -97,7 +97,7 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     if (inner_.now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = inner_.now() + kTypingBeat;
+    keyDue_ = inner_.now() + platform::atPace(kTypingBeat, inner_.pace());
   }
   // The key is made where it is returned.
   return std::optional<platform::Key>(std::in_place, 1, typed_[keysTaken_++]);
@@ -182,7 +182,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   }
   typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
-    keyDue_ = inner_.now() + thinkingTime(question);
+    keyDue_ = inner_.now() + platform::atPace(thinkingTime(question), inner_.pace());
   }
 }
 

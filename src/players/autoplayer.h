@@ -61,6 +61,10 @@ class Autoplayer : public platform::Host {
   void setColourLabelSource(platform::ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
+  void setScreenMapSource(platform::ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
+  }
+  platform::Pace pace() override { return inner_.pace(); }
 
  private:
   bool typing() const { return keysTaken_ < typed_.size(); }

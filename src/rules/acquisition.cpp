@@ -8,6 +8,7 @@
 #include "display/hand_pane.h"
 #include "display/piles.h"
 #include "display/play_pane.h"
+#include "display/screen_map.h"
 #include "game/game.h"
 #include "rules/action_input.h"
 #include "rules/bonus.h"
@@ -49,7 +50,7 @@ void showCardTaken(Game& game, const CardCode& card) {
   }
   game.text().moveCursor(20, 13);
   game.text().printTexts({state.pickUpPhrase, " the"});
-  display::drawSmallCardOfKind(game, cardKind(card), 228, 149);
+  display::drawSmallCardOfKind(game, cardKind(card), 228, 149, platform::CardPlace::PickedUp, 1);
   game.console.pauseSeconds(2);
   if (!state.humanPlays()) {
     // The human looks at a computer player's new card before the game goes on.
@@ -95,6 +96,8 @@ void chooseOrderByHand(Game& game) {
       d.drawCardCode = state.offeredCard[i];
       d.drawCardValue = state.offeredValue[i];
       display::drawSmallCard(game);
+      display::noteSmallCard(game, 29 * i + 221, 180, state.offeredCard[i], state.offeredValue[i],
+                             platform::CardPlace::PlayPane, i);
       d.drawColor = kOrderNumberAttribute;
       d.drawX += 5;
       d.drawY += 15;

@@ -51,7 +51,8 @@ Step showPickUpLine(Game& game) {
       if (kind.empty()) {
         continue;
       }
-      display::drawSmallCardOfKind(game, kind, 234 + 40 * k, 150);
+      display::drawSmallCardOfKind(game, kind, 234 + 40 * k, 150, platform::CardPlace::PickedUp,
+                                   k + 1);
       ++k;
     }
     text.newLine();

@@ -58,7 +58,8 @@ void showComputerPurchase(Game& game) {
   // nothing would ever erase them; they are cut off at the edge.
   const display::PlayPaneClip clip(game);
   for (int j = 1; j <= state.cardCount && j <= kExchangeEntries; ++j) {
-    display::drawSmallCardOfKind(game, state.offeredKind[j], 29 * j + 151, 86);
+    display::drawSmallCardOfKind(game, state.offeredKind[j], 29 * j + 151, 86,
+                                 platform::CardPlace::PlayPane, j);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "display/hand_pane.h"
 #include "display/piles.h"
 #include "display/play_pane.h"
+#include "display/screen_map.h"
 #include "game/game.h"
 #include "rules/refusal.h"
 
@@ -95,6 +96,7 @@ Step draw(Game& game) {
   game.draw.drawY = 149;
   game.draw.drawColor = cardAttribute(state.deckTopCard);
   display::drawSmallDisc(game);
+  display::noteSmallCard(game, 225, 149, state.deckTopCard, 1, platform::CardPlace::PickedUp, 1);
   return takeDeckTopCard(game);
 }
 

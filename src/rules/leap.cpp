@@ -39,7 +39,8 @@ std::optional<Step> leapOfferedCards(Game& game) {
     state.offeredCard[i] = slotCard(state, state.offeredSlot[i]);
     state.offeredKind[i] = cardKind(state.offeredCard[i]);
     if (computer && !state.offeredCard[i].empty()) {
-      display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 151, 86);
+      display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 151, 86,
+                                   platform::CardPlace::PlayPane, i);
     }
     state.offeredValue[i] = cardValue(state.offeredCard[i]);
     if (state.offeredCard[i].empty()) {

@@ -21,7 +21,8 @@ void showComputerTrade(Game& game) {
   game.text().moveCursor(12, 15);
   game.text().printText("Trading", LineBreak::Yes);
   for (int i = 1; i <= 2; ++i) {
-    display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86);
+    display::drawSmallCardOfKind(game, state.offeredKind[i], 29 * i + 171, 86,
+                                 platform::CardPlace::PlayPane, i);
   }
 }
 

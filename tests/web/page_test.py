@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """The browser page, end to end: builds the web preset, opens build/web/zoret.html from disk in
-headless Chromium, types a set-up dialog and a few turns as real key events (and one tap on the
-touch key row), and at every key or line wait it reaches compares the canvas, pixel for pixel,
-with the native headless program's --screenshot after the same keys. It also checks that the
-page made no network request, and reports the page's CPU use while it waits for a key.
+headless Chromium, types a set-up dialog and a few turns as real key events (and taps on the
+touch key row), names an action and two cards by touch taps on the picture, and at every key or
+line wait it reaches compares the canvas, pixel for pixel, with the native headless program's
+--screenshot after the keys the taps typed. It also checks that the page made no network
+request, that pinch zoom is left to the browser, and the picture's size on a phone held either
+way, and reports the page's CPU use while it waits for a key.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the browser tools are not installed).
 """
@@ -27,9 +29,11 @@ WIDTH, HEIGHT = 640, 350
 # back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" the help and
 # the colour letters opened and closed, a tap on t and a trade cancelled with an empty answer,
 # then a pass, a key at each of the computer players' turns, and a draw at the next "Action:".
-# With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2) never reach the
-# game; for them the entry says what the page shows over the screen instead of a text.
-ENTER, BACKSPACE, ESCAPE, F1, F2 = "\r", "\b", "\x1b", "\0\x3b", "\0\x3c"
+# With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2, F3) never reach
+# the game; for them the entry says what the page shows over the screen instead of a text. Then
+# a touch tap on T rade, on the cards of slots 3 and 4 and on the key row's Enter trades them; a
+# tap on the picture is given with the screen point it touches and the keys it types.
+ENTER, BACKSPACE, ESCAPE, F1, F2, F3 = "\r", "\b", "\x1b", "\0\x3b", "\0\x3c", "\0\x3d"
 SCRIPT = [
     ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
     ("key", "y", None), ("key", ENTER, None),
@@ -42,6 +46,11 @@ SCRIPT = [
     ("key", ENTER, "Action:"),
     ("key", "p", None), ("key", " ", None), ("key", " ", "Action:"),
     ("key", "d", None),
+    ("page", F3, {"pace": "quick"}), ("page", F3, {"pace": "none"}),
+    ("picture", ((180, 331), "t"), "Which 2 cards"),
+    ("picture", ((29 * 3 - 11, 18), "3"), None),
+    ("picture", ((29 * 4 - 11, 18), ",4"), None),
+    ("tap", ENTER, "Going on?"),
 ]
 LEAST_COMPARED = 3
 
@@ -265,24 +274,89 @@ def type_key(driver, key):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
     named = {ENTER: Keys.ENTER, BACKSPACE: Keys.BACKSPACE, ESCAPE: Keys.ESCAPE, F1: Keys.F1,
-             F2: Keys.F2}
+             F2: Keys.F2, F3: Keys.F3}
     ActionChains(driver).send_keys(named.get(key, key)).perform()
+
+
+def touch(driver, x, y):
+    """A tap of one finger at the page's point (x, y)."""
+    point = {"x": x, "y": y}
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                         "touchPoints": [point]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 
 def tap_key(driver, key):
     """A touch tap on the key row's button for `key`."""
     if driver.execute_script("return document.getElementById('keys').hidden"):
         raise Failure("the touch key row is not shown on a touch screen")
+    name = {ENTER: "Enter", BACKSPACE: "Backspace", ESCAPE: "Escape"}.get(key, key)
     box = driver.execute_script(
         "const b = document.querySelector('#keys button[data-key=\"' + arguments[0] + '\"]');"
         "if (!b) return null; const r = b.getBoundingClientRect();"
-        "return [r.left + r.width / 2, r.top + r.height / 2];", key)
+        "return [r.left + r.width / 2, r.top + r.height / 2];", name)
     if not box:
-        raise Failure("the touch key row has no key " + key)
-    point = {"x": box[0], "y": box[1]}
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
-                                                         "touchPoints": [point]})
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        raise Failure("the touch key row has no key " + name)
+    touch(driver, box[0], box[1])
+
+
+def tap_picture(driver, x, y):
+    """A touch tap on the canvas where it shows screen pixel (x, y)."""
+    box = driver.execute_script(
+        "const r = document.getElementById('screen').getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height];")
+    touch(driver, box[0] + (x + 0.5) * box[2] / WIDTH, box[1] + (y + 0.5) * box[3] / HEIGHT)
+
+
+# The viewport rules that would keep a phone from zooming in: the viewport meta's, and any
+# element whose touch-action leaves out the pinch.
+ZOOM_BLOCKERS = """
+const found = [];
+const meta = document.querySelector('meta[name=viewport]');
+const content = meta ? meta.content.replace(/\\s/g, '').toLowerCase() : '';
+if (content.includes('user-scalable=no') || content.includes('user-scalable=0')) found.push(content);
+if (/maximum-scale=1(\\.0*)?(,|$)/.test(content)) found.push(content);
+for (const element of document.querySelectorAll('*')) {
+  const action = getComputedStyle(element).touchAction;
+  if (action === 'none' || /^pan-(x|y|left|right|up|down)$/.test(action)) {
+    found.push(element.tagName + (element.id ? '#' + element.id : '') + ': ' + action);
+  }
+}
+return found;
+"""
+
+
+def check_phone_layout(driver):
+    """The picture on a phone: at 844x390 (landscape) at least 390 CSS pixels tall, the key row
+    beside it; at 390x844 (portrait) the full width, the key row below it; and zoom allowed."""
+    blockers = driver.execute_script(ZOOM_BLOCKERS)
+    if blockers:
+        raise Failure("the page keeps pinch zoom from working: " + "; ".join(blockers))
+    measure = ("const c = document.getElementById('screen').getBoundingClientRect();"
+               "const k = document.getElementById('keys').getBoundingClientRect();"
+               "return [c.left, c.top, c.width, c.height, k.left, k.top, innerWidth, innerHeight];")
+    for width, height in ((844, 390), (390, 844)):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 3,
+                                "mobile": True})
+        def settled():
+            found = driver.execute_script(measure)
+            return found if found[6] == width and found[7] == height else None
+        left, top, shown_width, shown_height, keys_left, keys_top, _, _ = wait_until(
+            "the page at %dx%d" % (width, height), STEP_SECONDS, settled)
+        time.sleep(0.3)
+        left, top, shown_width, shown_height, keys_left, keys_top, _, _ = \
+            driver.execute_script(measure)
+        landscape = width > height
+        if landscape and (shown_height < height - 0.5 or keys_left < left + shown_width - 0.5):
+            raise Failure("at %dx%d the picture is %.1fx%.1f with the keys at x = %.1f"
+                          % (width, height, shown_width, shown_height, keys_left))
+        if not landscape and (shown_width < width - 0.5 or keys_top < top + shown_height - 0.5):
+            raise Failure("at %dx%d the picture is %.1fx%.1f with the keys at y = %.1f"
+                          % (width, height, shown_width, shown_height, keys_top))
+        print("at %dx%d the picture is %.1fx%.1f CSS pixels" % (width, height, shown_width,
+                                                               shown_height), flush=True)
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 def report_idle_cpu(driver):
@@ -329,12 +403,16 @@ def play(driver, page, zoret, folder):
     wait_until("the page's game to start", PAGE_SECONDS, lambda: hook(driver))
     keys, taken, compared, cpu_reported = "", 0, 0, False
     for number, (how, key, shows) in enumerate(SCRIPT, start=1):
+        typed = key
         if how == "tap":
             tap_key(driver, key)
+        elif how == "picture":
+            (x, y), typed = key
+            tap_picture(driver, x, y)
         else:
             type_key(driver, key)
         # The native program takes the page's own keys out as the page does, so it gets them too.
-        keys += key
+        keys += typed
         if how == "page":
             wait_for_overlay(driver, taken, shows)
             palette, native, _ = native_screenshot(zoret, keys, folder, number)
@@ -347,7 +425,7 @@ def play(driver, page, zoret, folder):
             print("screen %d: after %r the page shows %s over the game, which took no key"
                   % (number, keys, shows), flush=True)
             continue
-        taken += 1
+        taken += len(typed)
         state = wait_for_key_wait(driver, taken)
         if state["kind"] == "blink":
             continue  # the marker comes and goes; the native screenshot would hold it lit
@@ -363,6 +441,7 @@ def play(driver, page, zoret, folder):
             number, state["kind"], keys), flush=True)
     if compared < LEAST_COMPARED:
         raise Failure("only %d screens were compared" % compared)
+    check_phone_layout(driver)
     outside = requests_made(driver, page_url)
     if outside:
         raise Failure("the page made network requests: " + ", ".join(outside[:5]))

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server, with real key events: the window's class names the
-# desktop entry, the help holds the title's pause while it is open, the set-up dialog is played,
-# F1 shows the help over the game, a key turns its page and Escape closes it, and none of these
-# keys reaches the game: the screen it leaves is the one a headless run of the same game keys
-# leaves. Ctrl+C typed in the window ends it with status 0, and SIGTERM ends it by that signal.
-# Starts and stops its own X server.
+# The real window under a virtual X server, with real key and mouse events: the window's class
+# names the desktop entry, the help holds the title's pause while it is open, the set-up dialog is
+# played, F1 shows the help over the game, a key turns its page and Escape closes it, F3 sets the
+# pace (named in the title), and clicks on T rade and on two cards of the hand, then Enter, trade
+# them; F11 then covers the whole display, which has no window manager. None of the window's own
+# keys reaches the game, and the clicks type what the keys would: the screen it leaves is the one
+# a headless run of the typed keys leaves. Ctrl+C typed in the window ends it with status 0, and
+# SIGTERM ends it by that signal. Starts and stops its own X server.
 #   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL APP_ID
 set -euo pipefail
 zoret="$1"
@@ -116,6 +118,53 @@ key Escape
 await closed 400 300 005500
 cmp -s "$work/help.xwd" "$work/page2.xwd" && { echo "the page did not turn"; exit 1; }
 
+# F3 twice: the pauses end at once from now on, and the title says so.
+key F3 F3
+sleep 0.5
+title="$(xdotool getwindowname "$window")"
+[ "$title" = "Zoret (pace: none)" ] || { echo "the title is '$title'"; exit 1; }
+# Clicks where the screen shows T rade, then the cards of slots 1 and 2 (each a moment after the
+# last, as a player clicks, so that the game has asked its question), then Enter: the trade.
+# Screen pixel (x, y) is at (2x + 1, 960y/350 + 1) in the window.
+click() { xdotool mousemove --window "$window" $((2 * $1 + 1)) $(($2 * 960 / 350 + 1)) click 1; }
+click 180 331
+sleep 0.5
+click 18 18
+sleep 0.5
+click 47 18
+sleep 0.5
+key Return
+# The G of "Going on?" once the trade is done.
+await goingOn 136 195 ffffff
+
+# F11 with no window manager: the window covers the 1600x1200 display, and a capture of the
+# whole display shows the whole picture, its far corner and the panes at their places.
+key F11
+rootColour() { "$pixels" "$work/root.xwd" $((5 * $1 / 2 + 1)) $(($2 * 1200 / 350 + 1)); }
+shown=no
+for _ in $(seq 50); do
+  sleep 0.1
+  xwd -root -silent >"$work/root.xwd"
+  if [ "$(rootColour 620 340)" = 005500 ] && [ "$(rootColour 638 348)" = 555555 ] &&
+     [ "$(rootColour 300 200)" = 000055 ] && [ "$(rootColour 600 200)" = 000000 ] &&
+     [ "$(rootColour 2 2)" = 555555 ]; then
+    shown=yes
+    break
+  fi
+done
+[ "$shown" = yes ] || { echo "full screen does not show the whole picture: $(xwininfo -id "$window" | grep -E 'Width|Height')"; exit 1; }
+# F11 again: the window as it was.
+key F11
+restored=no
+for _ in $(seq 50); do
+  sleep 0.1
+  if xwininfo -id "$window" | grep -q 'Width: 1280'; then
+    restored=yes
+    break
+  fi
+done
+[ "$restored" = yes ] || { echo "the window did not come back from full screen"; exit 1; }
+
 # Ctrl+C ends the program at the action prompt; the screen is written at exit.
 key ctrl+c
 status=0
@@ -123,9 +172,9 @@ wait "$game" || status=$?
 game=""
 [ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/game.err"; exit 1; }
 
-# The same game keys without a window leave the same screen: F1, q and Escape never reached it,
-# and the help never touched the game's screen.
-"$zoret" --headless --clock 0 --keys-text '4\ny\n4\n\nx' --screenshot "$work/headless.png" \
+# The same game keys without a window leave the same screen: F1, q, Escape and F3 never reached
+# it, the help never touched the game's screen, and the clicks typed t, 1, a comma and 2.
+"$zoret" --headless --clock 0 --keys-text '4\ny\n4\n\nxt1,2\n' --screenshot "$work/headless.png" \
   >/dev/null 2>&1 || [ $? -eq 3 ]
 cmp "$work/window.png" "$work/headless.png" || { echo "the window's game differs from headless"; exit 1; }
 # SIGTERM ends a window run by that signal, after the recording's entries so far and without

@@ -8,9 +8,6 @@ namespace zoret::platform {
 
 namespace {
 
-// The longest line the line input accepts; further keys are ignored until Enter or Backspace.
-constexpr std::size_t kLongestLine = 60;
-
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) {

@@ -11,6 +11,9 @@
 
 namespace zoret::platform {
 
+// The longest line the line input accepts; further keys are ignored until Enter or Backspace.
+inline constexpr std::size_t kLongestLine = 60;
+
 // Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
 // host's keys and clock, with the waits and the line input built on them.
 class Console {

@@ -21,8 +21,8 @@ inline constexpr int kExitScriptUsedUp = 3;
 
 // The host of a run without a window: every key of the script is waiting from the start, as if
 // typed ahead, and the clock is virtual, so pauses and blink phases take no real time. The
-// window's own keys (F1 with the help's page turns, F2) are taken out as the window takes them,
-// so a script gives the same game with a window or without one.
+// window's own keys (F1 with the help's page turns, F2, F3) are taken out as the window takes
+// them, so a script gives the same game with a window or without one.
 class HeadlessHost final : public Host {
  public:
   explicit HeadlessHost(KeyQueue keys = {}, double clockSeconds = 0.0);
@@ -46,6 +46,9 @@ class HeadlessHost final : public Host {
   bool fastPause(std::chrono::milliseconds length) override;
   // The virtual time, from the start of the run.
   SteadyTime now() override { return SteadyTime{} + elapsed_; }
+  // F3 in the keys sets it, as in the window. The virtual time is the game's own and keeps to no
+  // pace, so that F3 never changes a clock reading, nor a game seeded from one.
+  Pace pace() override { return overlay_.pace(); }
   double secondsSinceMidnight() override;
 
  private:

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/hosts/pace.h"
 #include "platform/screen/colour_label.h"
+#include "platform/screen/screen_map.h"
 
 namespace zoret::platform {
 
@@ -83,11 +85,18 @@ class Host {
   // The host's steady clock: real time in a window, the virtual time of the waits without one.
   // Whatever paces keys or waits in time (the autoplayer, a replay at the game's pace) reads it.
   virtual SteadyTime now() = 0;
+  // The pace the player set for the game's pauses; whatever types for the player at the game's
+  // pace (a replay, the autoplayer) keeps its beats to it. A host that stands in front of another
+  // passes it on.
+  virtual Pace pace() { return Pace::AsMade; }
   // Seconds since midnight, for seeding the random numbers from the clock.
   virtual double secondsSinceMidnight() = 0;
   // Where a window finds the colour letters it shows over the cards when asked to; a host
   // without a picture has no use for them.
   virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
+  // Where a window finds what the screen shows, to know what a tap on it names; a host without
+  // a picture has no use for it.
+  virtual void setScreenMapSource(ScreenMapSource source) { (void)source; }
 
  private:
   // The full way of a pause, when the fast path does not give it.

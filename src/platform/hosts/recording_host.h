@@ -35,6 +35,10 @@ class RecordingHost : public Host {
   void setColourLabelSource(ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
+  void setScreenMapSource(ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
+  }
+  Pace pace() override { return inner_.pace(); }
 
  private:
   Host& inner_;

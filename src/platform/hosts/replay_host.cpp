@@ -51,7 +51,7 @@ std::optional<Key> ReplayHost::takeKey() {
     if (inner_.now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = inner_.now() + kTypingBeat;
+    keyDue_ = inner_.now() + atPace(kTypingBeat, inner_.pace());
   }
   Key key = keys_.front();
   keys_.pop();
@@ -75,7 +75,7 @@ bool ReplayHost::keyWaiting() {
 void ReplayHost::beginWait(WaitKind kind, Question question) {
   inner_.beginWait(kind, question);
   if (playing() && pace_ == ReplayPace::Game && kind != WaitKind::Pause) {
-    keyDue_ = inner_.now() + beatBefore(kind);
+    keyDue_ = inner_.now() + atPace(beatBefore(kind), inner_.pace());
   }
 }
 
@@ -99,7 +99,9 @@ bool ReplayHost::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
   }
   const SteadyTime now = inner_.now();
   if (kind == WaitKind::Pause) {
-    sleepUntil(kind, now + timeout.value_or(milliseconds{0}));
+    // The pause as long as the pace makes it; the other host, asked to wait out what is left of
+    // it a piece at a time, keeps to that end.
+    sleepUntil(kind, now + atPace(timeout.value_or(milliseconds{0}), inner_.pace()));
     return false;
   }
   if (timeout && now + *timeout < keyDue_) {

@@ -44,6 +44,10 @@ class ReplayHost : public Host {
   void setColourLabelSource(ColourLabelSource source) override {
     inner_.setColourLabelSource(std::move(source));
   }
+  void setScreenMapSource(ScreenMapSource source) override {
+    inner_.setScreenMapSource(std::move(source));
+  }
+  Pace pace() override { return inner_.pace(); }
 
  private:
   bool playing() const { return !keys_.empty(); }

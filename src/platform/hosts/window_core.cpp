@@ -22,6 +22,21 @@ void WindowCore::pressKey(Key key) {
   }
 }
 
+void WindowCore::tap(ScreenPoint point) {
+  if (overlay_.helpOpen() || !mapSource_) {
+    return;
+  }
+  for (Key& key : keysForTap(mapSource_(), question_, typedLine_.text(keys_), point)) {
+    pressKey(std::move(key));
+  }
+}
+
+void WindowCore::beginWait(WaitKind kind, Question question) {
+  question_ = question;
+  typedLine_.waitBegun(kind);
+  backend_->noteWait(kind, question);
+}
+
 void WindowCore::setColourLabelSource(ColourLabelSource source) {
   labelSource_ = std::move(source);
   repaintDue_ = true;
@@ -57,6 +72,7 @@ std::optional<Key> WindowCore::takeKey() {
   }
   Key key = std::move(keys_.front());
   keys_.pop_front();
+  typedLine_.keyTaken(key);
   backend_->noteKeyTaken();
   return key;
 }
@@ -70,28 +86,32 @@ bool WindowCore::waitForKey(WaitKind kind, std::optional<std::chrono::millisecon
   if (kind == WaitKind::Pause && timeout) {
     return pauseFor(*timeout);
   }
-  return sleep(timeout);
+  return sleep(timeout, Timing::AsGiven);
 }
 
 // The time left is counted only while the help is closed: the help holds the game where it was,
 // and a pause goes on where it stopped once the help is closed. It is taken from the clock each
 // round, so other events (a mouse moving over the window) neither cut a pause short nor stretch
 // it. A wait without a timeout sets no timer at all, so a waiting window does nothing.
-bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout) {
-  using Duration = SteadyTime::duration;
-  Duration left = timeout ? std::max<Duration>(*timeout, Duration::zero()) : Duration::zero();
+bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout, Timing timing) {
+  PauseAtPace left(timeout.value_or(std::chrono::milliseconds{0}));
+  // A pause keeps to the pace as it is at each moment (F3 may change it meanwhile); any other
+  // wait's timeout paces something of the game's own, such as the blinking marker.
+  const auto pace = [&] { return timing == Timing::AtThePace ? overlay_.pace() : Pace::AsMade; };
   SteadyTime since = now();
-  // Whether the help was open over the time since `since`.
+  // Whether the help was open over the time since `since`, and the pace then.
   bool held = false;
+  Pace running = pace();
   while (true) {
     backend_->takeEvents(*this);
     present();
     const SteadyTime at = now();
     if (!held) {
-      left -= std::min(left, at - since);
+      left.spend(at - since, running);
     }
     since = at;
     held = overlay_.helpOpen();
+    running = pace();
     if (!held && !keys_.empty()) {
       return true;
     }
@@ -99,10 +119,11 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout) {
       backend_->awaitEvents(*this, std::nullopt);
       continue;
     }
-    if (left == Duration::zero()) {
+    if (left.over(pace())) {
       return false;
     }
-    backend_->awaitEvents(*this, std::chrono::ceil<std::chrono::milliseconds>(left));
+    backend_->awaitEvents(*this,
+                          std::chrono::ceil<std::chrono::milliseconds>(left.realTimeLeft(pace())));
   }
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/hosts/host.h"
+#include "platform/hosts/taps.h"
+#include "platform/hosts/typed_line.h"
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/overlay.h"
 #include "platform/screen/rgb_image.h"
@@ -58,6 +60,10 @@ class WindowCore final : public Host {
   // For the backend: a key the player pressed. The window's own keys (the help and the colour
   // letters) stop here; every other key joins the queue.
   void pressKey(Key key);
+  // For the backend: a tap or a click at this point of the screen, which types the keys a player
+  // would type to name what it shows there (keysForTap), as if they were pressed. While the help
+  // is open a tap does nothing.
+  void tap(ScreenPoint point);
   // For the backend: what it showed was lost (the window was uncovered or resized), so the next
   // chance shows the whole picture again.
   void repaint() { repaintDue_ = true; }
@@ -67,11 +73,14 @@ class WindowCore final : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override { backend_->noteWait(kind, question); }
+  void beginWait(WaitKind kind, Question question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   SteadyTime now() override { return backend_->now(); }
+  // F3 sets it: the pauses run at it, and so do the beats of whatever types for the player.
+  Pace pace() override { return overlay_.pace(); }
   double secondsSinceMidnight() override;
   void setColourLabelSource(ColourLabelSource source) override;
+  void setScreenMapSource(ScreenMapSource source) override { mapSource_ = std::move(source); }
 
  private:
   // What the player did meanwhile, and the picture shown again if that changed it.
@@ -79,17 +88,23 @@ class WindowCore final : public Host {
   // Shows the picture when the screen or the overlay changed since it was last shown.
   void present();
   // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
-  // key); returns whether a key is waiting. The time runs only while the help is closed.
-  bool sleep(std::optional<std::chrono::milliseconds> timeout);
-  // The game's pause in the window: its length, run as a wait that a key ends early. It is the
-  // one place where a pause takes time, so that how long the window's pauses run is decided
-  // here alone.
-  bool pauseFor(std::chrono::milliseconds length) { return sleep(length); }
+  // key); returns whether a key is waiting. The time runs only while the help is closed, and
+  // for a pause at the pace of each moment.
+  enum class Timing { AsGiven, AtThePace };
+  bool sleep(std::optional<std::chrono::milliseconds> timeout, Timing timing);
+  // The game's pause in the window: its length at the pace, run as a wait that a key ends
+  // early. It is the one place where a pause takes time, so that how long the window's pauses
+  // run is decided here alone.
+  bool pauseFor(std::chrono::milliseconds length) { return sleep(length, Timing::AtThePace); }
 
   const Framebuffer& screen_;
   Overlay overlay_;
   std::unique_ptr<WindowBackend> backend_;
   ColourLabelSource labelSource_;
+  ScreenMapSource mapSource_;
+  // The question of the wait begun last, and the line typed at it so far, for the taps.
+  Question question_ = Question::None;
+  TypedLine typedLine_;
   RgbImage picture_;
   std::deque<Key> keys_;
   std::uint64_t shownScreen_ = 0;

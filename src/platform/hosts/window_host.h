@@ -26,6 +26,8 @@ struct WindowSettings {
   std::optional<WindowSize> size;
   PictureShape shape = PictureShape::Sharp4By3;
   bool colourLetters = false;
+  // The pace of the pauses at the start; F3 changes it.
+  Pace pace = Pace::AsMade;
   HelpPages help;
   // The window's icon; none when empty.
   RgbaImage icon;

@@ -1,6 +1,7 @@
 #include "platform/screen/overlay.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/screen/font.h"
@@ -9,7 +10,6 @@ namespace zoret::platform {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // The help's panel: dark blue like the PLAY pane, framed in white, its footer in light grey.
 constexpr std::uint32_t kPanelColour = 0x000055;
@@ -20,7 +20,13 @@ constexpr int kPanelRight = 627;
 constexpr int kPanelBottom = 343;
 constexpr int kTextLeft = 24;
 constexpr int kTextTop = 14;
-constexpr int kFooterTop = 326;
+// The footer's two lines: where the help is, and the keys that turn it back.
+constexpr int kFooterTop = 318;
+constexpr int kFooterSecondTop = 330;
+// A disc of the help, two characters wide and one high: the row spans of a flattened circle, as
+// the game's small cards are.
+constexpr std::array<std::pair<int, int>, 8> kHelpDiscRows{
+    {{4, 11}, {2, 13}, {1, 14}, {0, 15}, {0, 15}, {1, 14}, {2, 13}, {4, 11}}};
 
 bool inside(const RgbImage& picture, int x, int y) {
   return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
@@ -41,49 +47,83 @@ bool glyphPixel(const Glyph& glyph, int column, int row) {
   return (glyph.rows[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
 }
 
-// How bright a colour looks, 0 to 255.
-int brightness(std::uint32_t colour) {
-  const Rgb rgb = unpackRgb(colour);
-  return (299 * rgb.red + 587 * rgb.green + 114 * rgb.blue) / 1000;
-}
+// The six colour letters in a face of 3x5 pixels, for the narrow gaps beside small cards: each
+// row's three pixels from the left in bits 2, 1 and 0.
+struct SmallLetter {
+  char letter;
+  std::array<std::uint8_t, kSmallFaceHeight> rows;
+};
+constexpr std::array<SmallLetter, 6> kSmallFace{{
+    {'B', {0b110, 0b101, 0b110, 0b101, 0b110}},
+    {'R', {0b110, 0b101, 0b110, 0b101, 0b101}},
+    {'T', {0b111, 0b010, 0b010, 0b010, 0b010}},
+    {'O', {0b111, 0b101, 0b101, 0b101, 0b111}},
+    {'G', {0b111, 0b100, 0b101, 0b101, 0b111}},
+    {'Y', {0b101, 0b101, 0b010, 0b010, 0b010}},
+}};
 
-// One letter with a one-pixel outline, so it reads on any colour: dark on a light card, light
-// on a dark one.
-void drawOutlinedLetter(RgbImage& picture, const ColourLabel& label) {
-  const int sampleX = std::clamp(label.x + 3, 0, picture.width - 1);
-  const int sampleY = std::clamp(label.y + 4, 0, picture.height - 1);
-  const bool lightBehind = brightness(picture.at(sampleX, sampleY)) >= 110;
-  const std::uint32_t letter = lightBehind ? kBlack : kWhite;
-  const std::uint32_t outline = lightBehind ? kWhite : kBlack;
-  const Glyph& glyph = glyphFor(label.letter);
-  for (int row = -1; row <= 8; ++row) {
-    for (int column = -1; column <= 8; ++column) {
-      const int x = label.x + column;
-      const int y = label.y + row;
-      if (!inside(picture, x, y)) {
-        continue;
-      }
-      if (glyphPixel(glyph, column, row)) {
-        picture.at(x, y) = letter;
-        continue;
-      }
-      bool touches = false;
-      for (int dy = -1; dy <= 1 && !touches; ++dy) {
-        for (int dx = -1; dx <= 1 && !touches; ++dx) {
-          touches = glyphPixel(glyph, column + dx, row + dy);
-        }
-      }
-      if (touches) {
-        picture.at(x, y) = outline;
+// The letters stand on the dark colour of a pane, beside their cards, so they are white.
+constexpr std::uint32_t kLabelColour = kWhite;
+
+void drawSmallLetter(RgbImage& picture, const ColourLabel& label) {
+  const auto found =
+      std::find_if(kSmallFace.begin(), kSmallFace.end(),
+                   [&](const SmallLetter& small) { return small.letter == label.letter; });
+  if (found == kSmallFace.end()) {
+    return;
+  }
+  for (int row = 0; row < kSmallFaceHeight; ++row) {
+    for (int column = 0; column < kSmallFaceWidth; ++column) {
+      const bool set = (found->rows[static_cast<std::size_t>(row)] & (4 >> column)) != 0;
+      if (set && inside(picture, label.x + column, label.y + row)) {
+        picture.at(label.x + column, label.y + row) = kLabelColour;
       }
     }
   }
 }
 
+// The attribute a disc mark names by its hexadecimal digit, or -1.
+int discAttribute(char digit) {
+  if (digit >= '0' && digit <= '9') {
+    return digit - '0';
+  }
+  if (digit >= 'a' && digit <= 'f') {
+    return digit - 'a' + 10;
+  }
+  return -1;
+}
+
+void drawHelpDisc(RgbImage& picture, int x, int y, std::uint32_t colour) {
+  for (int row = 0; row < static_cast<int>(kHelpDiscRows.size()); ++row) {
+    const auto [from, to] = kHelpDiscRows[static_cast<std::size_t>(row)];
+    fill(picture, x + from, y + row, x + to, y + row, colour);
+  }
+}
+
 }  // namespace
+
+std::string plainHelpLine(std::string_view line) {
+  std::string plain;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == kHelpDiscMark && i + 1 < line.size()) {
+      ++i;
+      continue;
+    }
+    plain += line[i];
+  }
+  return plain;
+}
 
 bool Overlay::passesToGame(const Key& key) {
   if (helpOpen()) {
+    if (key == kBackspaceKey || key == kPageUpKey || key == kLeftKey) {
+      // On the first page there is no page before: the help stays as it is.
+      if (helpPage_ > 0) {
+        --helpPage_;
+        ++generation_;
+      }
+      return false;
+    }
     const bool lastPage = helpPage_ + 1 >= helpPageCount();
     helpPage_ = (key == kEscapeKey || lastPage) ? -1 : helpPage_ + 1;
     ++generation_;
@@ -101,31 +141,42 @@ bool Overlay::passesToGame(const Key& key) {
     ++generation_;
     return false;
   }
+  if (key == kPaceKey) {
+    pace_ = nextPace(pace_);
+    ++generation_;
+    return false;
+  }
   return true;
 }
 
-void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
+void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels,
+                      const Palette* palette) const {
   if (labelsShown_) {
     composeLabels(picture, labels);
   }
   if (helpOpen()) {
-    composeHelp(picture);
+    composeHelp(picture, palette);
   }
 }
 
 void Overlay::drawPicture(const Framebuffer& screen, const ColourLabelSource& labelSource,
                           RgbImage& picture) const {
   screenToRgb(screen, picture);
-  compose(picture, labelsShown_ && labelSource ? labelSource() : std::vector<ColourLabel>{});
+  compose(picture, labelsShown_ && labelSource ? labelSource() : std::vector<ColourLabel>{},
+          &screen.palette());
 }
 
 void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
   for (const ColourLabel& label : labels) {
-    drawOutlinedLetter(picture, label);
+    if (label.face == LabelFace::Small) {
+      drawSmallLetter(picture, label);
+    } else {
+      drawOverlayText(picture, label.x, label.y, std::string(1, label.letter), kLabelColour);
+    }
   }
 }
 
-void Overlay::composeHelp(RgbImage& picture) const {
+void Overlay::composeHelp(RgbImage& picture, const Palette* palette) const {
   fill(picture, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kWhite);
   fill(picture, kPanelLeft + 2, kPanelTop + 2, kPanelRight - 2, kPanelBottom - 2, kPanelColour);
   const std::vector<std::string>& page = pages_[static_cast<std::size_t>(helpPage_)];
@@ -133,13 +184,32 @@ void Overlay::composeHelp(RgbImage& picture) const {
   for (int i = 0; i < shown; ++i) {
     std::string line = page[static_cast<std::size_t>(i)];
     line.resize(std::min(line.size(), static_cast<std::size_t>(kHelpLineLength)));
-    drawOverlayText(picture, kTextLeft, kTextTop + 8 * i, line, kWhite);
+    const int y = kTextTop + kHelpLinePitch * i;
+    // The discs, each in the place of its mark and digit; the rest of the line as text.
+    for (std::size_t column = 0; column + 1 < line.size(); ++column) {
+      if (line[column] != kHelpDiscMark) {
+        continue;
+      }
+      const int attribute = discAttribute(line[column + 1]);
+      if (palette != nullptr && attribute >= 0) {
+        drawHelpDisc(picture, kTextLeft + 8 * static_cast<int>(column), y,
+                     packRgb((*palette)[static_cast<std::size_t>(attribute)]));
+      }
+      line[column] = ' ';
+      line[column + 1] = ' ';
+    }
+    drawOverlayText(picture, kTextLeft, y, line, kWhite);
   }
+  const bool firstPage = helpPage_ == 0;
   const bool lastPage = helpPage_ + 1 >= helpPageCount();
-  std::string footer =
+  const std::string footer =
       "Page " + std::to_string(helpPage_ + 1) + " of " + std::to_string(helpPageCount()) + ".  " +
       (lastPage ? "Any key: back to the game." : "Any key: next page.  Escape: back to the game.");
   drawOverlayText(picture, kTextLeft, kFooterTop, footer, kFooterColour);
+  if (!firstPage) {
+    drawOverlayText(picture, kTextLeft, kFooterSecondTop,
+                    "Backspace, Page Up or the left arrow: the page before.", kFooterColour);
+  }
 }
 
 void drawOverlayText(RgbImage& picture, int x, int y, const std::string& text,

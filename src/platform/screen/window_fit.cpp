@@ -62,6 +62,18 @@ ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth, int 
   return fit;
 }
 
+std::optional<ScreenPoint> screenPointAt(const ScreenRect& picture, double x, double y) {
+  if (picture.width <= 0 || picture.height <= 0) {
+    return std::nullopt;
+  }
+  const double across = (x - picture.x) * kScreenWidth / picture.width;
+  const double down = (y - picture.y) * kScreenHeight / picture.height;
+  if (across < 0 || down < 0 || across >= kScreenWidth || down >= kScreenHeight) {
+    return std::nullopt;
+  }
+  return ScreenPoint{static_cast<int>(across), static_cast<int>(down)};
+}
+
 int pictureWidth(PictureShape, int scale) {
   return kScreenWidth * scale;
 }

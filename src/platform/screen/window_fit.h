@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/screen/screen_map.h"
+
 namespace zoret::platform {
 
 // The window's smallest size, in the desktop's points: the 640x350 screen at its 4:3 shape.
@@ -36,6 +40,10 @@ struct ScreenFit {
 // exceeds the largest texture the renderer can hold (a limit of 0 means none).
 ScreenFit fitScreen(int outputWidth, int outputHeight, int maxTextureWidth = 0,
                     int maxTextureHeight = 0, PictureShape shape = PictureShape::Sharp4By3);
+
+// The screen pixel shown at (x, y) of a drawable area whose picture stands at `picture`, or
+// nothing when the point is off the picture (on a black bar, or outside the area).
+std::optional<ScreenPoint> screenPointAt(const ScreenRect& picture, double x, double y);
 
 // The size of the picture at a whole scale: scale times 640x480, or 640x350 with square pixels.
 int pictureWidth(PictureShape shape, int scale);

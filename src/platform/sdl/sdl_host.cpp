@@ -92,13 +92,16 @@ class SdlWindow final : public WindowBackend {
 
   void takeEvents(WindowCore& core) override;
   void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
-  void show(const RgbImage& picture, const Overlay&) override { presenter_->present(picture); }
+  void show(const RgbImage& picture, const Overlay& overlay) override;
 
  private:
   bool openWindow(std::string& error);
   void setIcon();
   void handle(const SDL_Event& event, WindowCore& core);
+  // A click (or a touch, which SDL turns into one) at this point of the window.
+  void click(int x, int y, WindowCore& core);
   void toggleFullscreen();
+  void showTitle(Pace pace);
 
   // Declared first so that SDL is closed after the window and its textures are gone.
   VideoSession session_;
@@ -108,6 +111,7 @@ class SdlWindow final : public WindowBackend {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<sdl::Presenter> presenter_;
+  Pace titledPace_ = Pace::AsMade;
 };
 
 bool SdlWindow::open(std::string& error) {
@@ -206,6 +210,7 @@ bool SdlWindow::openWindow(std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_.get(), pictureWidth(shape, 1), pictureHeight(shape, 1));
   setIcon();
+  showTitle(settings_.pace);
   if (settings_.fullscreen) {
     toggleFullscreen();
   }
@@ -226,20 +231,73 @@ void SdlWindow::setIcon() {
   }
 }
 
+// The title names the pace when it is not the game's own.
+void SdlWindow::showTitle(Pace pace) {
+  const std::string title =
+      pace == Pace::AsMade ? "Zoret" : "Zoret (pace: " + std::string(paceName(pace)) + ")";
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+  titledPace_ = pace;
+}
+
+void SdlWindow::show(const RgbImage& picture, const Overlay& overlay) {
+  if (overlay.pace() != titledPace_) {
+    showTitle(overlay.pace());
+  }
+  presenter_->present(picture);
+}
+
+// The point is taken to the window's pixels, where the presenter fits the picture, and from
+// there to the screen pixel it shows.
+void SdlWindow::click(int x, int y, WindowCore& core) {
+  SDL_Window* window = window_.get();
+  int width = 0;
+  int height = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_.get(), &pixelWidth, &pixelHeight) != 0) {
+    return;
+  }
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const ScreenFit fit = fitScreen(pixelWidth, pixelHeight, 0, 0, settings_.shape);
+  const double across = (x + 0.5) * pixelWidth / width;
+  const double down = (y + 0.5) * pixelHeight / height;
+  if (const auto point = screenPointAt(fit.picture, across, down)) {
+    core.tap(*point);
+  }
+}
+
+// Mended: asked for full screen, a window manager makes the window cover the display, but with
+// no window manager nobody does, while SDL takes the window to be as large as the display all
+// the same; the picture was then drawn for the display and only its top-left part was seen. So
+// the window itself is first made to cover the display, without its frame, and then asked for
+// full screen: either way it covers the display, and SDL's size is the window's own.
 void SdlWindow::toggleFullscreen() {
   SDL_Window* window = window_.get();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) {
     SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window);
+    if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
   }
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_TRUE);
   // Not every window manager gives the window back its place and size by itself.
-  if (full && windowed_.w > 0 && windowed_.h > 0) {
+  if (windowed_.w > 0 && windowed_.h > 0) {
     SDL_SetWindowSize(window, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   }
-  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void SdlWindow::handle(const SDL_Event& event, WindowCore& core) {
@@ -262,6 +320,12 @@ void SdlWindow::handle(const SDL_Event& event, WindowCore& core) {
     case SDL_TEXTINPUT:
       for (Key& key : sdl::keysFromText(event.text.text)) {
         core.pressKey(std::move(key));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A touch arrives as a left click too.
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        click(event.button.x, event.button.y, core);
       }
       break;
     case SDL_WINDOWEVENT:
@@ -322,8 +386,8 @@ std::unique_ptr<Host> openWindowHost(const Framebuffer& screen, const WindowSett
   if (!window->open(error)) {
     return nullptr;
   }
-  return std::make_unique<WindowCore>(screen, Overlay(settings.help, settings.colourLetters),
-                                      std::move(window));
+  return std::make_unique<WindowCore>(
+      screen, Overlay(settings.help, settings.colourLetters, settings.pace), std::move(window));
 }
 
 }  // namespace zoret::platform

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/hosts/window_core.h"
 #include "platform/screen/rgb_image.h"
+#include "platform/screen/window_fit.h"
 #include "platform/web/canvas_image.h"
 #include "platform/web/web_keys.h"
 
@@ -21,8 +24,8 @@ EM_JS(void, pageShowRegion, (const std::uint8_t* rgba, int x, int y, int width, 
 });
 EM_JS(void, pageNoteWait, (int kind, int question), { ZoretPage.noteWait(kind, question); });
 EM_JS(void, pageNoteKeyTaken, (), { ZoretPage.noteKeyTaken(); });
-EM_JS(void, pageNoteOverlay, (int helpPage, int lettersShown), {
-  ZoretPage.noteOverlay(helpPage, lettersShown !== 0);
+EM_JS(void, pageNoteOverlay, (int helpPage, int lettersShown, const char* pace), {
+  ZoretPage.noteOverlay(helpPage, lettersShown !== 0, UTF8ToString(pace));
 });
 EM_JS(void, pageWake, (), { ZoretPage.wake(); });
 EM_JS(void, pageProgramEnded, (), { ZoretPage.programEnded(); });
@@ -62,18 +65,28 @@ class PageWindow final : public WindowBackend {
 
  private:
   static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
+  static EM_BOOL onClick(int eventType, const EmscriptenMouseEvent* event, void* self);
 
   CanvasImage image_;
-  // The keys pressed while the game slept, not yet handed to the core.
-  std::vector<Key> pressed_;
+  // What the player did while the game slept, not yet handed to the core, in order: a key, or
+  // a tap at a point of the screen.
+  struct Pressed {
+    std::optional<Key> key;
+    ScreenPoint tap;
+  };
+  std::vector<Pressed> pressed_;
 };
+
+constexpr const char* kCanvas = "#screen";
 
 PageWindow::PageWindow() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onKeyDown);
+  emscripten_set_click_callback(kCanvas, this, EM_TRUE, onClick);
 }
 
 PageWindow::~PageWindow() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+  emscripten_set_click_callback(kCanvas, nullptr, EM_TRUE, nullptr);
 }
 
 // Every key of the game wakes the sleeping game, which then takes it (the page's own keys, the
@@ -83,17 +96,43 @@ EM_BOOL PageWindow::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* s
   BrowserKey pressed = translateBrowserKey(
       event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
   if (pressed.key) {
-    window.pressed_.push_back(std::move(*pressed.key));
+    window.pressed_.push_back({std::move(*pressed.key), {}});
     pageWake();
   }
   return pressed.keptFromBrowser ? EM_TRUE : EM_FALSE;
 }
 
-void PageWindow::takeEvents(WindowCore& core) {
-  for (Key& key : pressed_) {
-    core.pressKey(std::move(key));
+// A click on the canvas, whether of a mouse or the tap of a finger or a pen: the browser makes
+// one of a tap only when it is no gesture, so a pinch to zoom names nothing. The canvas shows
+// the 640x350 screen stretched over its whole box.
+EM_BOOL PageWindow::onClick(int, const EmscriptenMouseEvent* event, void* self) {
+  auto& window = *static_cast<PageWindow*>(self);
+  double width = 0;
+  double height = 0;
+  if (emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) {
+    return EM_FALSE;
   }
+  const ScreenRect box{0, 0, static_cast<int>(std::lround(width)),
+                       static_cast<int>(std::lround(height))};
+  if (const auto point = screenPointAt(box, static_cast<double>(event->targetX) + 0.5,
+                                       static_cast<double>(event->targetY) + 0.5)) {
+    window.pressed_.push_back({std::nullopt, *point});
+    pageWake();
+  }
+  return EM_FALSE;
+}
+
+void PageWindow::takeEvents(WindowCore& core) {
+  // Handed over one by one, so that a tap reads the line as the keys before it left it.
+  std::vector<Pressed> pressed = std::move(pressed_);
   pressed_.clear();
+  for (Pressed& one : pressed) {
+    if (one.key) {
+      core.pressKey(std::move(*one.key));
+    } else {
+      core.tap(one.tap);
+    }
+  }
 }
 
 // The game sleeps on a promise that the next key (or the timeout) fulfils; without a timeout no
@@ -107,7 +146,8 @@ void PageWindow::awaitEvents(WindowCore& core, std::optional<std::chrono::millis
 
 void PageWindow::show(const RgbImage& picture, const Overlay& overlay) {
   web::show(image_, picture);
-  pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0);
+  pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0,
+                  std::string(paceName(overlay.pace())).c_str());
 }
 
 }  // namespace
