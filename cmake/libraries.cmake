@@ -41,16 +41,20 @@ function(zoret_add_layers prefix)
 
   # The machine as the game sees it: the screen, the hosts and the session files.
   zoret_sources(platform_sources platform/screen platform/hosts platform/session)
-  # The page writes no files: no PNG, so no screenshots and no frames.
+  # The page writes no files: no PNG, so no screenshots and no frames; and it reads none and
+  # takes no signals.
   if(EMSCRIPTEN)
     list(REMOVE_ITEM platform_sources "${PROJECT_SOURCE_DIR}/src/platform/screen/png_writer.cpp"
-         "${PROJECT_SOURCE_DIR}/src/platform/hosts/frame_recorder.cpp")
+         "${PROJECT_SOURCE_DIR}/src/platform/hosts/frame_recorder.cpp"
+         "${PROJECT_SOURCE_DIR}/src/platform/session/input_file.cpp"
+         "${PROJECT_SOURCE_DIR}/src/platform/session/output_file.cpp"
+         "${PROJECT_SOURCE_DIR}/src/platform/session/signal_stop.cpp")
   endif()
   add_library(${prefix}platform STATIC ${platform_sources})
   target_include_directories(${prefix}platform PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${prefix}platform PRIVATE zoret_font)
   if(NOT EMSCRIPTEN)
-    target_link_libraries(${prefix}platform PUBLIC PNG::PNG)
+    target_link_libraries(${prefix}platform PUBLIC PNG::PNG Threads::Threads)
   endif()
 
   # The game's data; its display; the deal and the actions; the computer players; start-up, the

@@ -1,13 +1,15 @@
-// The readers of typed-ahead keys on any text: --keys-text's escapes and the recordings. Each
-// reads the text or refuses it with one line, and a recording that is read is written back as the
-// same recording.
+// The readers of typed-ahead keys on any text: a key file's bytes, --keys-text's escapes and the
+// recordings. Each reads the text or refuses it with one line; the keys of a script that is read
+// are written to a recording that reads back as the same keys, and a recording that is read is
+// written back as the same recording.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/command_line.h"
-#include "platform/hosts/headless_host.h"
+#include "platform/session/key_queue.h"
 #include "platform/session/recording.h"
 
 namespace {
@@ -16,19 +18,35 @@ bool oneLine(const std::string& message) {
   return !message.empty() && message.find('\n') == std::string::npos;
 }
 
+// A script's keys, as --keys or --keys-text gives them, go through a recording and come back.
+void checkScript(std::string script) {
+  std::string error;
+  const std::optional<zoret::platform::KeyQueue> keys =
+      zoret::platform::KeyQueue::fromScript(std::move(script), error);
+  if (!keys) {
+    if (!oneLine(error)) {
+      std::abort();
+    }
+    return;
+  }
+  zoret::platform::Recording recording;
+  recording.keys = *keys;
+  const auto reread =
+      zoret::platform::parseRecording(zoret::platform::formatRecording(recording), error);
+  if (!reread || reread->keys.keys() != keys->keys()) {
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
+  checkScript(std::string(text));
   std::string error;
   if (const auto script = zoret::app::decodeKeysText(text, error)) {
-    // Every key of the script is one byte, or NUL and a scan code.
-    for (const zoret::platform::Key& key : zoret::platform::keysFromScript(*script)) {
-      if (key.empty() || key.size() > 2 || (key.size() == 2 && key[0] != '\0')) {
-        std::abort();
-      }
-    }
+    checkScript(*script);
   } else if (!oneLine(error)) {
     std::abort();
   }

@@ -1,6 +1,7 @@
 // The whole program, headless, fed any stream of keys: it never crashes, every step leaves the
 // game sound, and it ends by itself or when the keys run out. Each input is one run of the
-// program from its title.
+// program from its title. F1 opens the help as in the window, its page turns included, and every
+// page it shows is drawn.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/help_text.h"
 #include "flow/cycle_check.h"
 #include "flow/program.h"
 #include "game/game.h"
@@ -30,6 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   platform::Framebuffer screen;
   platform::HeadlessHost host(std::move(keys), 0.0);
+  host.setHelpPages(app::helpPages());
+  // The help shown while the game waits is drawn over the screen, as the window draws it.
+  platform::RgbImage picture;
+  std::uint64_t drawn = 0;
+  const auto drawHelp = [&] {
+    const platform::Overlay& overlay = host.overlay();
+    if (overlay.helpOpen() && overlay.generation() != drawn) {
+      overlay.drawPicture(screen, {}, picture);
+      drawn = overlay.generation();
+    }
+  };
+  host.setWaitObserver([&](platform::WaitKind) { drawHelp(); });
   platform::Console console(screen, host);
   Game game(console);
   flow::CycleCheck check;
@@ -47,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
   }
+  drawHelp();
   return 0;
 }

@@ -94,6 +94,14 @@ GoodCase recordAndReplay(std::vector<std::string> args, Display display,
   return {std::move(args), options};
 }
 
+// A headless replay goes on with the clock of --clock after the recording's last reading.
+GoodCase replayWithClock() {
+  GoodCase good = recordAndReplay({"--headless", "--replay", "a.rec", "--clock", "5"},
+                                  Display::Headless, std::nullopt, "a.rec");
+  good.expected.clockSeconds = 5.0;
+  return good;
+}
+
 GoodCase autoplayed() {
   Options options = headless();
   options.autoplay = true;
@@ -139,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         recordAndReplay({"--replay", "a.rec", "--headless", "--record", "b.rec"}, Display::Headless,
                         "b.rec", "a.rec"),
         spoken({"--speak"}, Display::Window), spoken({"--headless", "--speak"}, Display::Headless),
-        autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
+        replayWithClock(), autoplayed(), simulate({"--simulate", "100"}, 100, 4, 1, std::nullopt),
         simulate({"--jobs", "2", "--seed", "9990", "--players", "3", "--simulate", "10"}, 10, 3,
                  9990, 2),
         simulate({"--simulate=10", "--players=3", "--seed=0042", "--jobs=1"}, 10, 3, 42, 1),
@@ -216,8 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--replay", "a", "--keys-text", "3"},
                 "--replay and --keys-text cannot be used together"},
         BadCase{{"--headless", "--keys", "k", "--replay", "a"}, "--replay and --keys cannot"},
-        BadCase{{"--headless", "--replay", "a", "--clock", "5"}, "--replay and --clock cannot"},
-        BadCase{{"--replay", "a", "--record", "a"}, "would overwrite the recording"},
         BadCase{{"--players", "3"}, "--players works only with --simulate"},
         BadCase{{"--simulate"}, "--simulate needs an argument"},
         BadCase{{"--simulate", "0"}, "--simulate needs a whole number from 1 to 9999, not '0'"},
@@ -375,7 +381,6 @@ void PrintTo(const RunCase& c, std::ostream* os) {
 class CommandLineRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(CommandLineRun, GivesItsStatusAndFirstLine) {
-  std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   const WindowOpener noDisplay = [](const platform::Framebuffer&, const platform::WindowSettings&,
@@ -383,7 +388,7 @@ TEST_P(CommandLineRun, GivesItsStatusAndFirstLine) {
     reason = "none in this test";
     return std::unique_ptr<platform::Host>();
   };
-  const int status = zoretMain(GetParam().args, noDisplay, {in, out, err});
+  const int status = zoretMain(GetParam().args, noDisplay, {out, err});
   EXPECT_EQ(status, GetParam().status);
   const std::string printed = status == kExitDone ? out.str() : err.str();
   EXPECT_EQ(printed.substr(0, printed.find('\n')), GetParam().firstLine);

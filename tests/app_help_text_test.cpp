@@ -110,5 +110,53 @@ TEST(HelpText, HelpAndManPageListEveryOptionAndWindowKey) {
   }
 }
 
+// A text with every run of blanks and line breaks made one blank, as a reader sees it.
+std::string words(const std::string& text) {
+  std::string joined;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    if (!blank) {
+      joined += c;
+    } else if (!joined.empty() && joined.back() != ' ') {
+      joined += ' ';
+    }
+  }
+  return joined;
+}
+
+// The one promise about files, word for word wherever the game describes itself.
+TEST(HelpText, EveryDescriptionMakesTheSamePromiseAboutFiles) {
+  const std::string promise =
+      "The game reads and writes no files but those named on its command line and, while "
+      "writing one of them, a temporary file beside it that then replaces it.";
+  const std::pair<const char*, std::string> descriptions[] = {
+      {"the README", testing::readFile(ZORET_README)},
+      {"--help", helpText()},
+      {"the F1 help", rulesText()},
+      {"the man page", testing::readFile(ZORET_MAN_PAGE)},
+      {"the AppStream text", testing::readFile(ZORET_METAINFO)},
+  };
+  for (const auto& [where, text] : descriptions) {
+    ASSERT_FALSE(text.empty()) << where;
+    EXPECT_NE(words(text).find(promise), std::string::npos) << where;
+  }
+}
+
+// --help and the man page name what ends a run with status 2 besides a bad command line, and
+// the signals that end a run.
+TEST(HelpText, HelpAndManPageNameTheRefusalsAndTheSignals) {
+  const std::string help = words(helpText());
+  const std::string manPage = words(testing::readFile(ZORET_MAN_PAGE));
+  for (const std::string part :
+       {"standard output that could not be read or written", "over 16 MB",
+        "folder that already holds frames", "a run past 99,999 frames",
+        "an output that names an input or another output",
+        "reads the clock past its recording without", "turns a 0 or a 3 into 2",
+        "SIGINT, SIGTERM and SIGHUP end a run by that signal"}) {
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+    EXPECT_NE(manPage.find(part), std::string::npos) << part;
+  }
+}
+
 }  // namespace
 }  // namespace zoret::app

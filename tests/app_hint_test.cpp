@@ -16,6 +16,7 @@
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/speech.h"
 #include "platform/screen/overlay.h"
+#include "platform/session/output_file.h"
 #include "players/autoplayer.h"
 
 namespace zoret::testing {
@@ -124,7 +125,8 @@ PlayedGame play(int players, int seed, bool told, bool pressHint,
       platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
       0.0);
   std::ostringstream spoken;
-  platform::Speech speech(spoken);
+  platform::OutputLock lock;
+  platform::Speech speech(spoken, lock);
   host.speakTo(&speech);
   players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
                                  players::AnotherGame::Declined, 1.0f);

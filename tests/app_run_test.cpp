@@ -38,7 +38,6 @@ struct InProcessRun {
 InProcessRun runInProcess(const std::vector<std::string>& args,
                           std::unique_ptr<platform::Host> window) {
   InProcessRun result;
-  std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   const WindowOpener opener = [&](const platform::Framebuffer&,
@@ -48,7 +47,7 @@ InProcessRun runInProcess(const std::vector<std::string>& args,
     reason = "no video device";
     return std::move(window);
   };
-  result.status = zoretMain(args, opener, {in, out, err});
+  result.status = zoretMain(args, opener, {out, err});
   result.out = out.str();
   result.err = err.str();
   return result;
@@ -104,15 +103,16 @@ TEST(Run, TheWindowOpensAsTheCommandLineSaysWithTheHelpAndTheIcon) {
 
 // Speech on standard output that cannot be written stops the run at its first line.
 TEST(Run, WordsThatCannotBeWrittenStopTheRunWithOneLineAndStatus2) {
-  std::istringstream in;
   std::ostream out(nullptr);
   std::ostringstream err;
   const WindowOpener noWindow = [](const platform::Framebuffer&, const platform::WindowSettings&,
                                    std::string&) { return std::unique_ptr<platform::Host>(); };
   const int status = zoretMain({"--headless", "--speak", "--clock", "0", "--keys-text", "3\\n"},
-                               noWindow, {in, out, err});
+                               noWindow, {out, err});
   EXPECT_EQ(status, kExitBadInput);
-  EXPECT_EQ(err.str(), "zoret: cannot write the words on standard output\n");
+  const std::string message = err.str();
+  EXPECT_TRUE(message.starts_with("zoret: cannot write the words on standard output")) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
 
 }  // namespace

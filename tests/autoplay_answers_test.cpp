@@ -7,13 +7,12 @@
 //   ZORET_UPDATE_ANSWERS=1 build/dev/tests/zoret_tests --gtest_filter='AutoplayAnswers*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "game/game.h"
 #include "support/autoplayed_game.h"
+#include "support/table_check.h"
 
 namespace zoret::testing {
 namespace {
@@ -81,24 +80,7 @@ TEST(AutoplayAnswers, TheSeatTypesTheAnswersOfItsTable) {
   for (const auto& [players, seed] : {std::pair{3, 1}, std::pair{4, 2}, std::pair{4, 41}}) {
     played += answersOfGame(players, seed);
   }
-  if (std::getenv("ZORET_UPDATE_ANSWERS") != nullptr) {
-    std::ofstream(tablePath(), std::ios::binary) << played;
-  }
-  std::ifstream file(tablePath(), std::ios::binary);
-  ASSERT_TRUE(file) << "missing " << tablePath();
-  std::stringstream expected;
-  expected << file.rdbuf();
-  std::istringstream wanted(expected.str());
-  std::istringstream got(played);
-  std::string wantedLine;
-  std::string gotLine;
-  int line = 0;
-  while (std::getline(wanted, wantedLine)) {
-    ++line;
-    ASSERT_TRUE(std::getline(got, gotLine)) << "the games end before line " << line;
-    ASSERT_EQ(gotLine, wantedLine) << "line " << line << " of " << tablePath();
-  }
-  EXPECT_FALSE(std::getline(got, gotLine)) << "more answers than the table holds";
+  expectTheTable(played, tablePath(), "ZORET_UPDATE_ANSWERS");
 }
 
 }  // namespace

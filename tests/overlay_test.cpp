@@ -11,6 +11,7 @@
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/speech.h"
 #include "platform/screen/rgb_image.h"
+#include "platform/session/output_file.h"
 
 namespace zoret::platform {
 namespace {
@@ -434,7 +435,8 @@ TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
 TEST(HeadlessWindowKeys, F4WithTheKeyThatClosesItAndF5NeverReachTheGame) {
   HeadlessHost host(keysFromScript(std::string("\0>x", 3) + std::string("\0?", 2) + "c"));
   std::ostringstream out;
-  Speech speech(out);
+  OutputLock lock;
+  Speech speech(out, lock);
   host.speakTo(&speech);
   host.tellWords(kActionWords);
   EXPECT_EQ(host.takeKey(), std::optional<Key>("c"));

@@ -40,7 +40,7 @@ TEST(Recording, NotesBlankLinesAndCarriageReturnsAreSkipped) {
   const auto read = parseRecording(
       "zoret recording 1\r\n# the dialog\r\n\r\nkey 3\r\nkey \\r\nclock 12\nkey \\x00\\x3b", error);
   ASSERT_TRUE(read.has_value()) << error;
-  EXPECT_EQ(read->keys, (std::vector<Key>{"3", "\r", Key{'\0', '\x3b'}}));
+  EXPECT_EQ(read->keys.keys(), (std::vector<Key>{"3", "\r", Key{'\0', '\x3b'}}));
   EXPECT_EQ(read->clockReadings, std::vector<double>{12});
 }
 
@@ -89,6 +89,37 @@ TEST(ReplayHost, GivesTheRecordingThenHandsOverToItsHost) {
   EXPECT_EQ(replay.takeKey(), "m");
   EXPECT_EQ(replay.takeKey(), std::nullopt);
   EXPECT_EQ(replay.secondsSinceMidnight(), 7.0);
+}
+
+// Headless, a replay plays the recorded game or none: a clock reading past the recording's would
+// play another game each time.
+TEST(ReplayHost, AClockReadingPastTheRecordingsIsRefusedWhenAsked) {
+  ClockHost machine;
+  ReplayHost refusing(machine, Recording{{"a"}, {100.5}}, ReplayPace::Instant,
+                      ClockAfterReplay::Refused);
+  EXPECT_EQ(refusing.secondsSinceMidnight(), 100.5);
+  EXPECT_THROW(refusing.secondsSinceMidnight(), ClockReadingsUsedUp);
+  ReplayHost carryingOn(machine, Recording{{"a"}, {}}, ReplayPace::Instant,
+                        ClockAfterReplay::CarriesOn);
+  EXPECT_EQ(carryingOn.secondsSinceMidnight(), 7.0);
+}
+
+// Every key script the program takes is written to a recording that reads back as the same keys.
+TEST(Recording, EveryKeyScriptReadsBackFromItsRecording) {
+  std::string everyByte;
+  for (int byte = 1; byte < 256; ++byte) {
+    everyByte += static_cast<char>(byte);
+  }
+  const std::string scripts[] = {everyByte, std::string("\0\0\0\n\0\r\0;", 8), "3\r\n\n",
+                                 std::string("\0\0", 2)};
+  for (const std::string& script : scripts) {
+    std::string error;
+    const std::optional<KeyQueue> keys = KeyQueue::fromScript(script, error);
+    ASSERT_TRUE(keys.has_value()) << error;
+    const std::optional<Recording> read = parseRecording(formatRecording({*keys, {}}), error);
+    ASSERT_TRUE(read.has_value()) << error;
+    EXPECT_EQ(read->keys.keys(), keys->keys());
+  }
 }
 
 TEST(ReplayHost, AtTheGamesPaceNoKeyCutsAPauseShortAndThePlayersKeysAreDropped) {

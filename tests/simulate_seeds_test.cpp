@@ -7,12 +7,11 @@
 //   ZORET_UPDATE_SEEDS=1 build/dev/tests/zoret_tests --gtest_filter='SimulateSeeds*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
 
 #include "app/simulation.h"
+#include "support/table_check.h"
 
 namespace zoret::testing {
 namespace {
@@ -37,25 +36,8 @@ std::string playedTable() {
 
 TEST(SimulateSeeds, EverySeedEndsAsTheTableSays) {
   const std::string played = playedTable();
-  if (std::getenv("ZORET_UPDATE_SEEDS") != nullptr) {
-    std::ofstream(tablePath(), std::ios::binary) << played;
-  }
-  std::ifstream file(tablePath(), std::ios::binary);
-  ASSERT_TRUE(file) << "missing " << tablePath();
-  std::stringstream expected;
-  expected << file.rdbuf();
-  std::istringstream wanted(expected.str());
-  std::istringstream got(played);
-  std::string wantedLine;
-  std::string gotLine;
-  int line = 0;
-  while (std::getline(wanted, wantedLine)) {
-    ++line;
-    ASSERT_TRUE(std::getline(got, gotLine)) << "the games end before line " << line;
-    ASSERT_EQ(gotLine, wantedLine) << "line " << line << " of " << tablePath();
-  }
-  EXPECT_FALSE(std::getline(got, gotLine)) << "more games than the table holds";
-  EXPECT_EQ(line, 1 + 2 * kLastSeed);
+  expectTheTable(played, tablePath(), "ZORET_UPDATE_SEEDS");
+  EXPECT_EQ(std::count(played.begin(), played.end(), '\n'), 1 + 2 * kLastSeed);
 }
 
 }  // namespace

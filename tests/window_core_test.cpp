@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/hosts/speech.h"
+#include "platform/session/output_file.h"
 
 namespace zoret::platform {
 namespace {
@@ -112,7 +113,8 @@ TEST(WindowCore, TheHelpHoldsThePauseAndTheKeysUntilItIsClosed) {
 TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {
   Window window;
   std::ostringstream out;
-  Speech speech(out);
+  OutputLock lock;
+  Speech speech(out, lock);
   window.host.speakTo(&speech);
   window.host.tellWords({{"Your Turn"}, {"Deck: 0 cards."}, "", Question::None});
   window.player.press(kStandingKey, milliseconds{500});

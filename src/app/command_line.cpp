@@ -147,13 +147,6 @@ std::string modeClash(const OptionRow& row, Run run) {
 // The checks that look at several options at once, after each option has passed its own.
 using Check = std::optional<std::string> (*)(const Options&);
 
-std::optional<std::string> recordKeepsTheReplay(const Options& options) {
-  if (options.recordFile && options.replayFile && *options.recordFile == *options.replayFile) {
-    return "--record would overwrite the recording that --replay plays";
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> windowHoldsThePicture(const Options& options) {
   if (!options.windowSize) {
     return std::nullopt;
@@ -184,8 +177,9 @@ std::optional<std::string> seedsStayInRange(const Options& options) {
   return std::nullopt;
 }
 
-constexpr std::array<Check, 3> kChecks{recordKeepsTheReplay, windowHoldsThePicture,
-                                       seedsStayInRange};
+// Files named twice, or an output that names an input, are found after reading (file_checks.h),
+// where names are compared as the files they name.
+constexpr std::array<Check, 2> kChecks{windowHoldsThePicture, seedsStayInRange};
 
 CommandLine readOptions(const std::vector<Given>& given) {
   Options options;

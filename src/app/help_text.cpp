@@ -164,8 +164,9 @@ const std::array<Page, 6> kPages{
         "  F11, Alt+Enter Full screen and back.",
         "  Ctrl+C         Ends the program, as closing the window does.",
         "",
-        "The game reads and writes no files but those named on its command",
-        "line; it keeps no scores and no saved games. zoret --help lists the",
+        "The game reads and writes no files but those named on its command line",
+        "and, while writing one of them, a temporary file beside it that then",
+        "replaces it. It keeps no scores and no saved games. zoret --help lists the",
         "command line.",
     },
 };

@@ -247,7 +247,8 @@ const std::array kOptionTable{
               .modes = kHeadlessOnly,
               .excludes = {"--keys-text"},
               .text = "Type the bytes of FILE (\"-\" for standard input), one key per byte, all "
-                      "waiting from the start; LF and CR are both Enter.",
+                      "waiting from the start; LF and CR are both Enter. A key file holds at most "
+                      "16 MB.",
               .read = readKeyFile},
     OptionRow{.name = "--keys-text",
               .argument = "TEXT",
@@ -283,30 +284,37 @@ const std::array kOptionTable{
               .modes = kHeadlessOnly,
               .text = "At the start of every pause and key wait, write the screen to "
                       "DIR/NNNNN-KIND.png and its text to DIR/NNNNN-KIND.txt, KIND being pause, "
-                      "key, blink or line. DIR is created when missing.",
+                      "key, blink or line, at most 99,999 frames. DIR is created when missing; one "
+                      "that already holds frames is refused, so that the frames of two runs never "
+                      "mix.",
               .read = readFile<&Options::framesDirectory>},
     OptionRow{.name = "--clock",
               .argument = "SECONDS",
               .modes = kHeadlessOnly,
               .text = "Seconds since midnight that the clock reads at start, from 0 to below "
-                      "86400, such as 3600 or 4.5e4; without it, the local time.",
+                      "86400, such as 3600 or 4.5e4; without it, the local time. With --replay, "
+                      "the clock that goes on after the recording's last clock reading.",
               .read = readClock},
     OptionRow{.name = "--record",
               .argument = "FILE",
               .modes = kWindowOrHeadless,
               .text = "Write every key the game takes and every clock reading it uses to FILE, a "
-                      "text file that --replay plays back exactly; send it with a bug report.",
+                      "text file that --replay plays back exactly; send it with a bug report. "
+                      "Each entry is written at once, so a run that is killed leaves a recording "
+                      "that replays up to its last key.",
               .read = readFile<&Options::recordFile>},
     OptionRow{.name = "--replay",
               .argument = "FILE",
               .modes = kWindowOrHeadless,
-              // A recording brings its own keys and clock readings.
-              .excludes = {"--keys", "--keys-text", "--clock"},
+              // A recording brings its own keys and clock readings; --clock is the clock that a
+              // headless replay goes on with after the recording's last reading.
+              .excludes = {"--keys", "--keys-text"},
               .text = "Play back a recording: headless at once, in the window at the game's "
                       "pace. When it runs out, the window's keyboard carries on; headless, the "
                       "run ends as when a key script is used up.",
               .more = "A file that is no recording of this version ends the program with "
-                      "status 2.",
+                      "status 2, and so does a headless game that reads the clock past the "
+                      "recording's readings, unless --clock is given.",
               .read = readFile<&Options::replayFile>},
     OptionRow{.name = "--autoplay",
               .modes = kEveryRun,

@@ -5,12 +5,10 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <thread>
 
+#include "app/file_checks.h"
 #include "app/help_text.h"
 #include "app/narrator.h"
 #include "app/simulation.h"
@@ -31,51 +29,65 @@
 #include "platform/hosts/speech.h"
 #include "platform/screen/png_writer.h"
 #include "platform/screen/text_readback.h"
+#include "platform/session/input_file.h"
+#include "platform/session/key_queue.h"
+#include "platform/session/output_file.h"
 #include "platform/session/recording.h"
+#include "platform/session/signal_stop.h"
 #include "players/autoplayer.h"
 
 namespace zoret::app {
 
 namespace {
 
-// Thrown out of the game when a frame cannot be written; the run stops with a message.
-struct FrameNotWritten {
-  std::string message;
-};
+// The status of a run whose output failed: 2 in place of the 0 or 3 it would have ended with.
+int failedOutput(int status) {
+  return status == kExitFailure ? status : kExitBadInput;
+}
+
+// Brings standard output up to date; false, with the message written, when it cannot be.
+bool flushedOut(Streams streams) {
+  errno = 0;
+  streams.out.flush();
+  if (streams.out) {
+    return true;
+  }
+  const int failure = errno;
+  streams.err << "zoret: cannot write to standard output"
+              << (failure != 0 ? std::string(": ") + std::strerror(failure) : std::string())
+              << "\n";
+  return false;
+}
+
+int printOut(const std::string& text, Streams streams) {
+  streams.out << text;
+  return flushedOut(streams) ? kExitDone : kExitBadInput;
+}
 
 // The key script of a headless run: the key file's bytes, standard input's, or --keys-text's.
-std::optional<std::string> readKeyScript(const Options& options, Streams streams) {
+std::optional<platform::KeyQueue> readKeyScript(const Options& options, Streams streams) {
+  std::string script;
+  std::string source = "the keys of --keys-text";
   if (options.keysScript) {
-    return *options.keysScript;
-  }
-  if (!options.keysFile) {
-    return std::string();
-  }
-  if (*options.keysFile == "-") {
-    std::string script{std::istreambuf_iterator<char>(streams.in), {}};
-    if (streams.in.bad()) {
-      streams.err << "zoret: cannot read the keys from standard input\n";
+    script = *options.keysScript;
+  } else if (options.keysFile) {
+    source = *options.keysFile == "-" ? std::string("the keys from standard input")
+                                      : "the key file " + *options.keysFile;
+    std::string reason;
+    std::optional<std::string> text = platform::readInputFile(*options.keysFile, reason);
+    if (!text) {
+      streams.err << "zoret: cannot read " << source << ": " << reason << "\n";
       return std::nullopt;
     }
-    return script;
+    script = std::move(*text);
   }
-  const std::filesystem::path file = *options.keysFile;
-  std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored)) {
-    streams.err << "zoret: cannot read the key file " << file.string() << ": it is a folder\n";
-    return std::nullopt;
+  std::string reason;
+  std::optional<platform::KeyQueue> keys =
+      platform::KeyQueue::fromScript(std::move(script), reason);
+  if (!keys) {
+    streams.err << "zoret: cannot read " << source << ": " << reason << "\n";
   }
-  std::ifstream stream(file, std::ios::binary);
-  std::string script;
-  if (stream) {
-    script.assign(std::istreambuf_iterator<char>(stream), {});
-  }
-  if (!stream.is_open() || stream.bad()) {
-    streams.err << "zoret: cannot read the key file " << file.string() << ": "
-                << std::strerror(errno) << "\n";
-    return std::nullopt;
-  }
-  return script;
+  return keys;
 }
 
 // A screenshot into a folder that does not exist is refused before the game starts, so a long
@@ -97,8 +109,27 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 // The window's icon, as large as window managers commonly show one.
 constexpr int kWindowIconSize = 64;
 
-int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator,
-             Streams streams) {
+// Hands the window what it reads from the game for as long as the game lives: the colour letters
+// from the game's screen each time it makes its picture, and what the screen shows when the
+// player taps it.
+class WindowSources {
+ public:
+  WindowSources(platform::Host& host, const Game& game) : host_(host) {
+    host_.setColourLabelSource([&game] { return display::colourLabels(game); });
+    host_.setScreenMapSource([&game] { return display::screenMap(game); });
+  }
+  ~WindowSources() {
+    host_.setColourLabelSource({});
+    host_.setScreenMapSource({});
+  }
+  WindowSources(const WindowSources&) = delete;
+  WindowSources& operator=(const WindowSources&) = delete;
+
+ private:
+  platform::Host& host_;
+};
+
+int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator) {
   Game game(console);
   if (autoplayer != nullptr) {
     autoplayer->watch(game.state);
@@ -107,23 +138,13 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
     narrator->watch(game);
     narrator->hintFrom(autoplayer);
   }
-  platform::Host& host = console.host();
-  // The window reads the colour letters from the game's screen each time it makes its picture,
-  // and what the screen shows when the player taps it.
-  host.setColourLabelSource([&game] { return display::colourLabels(game); });
-  host.setScreenMapSource([&game] { return display::screenMap(game); });
-  int status = kExitDone;
+  const WindowSources sources(console.host(), game);
   try {
     flow::runProgram(game);
   } catch (const platform::ProgramEnd& end) {
-    status = end.exitStatus;
-  } catch (const platform::SpeechNotWritten&) {
-    streams.err << "zoret: cannot write the words on standard output\n";
-    status = kExitBadInput;
+    return end.exitStatus;
   }
-  host.setColourLabelSource({});
-  host.setScreenMapSource({});
-  return status;
+  return kExitDone;
 }
 
 // What --record and --replay need, got ready before the game starts so that a bad file is
@@ -131,29 +152,17 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
 struct Session {
   bool autoplay = false;
   std::optional<platform::Recording> replay;
-  std::string recordFile;
-  std::unique_ptr<std::ofstream> record;
+  std::string replayFile;
+  // Headless without --clock, a replay must hold every clock reading its game takes.
+  platform::ClockAfterReplay clockAfterReplay = platform::ClockAfterReplay::CarriesOn;
+  std::unique_ptr<platform::RecordFile> record;
 };
 
 std::optional<platform::Recording> readRecording(const std::string& name, Streams streams) {
-  const std::filesystem::path file = name;
-  std::error_code ignored;
   std::string reason;
-  std::string text;
-  if (std::filesystem::is_directory(file, ignored)) {
-    reason = "it is a folder";
-  } else {
-    std::ifstream stream(file, std::ios::binary);
-    if (stream) {
-      text.assign(std::istreambuf_iterator<char>(stream), {});
-    }
-    if (!stream.is_open() || stream.bad()) {
-      reason = std::strerror(errno);
-    }
-  }
   std::optional<platform::Recording> recording;
-  if (reason.empty()) {
-    recording = platform::parseRecording(text, reason);
+  if (const std::optional<std::string> text = platform::readInputFile(name, reason)) {
+    recording = platform::parseRecording(*text, reason);
   }
   if (!recording) {
     streams.err << "zoret: cannot replay " << name << ": " << reason << "\n";
@@ -161,26 +170,33 @@ std::optional<platform::Recording> readRecording(const std::string& name, Stream
   return recording;
 }
 
-std::optional<Session> prepareSession(const Options& options, Streams streams) {
-  Session session;
+// The recording to play, read whole before anything else is done.
+bool readReplay(const Options& options, Session& session, Streams streams) {
   session.autoplay = options.autoplay;
-  if (options.replayFile) {
-    session.replay = readRecording(*options.replayFile, streams);
-    if (!session.replay) {
-      return std::nullopt;
-    }
+  if (!options.replayFile) {
+    return true;
   }
-  if (options.recordFile) {
-    session.recordFile = *options.recordFile;
-    session.record =
-        std::make_unique<std::ofstream>(session.recordFile, std::ios::binary | std::ios::trunc);
-    if (!*session.record) {
-      streams.err << "zoret: cannot write the recording " << session.recordFile << ": "
-                  << std::strerror(errno) << "\n";
-      return std::nullopt;
-    }
+  session.replayFile = *options.replayFile;
+  session.replay = readRecording(session.replayFile, streams);
+  if (options.display == Display::Headless && !options.clockSeconds) {
+    session.clockAfterReplay = platform::ClockAfterReplay::Refused;
   }
-  return session;
+  return session.replay.has_value();
+}
+
+// The recording to write, opened once every input has been read and every check made.
+bool openRecord(const Options& options, Session& session, platform::OutputLock& lock,
+                Streams streams) {
+  if (!options.recordFile) {
+    return true;
+  }
+  session.record = std::make_unique<platform::RecordFile>(*options.recordFile, lock);
+  std::string error;
+  if (!session.record->open(error)) {
+    streams.err << "zoret: " << error << "\n";
+    return false;
+  }
+  return true;
 }
 
 // Whether the game is told in words: always in the window, headless only with --speak.
@@ -188,71 +204,70 @@ enum class Words { Told, Untold };
 
 // Plays on `machine` through the replay, the autoplayer and the recording the session asks for.
 // The recording host writes down every key the game took, whoever typed it; the narrator in
-// front of it only reads the game. A recording that could not be written turns a good end into
-// status 2.
+// front of it only reads the game. An output that cannot be written (the words among them), or
+// a replay that runs short of clock readings, stops the run at once with status 2.
 int playSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
                 platform::ReplayPace pace, Words words, Streams streams) {
-  platform::Host* host = &machine;
-  std::optional<platform::ReplayHost> replay;
-  if (session.replay) {
-    host = &replay.emplace(*host, std::move(*session.replay), pace);
-  }
-  std::optional<players::Autoplayer> autoplayer;
-  if (session.autoplay) {
-    const bool window = pace == platform::ReplayPace::Game;
-    host = &autoplayer.emplace(
-        *host, window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
-        window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f);
-  }
-  std::optional<platform::RecordingHost> record;
-  if (session.record) {
-    host = &record.emplace(*host, *session.record);
-  }
-  std::optional<Narrator> narrator;
-  if (words == Words::Told) {
-    host = &narrator.emplace(*host, machine);
-  }
-  platform::Console console(screen, *host);
-  int status = playGame(console, autoplayer ? &*autoplayer : nullptr,
-                        narrator ? &*narrator : nullptr, streams);
-  if (session.record) {
-    session.record->close();
-    if (session.record->fail()) {
-      streams.err << "zoret: cannot write the recording " << session.recordFile << "\n";
-      if (status == kExitDone) {
-        status = kExitBadInput;
-      }
+  try {
+    platform::Host* host = &machine;
+    std::optional<platform::ReplayHost> replay;
+    if (session.replay) {
+      host = &replay.emplace(*host, std::move(*session.replay), pace, session.clockAfterReplay);
     }
+    std::optional<players::Autoplayer> autoplayer;
+    if (session.autoplay) {
+      const bool window = pace == platform::ReplayPace::Game;
+      host = &autoplayer.emplace(
+          *host, window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
+          window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f);
+    }
+    std::optional<platform::RecordingHost> record;
+    if (session.record) {
+      host = &record.emplace(*host,
+                             [&session](std::string_view entry) { session.record->write(entry); });
+    }
+    std::optional<Narrator> narrator;
+    if (words == Words::Told) {
+      host = &narrator.emplace(*host, machine);
+    }
+    platform::Console console(screen, *host);
+    return playGame(console, autoplayer ? &*autoplayer : nullptr, narrator ? &*narrator : nullptr);
+  } catch (const platform::OutputNotWritten& failure) {
+    streams.err << "zoret: " << failure.message << "\n";
+  } catch (const platform::ClockReadingsUsedUp&) {
+    streams.err << "zoret: cannot replay " << session.replayFile
+                << ": the game reads the clock once more than the recording holds (--clock "
+                   "gives a clock to go on with)\n";
   }
-  return status;
+  return kExitBadInput;
 }
 
-// What is taken from the screen at exit. A screenshot that cannot be written turns a good end
-// into status 2; an end that already had its own status keeps it.
+// What is taken from the screen at exit. An output that cannot be written ends the run with
+// status 2. Each is written while the output lock is held: after a signal, none is begun.
 int finishRun(const Options& options, const platform::Framebuffer& screen, int status,
-              Streams streams) {
+              platform::OutputLock& lock, Streams streams) {
   if (options.screenshotFile) {
+    const auto held = lock.hold();
     std::string error;
     if (!platform::writePng(screen, *options.screenshotFile, error)) {
       streams.err << "zoret: " << error << "\n";
-      if (status == kExitDone) {
-        status = kExitBadInput;
-      }
+      status = failedOutput(status);
     }
   }
   if (options.dumpText) {
-    streams.out << platform::readTextDump(screen) << std::flush;
+    const auto held = lock.hold();
+    streams.out << platform::readTextDump(screen);
+    if (!flushedOut(streams)) {
+      status = failedOutput(status);
+    }
   }
   return status;
 }
 
-int runHeadless(const Options& options, Streams streams) {
-  const std::optional<std::string> script = readKeyScript(options, streams);
-  if (!script || !screenshotPlaceExists(options, streams)) {
-    return kExitBadInput;
-  }
-  std::optional<Session> session = prepareSession(options, streams);
-  if (!session) {
+int runHeadless(const Options& options, platform::OutputLock& lock, Streams streams) {
+  std::optional<platform::KeyQueue> keys = readKeyScript(options, streams);
+  Session session;
+  if (!keys || !readReplay(options, session, streams) || !screenshotPlaceExists(options, streams)) {
     return kExitBadInput;
   }
   platform::Framebuffer screen;
@@ -260,13 +275,16 @@ int runHeadless(const Options& options, Streams streams) {
   std::optional<platform::FrameRecorder> recorder;
   if (options.framesDirectory) {
     std::string error;
-    recorder.emplace(screen, *options.framesDirectory);
+    recorder.emplace(screen, *options.framesDirectory, lock);
     if (!recorder->prepare(error)) {
       streams.err << "zoret: " << error << "\n";
       return kExitBadInput;
     }
   }
-  platform::HeadlessHost host(platform::keysFromScript(*script),
+  if (!openRecord(options, session, lock, streams)) {
+    return kExitBadInput;
+  }
+  platform::HeadlessHost host(std::move(*keys),
                               options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
   // The help takes the same keys as in the window, so a script plays the same game in both.
   host.setHelpPages(helpPages());
@@ -274,31 +292,24 @@ int runHeadless(const Options& options, Streams streams) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
       if (!recorder->record(kind, error)) {
-        throw FrameNotWritten{error};
+        throw platform::OutputNotWritten{error};
       }
     });
   }
-  platform::Speech speech(streams.out);
+  platform::Speech speech(streams.out, lock);
   if (options.speak) {
     host.speakTo(&speech);
   }
-  int status = kExitDone;
-  try {
-    status = playSession(*session, screen, host, platform::ReplayPace::Instant,
-                         options.speak ? Words::Told : Words::Untold, streams);
-  } catch (const FrameNotWritten& failure) {
-    streams.err << "zoret: " << failure.message << "\n";
-    status = kExitBadInput;
-  }
-  return finishRun(options, screen, status, streams);
+  const int status = playSession(session, screen, host, platform::ReplayPace::Instant,
+                                 options.speak ? Words::Told : Words::Untold, streams);
+  return finishRun(options, screen, status, lock, streams);
 }
 
-int runInWindow(const Options& options, const WindowOpener& openWindow, Streams streams) {
-  if (!screenshotPlaceExists(options, streams)) {
-    return kExitBadInput;
-  }
-  std::optional<Session> session = prepareSession(options, streams);
-  if (!session) {
+int runInWindow(const Options& options, const WindowOpener& openWindow, platform::OutputLock& lock,
+                Streams streams) {
+  Session session;
+  if (!readReplay(options, session, streams) || !screenshotPlaceExists(options, streams) ||
+      !openRecord(options, session, lock, streams)) {
     return kExitBadInput;
   }
   platform::Framebuffer screen;
@@ -310,25 +321,42 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, Streams 
                 << "; use --headless to play without a window\n";
     return kExitFailure;
   }
-  platform::Speech speech(streams.out);
+  platform::Speech speech(streams.out, lock);
   if (options.speak) {
     host->speakTo(&speech);
   }
   const int status =
-      playSession(*session, screen, *host, platform::ReplayPace::Game, Words::Told, streams);
+      playSession(session, screen, *host, platform::ReplayPace::Game, Words::Told, streams);
   host.reset();
-  return finishRun(options, screen, status, streams);
+  return finishRun(options, screen, status, lock, streams);
 }
 
-// --simulate: the games on every core unless --jobs says otherwise, then the report.
+// --simulate: the games on every core unless --jobs says otherwise, then the report. The speed
+// names the threads that did play.
 int runSimulation(const Options::Simulation& simulation, Streams streams) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const int jobs = std::clamp(simulation.jobs.value_or(cores), 1, std::max(simulation.games, 1));
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<GameResult> results = simulateGames(simulation, jobs);
+  int threadsUsed = jobs;
+  const std::vector<GameResult> results = simulateGames(simulation, jobs, &threadsUsed);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  streams.out << simulationReport(results, simulation.players, seconds.count(), jobs);
-  return kExitDone;
+  return printOut(simulationReport(results, simulation.players, seconds.count(), threadsUsed),
+                  streams);
+}
+
+// A game played as the options say, once its files are known not to clash. Signals that end
+// the program wait for the output under way.
+int play(const Options& options, const WindowOpener& openWindow, Streams streams) {
+  if (const std::optional<std::string> clash = fileClash(options)) {
+    streams.err << "zoret: " << *clash << "\n";
+    return kExitBadInput;
+  }
+  platform::OutputLock lock;
+  const platform::SignalStop signals(lock);
+  if (options.display == Display::Headless) {
+    return runHeadless(options, lock, streams);
+  }
+  return runInWindow(options, openWindow, lock, streams);
 }
 
 }  // namespace
@@ -351,23 +379,17 @@ platform::WindowSettings windowSettings(const Options& options) {
 int runZoret(const Options& options, const WindowOpener& openWindow, Streams streams) {
   switch (options.request) {
     case Request::Help:
-      streams.out << helpText();
-      return kExitDone;
+      return printOut(helpText(), streams);
     case Request::Version:
-      streams.out << versionText();
-      return kExitDone;
+      return printOut(versionText(), streams);
     case Request::Rules:
-      streams.out << rulesText();
-      return kExitDone;
+      return printOut(rulesText(), streams);
     case Request::Simulate:
       return runSimulation(*options.simulation, streams);
     case Request::Play:
       break;
   }
-  if (options.display == Display::Headless) {
-    return runHeadless(options, streams);
-  }
-  return runInWindow(options, openWindow, streams);
+  return play(options, openWindow, streams);
 }
 
 int zoretMain(const std::vector<std::string>& args, const WindowOpener& openWindow,

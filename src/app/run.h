@@ -28,10 +28,9 @@ using WindowOpener = std::function<std::unique_ptr<platform::Host>(
 // The window's settings that the command line asks for, with the help pages and the icon.
 platform::WindowSettings windowSettings(const Options& options);
 
-// The streams of a run: keys for "--keys -", the help, rules, version and text dump, and the
-// messages.
+// The streams of a run: the help, rules, version, report and text dump, and the messages. The
+// keys of "--keys -" are read from the process's own standard input.
 struct Streams {
-  std::istream& in;
   std::ostream& out;
   std::ostream& err;
 };

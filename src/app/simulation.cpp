@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 #include "app/game_runner.h"
@@ -27,7 +28,8 @@ GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
   return result;
 }
 
-std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int jobs) {
+std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int jobs,
+                                      int* threadsUsed) {
   std::vector<GameResult> results(static_cast<std::size_t>(simulation.games));
   std::atomic<int> next{0};
   std::exception_ptr failure;
@@ -45,8 +47,15 @@ std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int
     }
   };
   std::vector<std::thread> threads;
-  for (int t = 1; t < jobs; ++t) {
-    threads.emplace_back(work);
+  try {
+    for (int t = 1; t < jobs; ++t) {
+      threads.emplace_back(work);
+    }
+  } catch (const std::system_error&) {
+    // The system has no more threads to give: the games are shared by those that started.
+  }
+  if (threadsUsed != nullptr) {
+    *threadsUsed = static_cast<int>(threads.size()) + 1;
   }
   work();
   for (std::thread& thread : threads) {

@@ -23,10 +23,12 @@ struct GameResult {
 GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
                               std::uint64_t* bytesDrawn = nullptr);
 
-// --simulate's games, from the seeds firstSeed, firstSeed + 1, ..., played on `jobs` threads.
-// Each game's result lands in its own place, so the results are the same for any number of
-// threads.
-std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int jobs);
+// --simulate's games, from the seeds firstSeed, firstSeed + 1, ..., played on `jobs` threads,
+// the calling thread among them. Each game's result lands in its own place, so the results are
+// the same for any number of threads. When the system cannot start as many threads, the games
+// are played on those that did start; `threadsUsed`, when given, receives their number.
+std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int jobs,
+                                      int* threadsUsed = nullptr);
 
 // The report: one line per seat with its wins and the mean length of the games it won, a line
 // with the unfinished games, and the speed.

@@ -244,13 +244,21 @@ closing the window ends the program.
 
 )" + helpOptions() +
          R"(
-The window options do not work with --headless or --simulate. The game reads
-and writes no files but those named on its command line.
+The window options do not work with --headless or --simulate. The game reads and
+writes no files but those named on its command line and, while writing one of
+them, a temporary file beside it that then replaces it. It keeps no scores and
+no saved games.
 
 Exit status: 0 the game ended by itself or the window was closed; 1 no display
-could be opened, or an unexpected failure; 2 a bad command line, or a file that
-could not be read or written (an unreadable or foreign recording too); 3 a
-headless run's keys were used up while the game waited for a key.
+could be opened, or an unexpected failure; 2 a bad command line, a file or
+standard output that could not be read or written (an unreadable or foreign
+recording too), a key file or recording over 16 MB, a --frames folder that
+already holds frames or a run past 99,999 frames, an output that names an input
+or another output, or a headless replay that reads the clock past its recording
+without --clock; 3 a headless run's keys were used up while the game waited for
+a key. An output that fails turns a 0 or a 3 into 2. SIGINT, SIGTERM and SIGHUP
+end a run by that signal, once the frame or the recording entry being written is
+whole, and without the screenshot or the text dump.
 
 Keys of the game:
   Set-up       Type each answer and press Enter: the number of players (3 or

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,55 +92,165 @@ void exchange(int& input, std::string_view stdinText, int& output, std::string& 
   }
 }
 
+// The program's arguments and environment as posix_spawn takes them.
+struct Command {
+  explicit Command(const std::vector<std::string>& args,
+                   const std::vector<std::string>& moreEnvironment = {}) {
+    strings.emplace_back(ZORET_BINARY);
+    strings.insert(strings.end(), args.begin(), args.end());
+    for (std::string& arg : strings) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    environment = moreEnvironment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      envp.push_back(*entry);
+    }
+    for (std::string& entry : environment) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+  }
+
+  std::vector<std::string> strings;
+  std::vector<std::string> environment;
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+};
+
+// The program starts as from a shell: every signal at its default action and none blocked,
+// whatever this process does with them.
+pid_t spawn(Command& command, posix_spawn_file_actions_t& actions) {
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all;
+  sigset_t none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, command.argv[0], &actions, &attributes,
+                                  command.argv.data(), command.envp.data());
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) {
+    errno = spawned;
+    fail("posix_spawn " ZORET_BINARY);
+  }
+  return child;
+}
+
+// Waits for the child; its status as RunResult gives it, and its peak memory.
+int waitFor(pid_t child, long* peakMemoryKb = nullptr) {
+  int status = 0;
+  rusage usage{};
+  while (wait4(child, &status, 0, &usage) < 0) {
+    if (errno != EINTR) {
+      fail("wait4");
+    }
+  }
+  if (peakMemoryKb != nullptr) {
+    *peakMemoryKb = usage.ru_maxrss;
+  }
+  if (WIFEXITED(status)) {
+    return WEXITSTATUS(status);
+  }
+  if (WIFSIGNALED(status)) {
+    return 128 + WTERMSIG(status);
+  }
+  return -1;
+}
+
 }  // namespace
 
 RunResult runZoret(const std::vector<std::string>& args, std::string_view stdinText) {
-  std::vector<std::string> argv{ZORET_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> pointers;
-  for (std::string& arg : argv) {
-    pointers.push_back(arg.data());
-  }
-  pointers.push_back(nullptr);
+  return runZoret(args, StandardStreams{}, stdinText);
+}
 
+RunResult runZoret(const std::vector<std::string>& args, const StandardStreams& streams,
+                   std::string_view stdinText) {
+  Command command(args, streams.environment);
   Pipe input = makePipe();
   Pipe output = makePipe();
   Pipe errors = makePipe();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output.write, STDOUT_FILENO);
+  if (streams.inClosed) {
+    posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+  } else if (streams.in) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, streams.in->c_str(), O_RDONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
+  }
+  if (streams.outUnread) {
+    closeEnd(output.read);
+    posix_spawn_file_actions_adddup2(&actions, output.write, STDOUT_FILENO);
+  } else if (streams.outClosed) {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  } else if (streams.out) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, streams.out->c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, output.write, STDOUT_FILENO);
+  }
   posix_spawn_file_actions_adddup2(&actions, errors.write, STDERR_FILENO);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ);
+  try {
+    child = spawn(command, actions);
+  } catch (...) {
+    posix_spawn_file_actions_destroy(&actions);
+    for (int* fd :
+         {&input.read, &input.write, &output.read, &output.write, &errors.read, &errors.write}) {
+      closeEnd(*fd);
+    }
+    throw;
+  }
   posix_spawn_file_actions_destroy(&actions);
   closeEnd(input.read);
   closeEnd(output.write);
   closeEnd(errors.write);
-  if (spawned != 0) {
-    closeEnd(input.write);
-    closeEnd(output.read);
-    closeEnd(errors.read);
-    errno = spawned;
-    fail("posix_spawn " ZORET_BINARY);
-  }
 
   // A program that stops reading its input must not kill the tests with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
   RunResult result;
   exchange(input.write, stdinText, output.read, result.out, errors.read, result.err);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) {
-      fail("waitpid");
-    }
-  }
-  if (WIFEXITED(status)) {
-    result.exitStatus = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    result.exitStatus = 128 + WTERMSIG(status);
-  }
+  result.exitStatus = waitFor(child, &result.peakMemoryKb);
   return result;
+}
+
+RunningZoret::RunningZoret(const std::vector<std::string>& args, const std::string& outFile) {
+  Command command(args);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  try {
+    pid_ = spawn(command, actions);
+  } catch (...) {
+    posix_spawn_file_actions_destroy(&actions);
+    throw;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+RunningZoret::~RunningZoret() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitFor(pid_);
+  }
+}
+
+void RunningZoret::signal(int number) const {
+  kill(pid_, number);
+}
+
+int RunningZoret::wait() {
+  const int status = waitFor(pid_);
+  pid_ = -1;
+  return status;
 }
 
 ScratchDir::ScratchDir() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,35 @@ struct RunResult {
   int exitStatus = -1;  // 128 + the signal's number when a signal ended it
   std::string out;
   std::string err;
+  long peakMemoryKb = 0;  // the most memory it held at once (its largest resident set)
+};
+
+// Where a run's standard streams go, other than the pipes that runZoret reads and feeds.
+struct StandardStreams {
+  std::optional<std::string> in;   // a file to read as standard input
+  std::optional<std::string> out;  // a file to write standard output to, such as /dev/full
+  bool inClosed = false;
+  bool outClosed = false;
+  bool outUnread = false;  // a pipe whose reading end is closed, as after `| head -1` ends
+  // More of the environment, such as "LD_PRELOAD=..."
+  std::vector<std::string> environment;
+};
+
+// A run of the program still under way, for a test that sends it a signal. Its standard output
+// goes to `outFile`, the rest to /dev/null; `wait` waits for it to end and gives its status as
+// runZoret does. It is killed if it is still running at the end of its scope.
+class RunningZoret {
+ public:
+  RunningZoret(const std::vector<std::string>& args, const std::string& outFile);
+  ~RunningZoret();
+  RunningZoret(const RunningZoret&) = delete;
+  RunningZoret& operator=(const RunningZoret&) = delete;
+
+  void signal(int number) const;
+  int wait();
+
+ private:
+  int pid_ = -1;
 };
 
 // Runs the zoret binary with these arguments (without the program's name), with `stdinText` on its
@@ -20,6 +50,8 @@ struct RunResult {
 //   const RunResult run = runZoret({"--headless", "--keys-text", "5\\n3\\nn\\n\\n",
 //   "--dump-text"});
 RunResult runZoret(const std::vector<std::string>& args, std::string_view stdinText = "");
+RunResult runZoret(const std::vector<std::string>& args, const StandardStreams& streams,
+                   std::string_view stdinText = "");
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of
 // its scope.

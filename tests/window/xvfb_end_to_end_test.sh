@@ -5,7 +5,8 @@
 # pace (named in the title), and clicks on T rade and on two cards of the hand, then Enter, trade
 # them; F11 then covers the whole display, which has no window manager. None of the window's own
 # keys reaches the game, and the clicks type what the keys would: the screen it leaves is the one
-# a headless run of the typed keys leaves. Starts and stops its own X server.
+# a headless run of the typed keys leaves. Ctrl+C typed in the window ends it with status 0, and
+# SIGTERM ends it by that signal. Starts and stops its own X server.
 #   xvfb_end_to_end_test.sh ZORET_BINARY XWD_PIXELS_TOOL APP_ID
 set -euo pipefail
 zoret="$1"
@@ -176,4 +177,21 @@ game=""
 "$zoret" --headless --clock 0 --keys-text '4\ny\n4\n\nxt1,2\n' --screenshot "$work/headless.png" \
   >/dev/null 2>&1 || [ $? -eq 3 ]
 cmp "$work/window.png" "$work/headless.png" || { echo "the window's game differs from headless"; exit 1; }
+# SIGTERM ends a window run by that signal, after the recording's entries so far and without
+# the screenshot at exit.
+"$zoret" --record "$work/term.rec" --screenshot "$work/term.png" >/dev/null 2>"$work/term.err" &
+game=$!
+timeout 30 xdotool search --sync --name '^Zoret$' >/dev/null || true
+# The game is under way once its recording has begun.
+for _ in $(seq 300); do
+  [ "$(head -1 "$work/term.rec" 2>/dev/null)" = "zoret recording 1" ] && break
+  sleep 0.1
+done
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 143 ] || { echo "SIGTERM ended the window with status $status"; cat "$work/term.err"; exit 1; }
+[ ! -e "$work/term.png" ] || { echo "a screenshot was taken after SIGTERM"; exit 1; }
+[ "$(head -1 "$work/term.rec")" = "zoret recording 1" ] || { echo "no recording after SIGTERM"; exit 1; }
 echo "window end to end ok"

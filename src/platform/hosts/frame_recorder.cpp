@@ -1,15 +1,30 @@
 #include "platform/hosts/frame_recorder.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "platform/screen/png_writer.h"
 #include "platform/screen/text_readback.h"
 
 namespace zoret::platform {
+
+namespace {
+
+constexpr std::size_t kNumberDigits = 5;
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string frameCountText(int count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    digits.insert(at - 3, ",");
+  }
+  return digits;
+}
+
+}  // namespace
 
 std::string_view waitKindName(WaitKind kind) {
   switch (kind) {
@@ -25,6 +40,31 @@ std::string_view waitKindName(WaitKind kind) {
   return "wait";
 }
 
+bool isFrameFileName(std::string_view name) {
+  if (const std::optional<std::string> replaced = replacedBy(name)) {
+    return isFrameFileName(*replaced);
+  }
+  if (name.size() <= kNumberDigits + 1 || name[kNumberDigits] != '-') {
+    return false;
+  }
+  for (std::size_t i = 0; i < kNumberDigits; ++i) {
+    if (!isDigit(name[i])) {
+      return false;
+    }
+  }
+  std::string_view rest = name.substr(kNumberDigits + 1);
+  if (!rest.ends_with(".png") && !rest.ends_with(".txt")) {
+    return false;
+  }
+  rest.remove_suffix(4);
+  for (const WaitKind kind : {WaitKind::Pause, WaitKind::Key, WaitKind::Blink, WaitKind::Line}) {
+    if (rest == waitKindName(kind)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool FrameRecorder::prepare(std::string& error) {
   std::error_code failure;
   std::filesystem::create_directories(directory_, failure);
@@ -33,24 +73,41 @@ bool FrameRecorder::prepare(std::string& error) {
             (failure ? failure.message() : std::string("it is not a directory"));
     return false;
   }
+  std::filesystem::directory_iterator entries(directory_, failure);
+  for (; !failure && entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
+    const std::string name = entries->path().filename().string();
+    if (isFrameFileName(name)) {
+      error = "--frames needs a new or empty folder, and " + directory_.string() +
+              " already holds the frame " + name;
+      return false;
+    }
+  }
+  if (failure) {
+    error = "cannot read the frame directory " + directory_.string() + ": " + failure.message();
+    return false;
+  }
   return true;
 }
 
 bool FrameRecorder::record(WaitKind kind, std::string& error) {
+  if (framesWritten_ >= mostFrames_) {
+    error = "cannot write frame " + std::to_string(framesWritten_ + 1) + " into " +
+            directory_.string() + ": --frames writes at most " + frameCountText(mostFrames_) +
+            " frames";
+    return false;
+  }
   char number[16];
   std::snprintf(number, sizeof number, "%05d-", framesWritten_ + 1);
   const std::string stem = number + std::string(waitKindName(kind));
-  if (!writePng(screen_, directory_ / (stem + ".png"), error)) {
+  const std::filesystem::path picture = directory_ / (stem + ".png");
+  const auto held = lock_.hold();
+  if (!writePng(screen_, picture, error)) {
     return false;
   }
-  const std::filesystem::path textFile = directory_ / (stem + ".txt");
-  std::ofstream text(textFile, std::ios::binary | std::ios::trunc);
-  if (text) {
-    text << readTextDump(screen_);
-    text.close();
-  }
-  if (!text) {
-    error = "cannot write " + textFile.string() + ": " + std::strerror(errno);
+  if (!writeWholeFile(directory_ / (stem + ".txt"), readTextDump(screen_), error)) {
+    // Half a frame is no frame.
+    std::error_code ignored;
+    std::filesystem::remove(picture, ignored);
     return false;
   }
   ++framesWritten_;

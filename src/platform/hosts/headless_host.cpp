@@ -12,8 +12,10 @@ std::vector<Key> keysFromScript(std::string_view script) {
     const char c = script[i];
     if (c == '\n' || c == '\r') {
       keys.emplace_back("\r");
-    } else if (c == '\0' && i + 1 < script.size()) {
-      keys.push_back(Key{'\0', script[i + 1]});
+    } else if (c == '\0') {
+      if (i + 1 < script.size()) {
+        keys.push_back(Key{'\0', script[i + 1]});
+      }
       ++i;
     } else {
       keys.emplace_back(1, c);
@@ -22,16 +24,18 @@ std::vector<Key> keysFromScript(std::string_view script) {
   return keys;
 }
 
-HeadlessHost::HeadlessHost(std::vector<Key> keys, double clockSeconds)
-    : keys_(keys.begin(), keys.end()), clockSeconds_(clockSeconds) {}
+HeadlessHost::HeadlessHost(KeyQueue keys, double clockSeconds)
+    : keys_(std::move(keys)), clockSeconds_(clockSeconds) {}
 
 void HeadlessHost::addKeys(const std::vector<Key>& keys) {
-  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  for (const Key& key : keys) {
+    keys_.push_back(key);
+  }
 }
 
 void HeadlessHost::takeWindowKeys() {
   while (!keys_.empty() && !overlay_.passesToGame(keys_.front())) {
-    keys_.pop_front();
+    keys_.pop();
     sayWhatIsDue();
   }
 }
@@ -65,8 +69,8 @@ std::optional<Key> HeadlessHost::takeKey() {
   if (keys_.empty()) {
     return std::nullopt;
   }
-  Key key = std::move(keys_.front());
-  keys_.pop_front();
+  Key key = keys_.front();
+  keys_.pop();
   return key;
 }
 

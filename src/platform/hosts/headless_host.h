@@ -1,18 +1,19 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/hosts/host.h"
 #include "platform/screen/overlay.h"
+#include "platform/session/key_queue.h"
 
 namespace zoret::platform {
 
 // The keys of a script: each byte is one key press, LF and CR are both Enter, and a NUL byte
-// together with the byte after it is one special key (NUL and its scan code).
+// together with the byte after it is one special key (NUL and its scan code). A last NUL with no
+// byte after it is no key.
 std::vector<Key> keysFromScript(std::string_view script);
 
 // Status with which a scripted run ends when the game needs a key the script does not have.
@@ -25,7 +26,7 @@ inline constexpr int kExitScriptUsedUp = 3;
 // without one. With speech the words go to it as the window would show them.
 class HeadlessHost final : public Host {
  public:
-  explicit HeadlessHost(std::vector<Key> keys = {}, double clockSeconds = 0.0);
+  explicit HeadlessHost(KeyQueue keys = {}, double clockSeconds = 0.0);
 
   // Called at the start of every wait, before anything else; the frame recorder uses it.
   void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
@@ -58,7 +59,7 @@ class HeadlessHost final : public Host {
   void takeWindowKeys();
   void sayWhatIsDue();
 
-  std::deque<Key> keys_;
+  KeyQueue keys_;
   Overlay overlay_;
   double clockSeconds_;
   std::chrono::milliseconds elapsed_{0};

@@ -4,21 +4,22 @@
 
 namespace zoret::platform {
 
-RecordingHost::RecordingHost(Host& inner, std::ostream& out) : inner_(inner), out_(out) {
-  out_ << recordingHeader();
+RecordingHost::RecordingHost(Host& inner, EntryWriter write)
+    : inner_(inner), write_(std::move(write)) {
+  write_(recordingHeader());
 }
 
 std::optional<Key> RecordingHost::takeKey() {
   std::optional<Key> key = inner_.takeKey();
   if (key) {
-    out_ << recordingKeyLine(*key);
+    write_(recordingKeyLine(*key));
   }
   return key;
 }
 
 double RecordingHost::secondsSinceMidnight() {
   const double seconds = inner_.secondsSinceMidnight();
-  out_ << recordingClockLine(seconds);
+  write_(recordingClockLine(seconds));
   return seconds;
 }
 

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
+#include <string_view>
 
 #include "platform/hosts/host.h"
 
 namespace zoret::platform {
 
+// Where a recording's lines go, one entry at a time (a RecordFile, or a string in a tool). A
+// writer that cannot write an entry throws, which stops the game at once.
+using EntryWriter = std::function<void(std::string_view entry)>;
+
 // Passes everything on to another host and writes down, as a recording, every key the game takes
-// and every clock reading it uses. The header line is written at once.
+// and every clock reading it uses, each entry before the game goes on. The header line is
+// written at once.
 class RecordingHost : public Host {
  public:
-  RecordingHost(Host& inner, std::ostream& out);
+  RecordingHost(Host& inner, EntryWriter write);
+  // Writes to a stream, as a test or a tool keeps a recording in memory.
+  RecordingHost(Host& inner, std::ostream& out)
+      : RecordingHost(inner, [&out](std::string_view entry) { out << entry; }) {}
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override { return inner_.keyWaiting(); }
@@ -32,7 +42,7 @@ class RecordingHost : public Host {
 
  private:
   Host& inner_;
-  std::ostream& out_;
+  EntryWriter write_;
 };
 
 }  // namespace zoret::platform

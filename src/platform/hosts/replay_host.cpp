@@ -29,11 +29,13 @@ milliseconds beatBefore(WaitKind kind) {
 
 }  // namespace
 
-ReplayHost::ReplayHost(Host& inner, Recording recording, ReplayPace pace)
+ReplayHost::ReplayHost(Host& inner, Recording recording, ReplayPace pace,
+                       ClockAfterReplay clockAfter)
     : inner_(inner),
-      keys_(recording.keys.begin(), recording.keys.end()),
+      keys_(std::move(recording.keys)),
       clockReadings_(recording.clockReadings.begin(), recording.clockReadings.end()),
-      pace_(pace) {}
+      pace_(pace),
+      clockAfter_(clockAfter) {}
 
 void ReplayHost::dropInnerKeys() {
   while (inner_.takeKey()) {
@@ -51,8 +53,8 @@ std::optional<Key> ReplayHost::takeKey() {
     }
     keyDue_ = inner_.now() + atPace(kTypingBeat, inner_.pace());
   }
-  Key key = std::move(keys_.front());
-  keys_.pop_front();
+  Key key = keys_.front();
+  keys_.pop();
   return key;
 }
 
@@ -119,6 +121,9 @@ bool ReplayHost::fastPause(milliseconds length) {
 
 double ReplayHost::secondsSinceMidnight() {
   if (clockReadings_.empty()) {
+    if (clockAfter_ == ClockAfterReplay::Refused) {
+      throw ClockReadingsUsedUp{};
+    }
     return inner_.secondsSinceMidnight();
   }
   const double seconds = clockReadings_.front();

@@ -14,13 +14,23 @@ enum class ReplayPace {
   Game,     // pauses take their full time and each key comes after a short beat, as if typed
 };
 
+// What a replay does when the game reads the clock once more than the recording holds.
+enum class ClockAfterReplay {
+  CarriesOn,  // the other host's clock takes over
+  Refused,    // ClockReadingsUsedUp is thrown: another clock would play another game
+};
+
+// Thrown when the game reads the clock past the recording's readings and that is refused.
+struct ClockReadingsUsedUp {};
+
 // Plays a recording back through another host: the game takes the recorded keys and reads the
-// recorded clock. Once either runs out, the other host's keys or clock take over (in the window,
-// the player carries on from there). At the game's pace, keys pressed on the other host while the
-// recording plays are dropped.
+// recorded clock. Once the keys run out, the other host's keys take over (in the window, the
+// player carries on from there), and so does its clock unless that is refused. At the game's
+// pace, keys pressed on the other host while the recording plays are dropped.
 class ReplayHost : public Host {
  public:
-  ReplayHost(Host& inner, Recording recording, ReplayPace pace);
+  ReplayHost(Host& inner, Recording recording, ReplayPace pace,
+             ClockAfterReplay clockAfter = ClockAfterReplay::CarriesOn);
 
   std::size_t keysLeft() const { return keys_.size(); }
 
@@ -46,9 +56,10 @@ class ReplayHost : public Host {
   void sleepUntil(WaitKind kind, SteadyTime until);
 
   Host& inner_;
-  std::deque<Key> keys_;
+  KeyQueue keys_;
   std::deque<double> clockReadings_;
   ReplayPace pace_;
+  ClockAfterReplay clockAfter_;
   // At the game's pace: when the next recorded key is typed.
   SteadyTime keyDue_{};
 };

@@ -3,11 +3,11 @@
 #include <png.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/session/output_file.h"
 
 namespace zoret::platform {
 
@@ -74,17 +74,8 @@ bool encodeRgbaRows(png_structp png, png_infop info, int width, int height,
 
 bool writeBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file,
                 std::string& error) {
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  if (stream) {
-    stream.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-    stream.close();
-  }
-  if (!stream) {
-    error = "cannot write " + file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  return writeWholeFile(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 }  // namespace

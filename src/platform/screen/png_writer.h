@@ -14,8 +14,8 @@ namespace zoret::platform {
 // entries as its palette and each pixel's attribute as its value, so two screens compare exactly.
 std::vector<std::uint8_t> encodePng(const Framebuffer& screen);
 
-// Writes the screen's PNG image to `file`; false with a one-line reason in `error` when the file
-// cannot be written.
+// Writes the screen's PNG image to `file` whole (see writeWholeFile); false with a one-line
+// reason in `error` when the file cannot be written.
 bool writePng(const Framebuffer& screen, const std::filesystem::path& file, std::string& error);
 
 // A picture with transparency as an 8-bit RGBA PNG image, as icons are kept.

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/hosts/host.h"
+#include "platform/session/key_queue.h"
 
 namespace zoret::platform {
 
 // A recorded session: every key the game took and every clock reading it used, each in the order
 // the game asked for them. Played back, they give the same game, screen for screen.
 struct Recording {
-  std::vector<Key> keys;
+  KeyQueue keys;
   std::vector<double> clockReadings;
 
   friend bool operator==(const Recording&, const Recording&) = default;
