@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "flow/playout.h"
+#include "players/advisor.h"
+
 namespace zoret::app {
 
 namespace {
@@ -27,6 +30,21 @@ GameRunner::GameRunner(const RunnerSetup& setup)
       console(screen, recorder ? static_cast<platform::Host&>(*recorder) : autoplayer),
       game(console) {
   autoplayer.watch(game.state);
+  if (setup.advisorBudget > 0) {
+    autoplayer.adviseWith(seatAdviser(setup.advisorBudget, 1));
+  }
+}
+
+players::Autoplayer::Adviser seatAdviser(int budget, int threads) {
+  return [budget, threads](const GameState& state,
+                           const Random& random) -> std::optional<players::ComputerMove> {
+    const std::optional<players::Advice> advice = players::adviseAt(
+        state, {}, random, {.budget = budget, .threads = threads}, flow::GamePlayouts::maker());
+    if (!advice) {
+      return std::nullopt;
+    }
+    return advice->choices[static_cast<std::size_t>(advice->best)].move;
+  };
 }
 
 int GameRunner::winner() const {

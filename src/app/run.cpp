@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/file_checks.h"
+#include "app/game_runner.h"
 #include "app/help_text.h"
 #include "app/narrator.h"
 #include "app/simulation.h"
@@ -151,6 +152,8 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
 // reported before any window opens or any game is played.
 struct Session {
   bool autoplay = false;
+  // The advisor's playouts when it plays the autoplayed seat; nothing leaves it to the list.
+  std::optional<int> advisorBudget;
   std::optional<platform::Recording> replay;
   std::string replayFile;
   // Headless without --clock, a replay must hold every clock reading its game takes.
@@ -173,6 +176,9 @@ std::optional<platform::Recording> readRecording(const std::string& name, Stream
 // The recording to play, read whole before anything else is done.
 bool readReplay(const Options& options, Session& session, Streams streams) {
   session.autoplay = options.autoplay;
+  if (options.advisor) {
+    session.advisorBudget = options.advisorBudget;
+  }
   if (!options.replayFile) {
     return true;
   }
@@ -220,6 +226,12 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
       host = &autoplayer.emplace(
           *host, window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
           window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f);
+      if (session.advisorBudget) {
+        // In the window the game's own thread keeps a core to itself.
+        const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        autoplayer->adviseWith(
+            seatAdviser(*session.advisorBudget, window ? std::max(1, cores - 1) : cores));
+      }
     }
     std::optional<platform::RecordingHost> record;
     if (session.record) {

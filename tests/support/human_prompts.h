@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "support/autoplayed_game.h"
+
+namespace zoret::testing {
+
+// The game at the human's "Action:" prompts of an autoplayed game of `players` from the fixed
+// seed `seed`, as each was about to be asked, up to `most` of them, with the seat's generator as
+// it stood there.
+struct HumanPrompt {
+  GameState state;
+  Random seatRandom;
+};
+inline std::vector<HumanPrompt> humanActionPrompts(int players, int seed, int most) {
+  AutoplayedGame play(players, seed, platform::Drawing::Off);
+  std::vector<HumanPrompt> prompts;
+  play.run([&](const Game& played, Step next) {
+    if (next == Step::ActionPrompt && static_cast<int>(prompts.size()) < most) {
+      prompts.push_back({played.state, play.autoplayer.random()});
+    }
+  });
+  return prompts;
+}
+
+}  // namespace zoret::testing
