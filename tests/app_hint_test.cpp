@@ -15,8 +15,8 @@
 #include "platform/hosts/console.h"
 #include "platform/hosts/forwarding_host.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/speech.h"
-#include "platform/screen/overlay.h"
 #include "platform/session/output_file.h"
 #include "players/autoplayer.h"
 
