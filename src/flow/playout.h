@@ -13,7 +13,7 @@ namespace zoret::flow {
 
 // The human's seat in a playout: at the first "Action:" it types the choice being weighed, and
 // from then on what the decision list would type, as the autoplayer does. Its waits take no time.
-class PlayoutSeat final : public platform::Host {
+class PlayoutSeat final : public platform::MachineHost {
  public:
   // A new playout from `state`, the seat's random numbers from `seed`. `probing`: a second
   // "Action:" means the choice was refused.
