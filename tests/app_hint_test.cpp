@@ -22,7 +22,6 @@
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
 using platform::WaitKind;
 
 // The machine's end of the narrator: it keeps the hint of each wait and hands the words on.
@@ -32,7 +31,7 @@ class HintCatcher final : public platform::Host {
 
   std::optional<platform::Key> takeKey() override { return machine_.takeKey(); }
   bool keyWaiting() override { return machine_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override { machine_.beginWait(kind, question); }
+  void beginWait(WaitKind kind, platform::QuestionId id) override { machine_.beginWait(kind, id); }
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
     return machine_.waitForKey(kind, timeout);
   }
@@ -75,11 +74,11 @@ class KeysByWait final : public platform::Host {
     return key;
   }
   bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override {
+  void beginWait(WaitKind kind, platform::QuestionId id) override {
     if (kind != WaitKind::Pause) {
-      waits.push_back({question, catcher_.hint, ""});
+      waits.push_back({questionOf(id), catcher_.hint, ""});
     }
-    inner_.beginWait(kind, question);
+    inner_.beginWait(kind, id);
   }
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
     return inner_.waitForKey(kind, timeout);

@@ -13,7 +13,6 @@
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
 
 std::string shown(const players::TypedKeys& keys) {
   std::string text(keys.view());

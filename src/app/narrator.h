@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "flow/what_happened.h"
+#include "game/questions.h"
 #include "game/random.h"
 #include "platform/hosts/host.h"
 #include "players/answers.h"
@@ -41,7 +42,7 @@ class Narrator final : public platform::Host {
 
   std::optional<platform::Key> takeKey() override { return inner_.takeKey(); }
   bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override {
     return inner_.waitForKey(kind, timeout);
@@ -56,10 +57,13 @@ class Narrator final : public platform::Host {
   void setScreenMapSource(platform::ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  void setQuestionTaps(platform::QuestionTaps taps) override {
+    inner_.setQuestionTaps(std::move(taps));
+  }
 
  private:
-  void tell(platform::Question question);
-  std::string hint(platform::Question question);
+  void tell(Question question);
+  std::string hint(Question question);
 
   platform::Host& inner_;
   platform::Host& machine_;

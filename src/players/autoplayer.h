@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/game_state.h"
+#include "game/questions.h"
 #include "game/random.h"
 #include "platform/hosts/host.h"
 #include "players/answers.h"
@@ -56,7 +57,7 @@ class Autoplayer : public platform::Host {
 
   std::optional<platform::Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
@@ -68,6 +69,9 @@ class Autoplayer : public platform::Host {
   void setScreenMapSource(platform::ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  void setQuestionTaps(platform::QuestionTaps taps) override {
+    inner_.setQuestionTaps(std::move(taps));
+  }
   platform::Pace pace() override { return inner_.pace(); }
 
  private:
@@ -77,7 +81,7 @@ class Autoplayer : public platform::Host {
     keysTaken_ = 0;
   }
   // The keys that answer `question` now, "" for a question that is not the autoplayer's.
-  TypedKeys answer(platform::Question question);
+  TypedKeys answer(Question question);
   // Watches the turns go by for the stall test.
   void noteTurns() {
     if (state_->currentPlayer != lastPlayer_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,25 +15,20 @@ namespace zoret::platform {
 // What the game is waiting for; a host that records frames records one at the start of each.
 enum class WaitKind { Pause, Key, Blink, Line };
 
-// Which question a wait asks, so that a host (the autoplayer, a test) can answer it without
-// reading the screen. A pause asks nothing.
-enum class Question {
-  None,         // a pause
-  AnyKey,       // any key goes on: the blinking waits, "See my hand above"
-  PlayerCount,  // "How many players (3/4)"
-  FixedSeed,    // "Do you want a fixed random seed (y/n)"
-  SeedNumber,   // "Enter a number between 1 & 9999"
-  Target,       // the target number of zorets
-  Action,       // "Action:"
-  TradeCards,   // "Which 2 cards"
-  CardCount,    // "With how many cards" of a purchase or a leap
-  CardNumber,   // one "- Card no." of a purchase or a leap
-  GoingOn,      // "Going on?"
-  Bonus,        // "Taking bonus?"
-  Order,        // "- # ": which spent card goes back under its column next
-  AnotherGame,  // "If you want another game, press <y>"
-  Unnamed,      // a line input or key wait that names no question
+// Which question a wait asks, by the number the game gives it, so that a host (the autoplayer, a
+// test) can answer it without reading the screen; the host knows no more of it than the number.
+// Number 0 asks nothing: a pause.
+struct QuestionId {
+  std::uint8_t number = 0;
+  friend bool operator==(QuestionId, QuestionId) = default;
 };
+
+// What a tap on the screen types at a question: nothing; the letter of an action code; a hand
+// card's slot number, after a comma when the line so far ends in a digit (SlotNumbers) or alone
+// (SlotNumber); the position of a card of the PLAY pane; a blank, in the PLAY pane.
+enum class TapTypes { Nothing, ActionCode, SlotNumbers, SlotNumber, PlayPosition, Blank };
+// What a tap types at each question, by its number; a number past its end types nothing.
+using QuestionTaps = std::vector<TapTypes>;
 
 // Keys reach the game as text: the character typed, "\r" for Enter, "\b" for Backspace, "\x1b"
 // for Escape, and a NUL followed by the PC scan code for other special keys.
@@ -51,7 +47,7 @@ struct WaitWords {
   std::vector<std::string> happened;
   std::vector<std::string> standing;
   std::string hint;  // "" where there is none
-  Question question = Question::None;
+  QuestionId question;
   friend bool operator==(const WaitWords&, const WaitWords&) = default;
 };
 
@@ -72,7 +68,7 @@ class Host {
   virtual bool keyWaiting() = 0;
   // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input)
   // that asks `question`.
-  virtual void beginWait(WaitKind kind, Question question) = 0;
+  virtual void beginWait(WaitKind kind, QuestionId question) = 0;
   // Sleeps until a key is waiting or `timeout` has passed (without a timeout, until a key);
   // the key is not taken. Returns whether a key is waiting. The screen is brought up to date
   // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
@@ -111,6 +107,9 @@ class Host {
   // Where a window finds what the screen shows, to know what a tap on it names; a host without
   // a picture has no use for it.
   virtual void setScreenMapSource(ScreenMapSource source) { (void)source; }
+  // What a tap types at each question, for a window to make a tap's keys; a host without a
+  // picture has no use for it.
+  virtual void setQuestionTaps(QuestionTaps taps) { (void)taps; }
   // The words of the wait that begins next; a host that neither shows nor speaks them ignores
   // them.
   virtual void tellWords(WaitWords words) { (void)words; }

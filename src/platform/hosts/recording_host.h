@@ -24,7 +24,7 @@ class RecordingHost : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override { inner_.beginWait(kind, question); }
+  void beginWait(WaitKind kind, QuestionId question) override { inner_.beginWait(kind, question); }
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
     return inner_.waitForKey(kind, timeout);
   }
@@ -38,6 +38,7 @@ class RecordingHost : public Host {
   void setScreenMapSource(ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  void setQuestionTaps(QuestionTaps taps) override { inner_.setQuestionTaps(std::move(taps)); }
   Pace pace() override { return inner_.pace(); }
 
  private:

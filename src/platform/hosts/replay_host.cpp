@@ -72,7 +72,7 @@ bool ReplayHost::keyWaiting() {
   return false;
 }
 
-void ReplayHost::beginWait(WaitKind kind, Question question) {
+void ReplayHost::beginWait(WaitKind kind, QuestionId question) {
   inner_.beginWait(kind, question);
   if (playing() && pace_ == ReplayPace::Game && kind != WaitKind::Pause) {
     keyDue_ = inner_.now() + atPace(beatBefore(kind), inner_.pace());

@@ -36,7 +36,7 @@ class ReplayHost : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
   SteadyTime now() override { return inner_.now(); }
@@ -47,6 +47,7 @@ class ReplayHost : public Host {
   void setScreenMapSource(ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  void setQuestionTaps(QuestionTaps taps) override { inner_.setQuestionTaps(std::move(taps)); }
   Pace pace() override { return inner_.pace(); }
 
  private:

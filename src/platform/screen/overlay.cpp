@@ -195,7 +195,7 @@ void Overlay::showHelpPage(int page) {
 }
 
 void Overlay::setWords(WaitWords words) {
-  if (!hintShown_.empty() && words.question != Question::None && words.question != hintQuestion_) {
+  if (!hintShown_.empty() && words.question != QuestionId{} && words.question != hintQuestion_) {
     hintShown_.clear();
     ++generation_;
   }

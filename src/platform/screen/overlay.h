@@ -113,7 +113,7 @@ class Overlay {
   // Where things stand as it was when the page was opened.
   std::vector<std::string> standing_;
   std::string hintShown_;
-  Question hintQuestion_ = Question::None;
+  QuestionId hintQuestion_;
   std::vector<std::string> said_;
   std::uint64_t generation_ = 0;
 };
