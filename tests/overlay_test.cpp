@@ -1,5 +1,4 @@
-#include "platform/screen/overlay.h"
-#include "game/questions.h"
+#include "platform/hosts/overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "display/palette.h"
+#include "game/questions.h"
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/speech.h"
 #include "platform/screen/rgb_image.h"
