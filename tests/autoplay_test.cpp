@@ -17,7 +17,6 @@
 namespace zoret::testing {
 namespace {
 
-
 using app::setUpKeys;
 
 TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {

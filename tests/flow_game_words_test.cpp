@@ -9,7 +9,6 @@
 namespace zoret::flow {
 namespace {
 
-
 CardCode card(char colour, const char* rank) {
   const int value = std::string(rank) == "CO"   ? 1
                     : std::string(rank) == "BI" ? 3

@@ -13,7 +13,6 @@
 namespace zoret::testing {
 namespace {
 
-
 std::string shown(const players::TypedKeys& keys) {
   std::string text(keys.view());
   for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r')) {

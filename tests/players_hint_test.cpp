@@ -8,7 +8,6 @@
 namespace zoret::players {
 namespace {
 
-
 GameState humansTurn() {
   GameState state;
   state.fillConstantTables();
