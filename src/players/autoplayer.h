@@ -8,7 +8,7 @@
 #include "game/game_state.h"
 #include "game/questions.h"
 #include "game/random.h"
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 #include "players/answers.h"
 
 namespace zoret::players {
@@ -36,7 +36,7 @@ enum class AnotherGame { Declined, LeftToThePlayer };
 // A game can stall: a whole round of turns in which no card moves. The autoplayed seat abandons
 // a game ("q" at its next prompt) after one full stalled round, or after more turns than any
 // real game takes.
-class Autoplayer : public platform::Host {
+class Autoplayer : public platform::ForwardingHost {
  public:
   Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame, float seed);
 
@@ -61,18 +61,6 @@ class Autoplayer : public platform::Host {
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
-  platform::SteadyTime now() override { return inner_.now(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-  void setColourLabelSource(platform::ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(platform::ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
-  void setQuestionTaps(platform::QuestionTaps taps) override {
-    inner_.setQuestionTaps(std::move(taps));
-  }
-  platform::Pace pace() override { return inner_.pace(); }
 
  private:
   bool typing() const { return keysTaken_ < typed_.size(); }
@@ -98,7 +86,6 @@ class Autoplayer : public platform::Host {
   }
   void handSeatBackOnKey();
 
-  platform::Host& inner_;
   AutoplayPace pace_;
   AnotherGame anotherGame_;
   const GameState* state_ = nullptr;
