@@ -36,6 +36,8 @@ struct DecisionStep {
   Find find;
   std::string_view reason;
 };
+template <typename Find>
+DecisionStep(int, Find, const char*) -> DecisionStep<Find>;
 
 inline constexpr std::tuple kDecisionSteps{
     DecisionStep{1, [](StepInputs& in) { return winningTrade(in.state, in.look); },
