@@ -5,6 +5,7 @@
 #include "display/colour_labels.h"
 #include "display/screen_map.h"
 #include "game/game.h"
+#include "game/questions.h"
 
 namespace zoret::app {
 
@@ -49,6 +50,7 @@ void HostStack::watch(const Game& game) {
   }
   top_->setColourLabelSource([&game] { return display::colourLabels(game); });
   top_->setScreenMapSource([&game] { return display::screenMap(game); });
+  top_->setQuestionTaps(questionTaps());
   sourcesGiven_ = true;
 }
 

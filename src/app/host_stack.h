@@ -59,7 +59,8 @@ class HostStack {
   players::Autoplayer* autoplayer() { return autoplayer_ ? &*autoplayer_ : nullptr; }
 
   // The game the line plays: the autoplayer and the narrator watch it, and the machine reads
-  // its colour letters and what its screen shows from it, until the stack goes.
+  // its colour letters and what its screen shows from it, until the stack goes; the machine
+  // is told what a tap types at each question.
   void watch(const Game& game);
 
  private:
