@@ -8,7 +8,7 @@ set -euo pipefail
 
 play=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev libcli11-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcli11-dev
   console-setup-linux
 )
 # The tests: GoogleTest and Google Benchmark, the formatting check, the window under a virtual X
