@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "flow/playout.h"
-#include "players/advisor.h"
-
 namespace zoret::app {
 
 namespace {
 
-std::optional<platform::RecordingHost> recorderOver(platform::Host& host, std::ostream* out) {
-  if (out == nullptr) {
-    return std::nullopt;
+StackSetup stackOf(const RunnerSetup& setup) {
+  StackSetup stack;
+  stack.autoplay = StackSetup::Autoplay{players::AutoplayPace::Instant, setup.anotherGame,
+                                        setup.autoplaySeed, setup.advisorBudget, 1};
+  if (std::ostream* out = setup.recording) {
+    stack.record = [out](std::string_view entry) { *out << entry; };
   }
-  return std::optional<platform::RecordingHost>(std::in_place, host, *out);
+  return stack;
 }
 
 }  // namespace
@@ -25,26 +25,11 @@ std::string setUpKeys(int players, int seed) {
 GameRunner::GameRunner(const RunnerSetup& setup)
     : screen(setup.drawing),
       host(platform::keysFromScript(setup.keys), 0.0),
-      autoplayer(host, players::AutoplayPace::Instant, setup.anotherGame, setup.autoplaySeed),
-      recorder(recorderOver(autoplayer, setup.recording)),
-      console(screen, recorder ? static_cast<platform::Host&>(*recorder) : autoplayer),
+      stack(host, stackOf(setup)),
+      autoplayer(*stack.autoplayer()),
+      console(screen, stack.top()),
       game(console) {
-  autoplayer.watch(game.state);
-  if (setup.advisorBudget > 0) {
-    autoplayer.adviseWith(seatAdviser(setup.advisorBudget, 1));
-  }
-}
-
-players::Autoplayer::Adviser seatAdviser(int budget, int threads) {
-  return [budget, threads](const GameState& state,
-                           const Random& random) -> std::optional<players::ComputerMove> {
-    const std::optional<players::Advice> advice = players::adviseAt(
-        state, {}, random, {.budget = budget, .threads = threads}, flow::GamePlayouts::maker());
-    if (!advice) {
-      return std::nullopt;
-    }
-    return advice->choices[static_cast<std::size_t>(advice->best)].move;
-  };
+  stack.watch(game);
 }
 
 int GameRunner::winner() const {

@@ -7,8 +7,6 @@ namespace zoret::flow {
 
 namespace {
 
-using platform::Question;
-
 // A playout whose seat cannot go on: its answers are refused over and over, or a question has no
 // answer. It counts as a stalled game.
 struct SeatStuck {};
@@ -57,14 +55,14 @@ std::optional<platform::Key> PlayoutSeat::takeKey() {
   return std::optional<platform::Key>(std::in_place, 1, typed_[taken_++]);
 }
 
-void PlayoutSeat::beginWait(platform::WaitKind kind, Question question) {
+void PlayoutSeat::beginWait(platform::WaitKind kind, platform::QuestionId id) {
   if (kind == platform::WaitKind::Pause) {
     return;
   }
   if (++answers_ > kMostAnswers) {
     throw SeatStuck{};
   }
-  typed_ = answer(question);
+  typed_ = answer(questionOf(id));
   taken_ = 0;
 }
 

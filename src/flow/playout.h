@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/questions.h"
 #include "platform/hosts/host.h"
 #include "platform/screen/framebuffer.h"
 #include "players/advisor.h"
@@ -21,7 +22,7 @@ class PlayoutSeat final : public platform::MachineHost {
 
   std::optional<platform::Key> takeKey() override;
   bool keyWaiting() override { return taken_ < typed_.size(); }
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds) override { return true; }
@@ -29,7 +30,7 @@ class PlayoutSeat final : public platform::MachineHost {
   double secondsSinceMidnight() override { return 0; }
 
  private:
-  players::TypedKeys answer(platform::Question question);
+  players::TypedKeys answer(Question question);
 
   const GameState* state_ = nullptr;
   players::ComputerMove choice_;
