@@ -10,6 +10,11 @@ namespace zoret::app {
 using platform::Question;
 using platform::WaitKind;
 
+void Narrator::watch(Game& game) {
+  game.moves.keep();
+  game_ = &game;
+}
+
 void Narrator::tell(Question question) {
   if (game_ == nullptr) {
     return;

@@ -105,9 +105,14 @@ void takeBonus(Game& game) {
     text.printText("  Taking bonus", LineBreak::Yes);
   }
   state.bonusTakenThisTurn = 1;
+  std::vector<CardCode> taken;
   for (int c = std::min(t - 1, 3); c >= 1; --c) {
     takeFromColumn(game, c);
+    if (game.moves.keeping() && !state.bonusPicked[static_cast<std::size_t>(c)].empty()) {
+      taken.push_back(state.hand[p][state.handCount[p]]);
+    }
   }
+  game.moves.note([&] { return Move(p, MoveAction::Bonus).moving(std::move(taken), true); });
   // A hand has room for the whole pack, so the common always fits; the test only keeps the table
   // whole. Taking nothing from an empty deck leaves the deck as it is.
   if (state.deckCount == 0 || state.handCount[p] >= kHandSlots) {
@@ -116,6 +121,9 @@ void takeBonus(Game& game) {
   }
   state.hand[p][++state.handCount[p]] = state.deckTopCard;
   state.bonusPicked[0] = cardKind(state.deckTopCard);
+  game.moves.note([&] {
+    return Move(p, MoveAction::BonusCommon).moving({state.deckTopCard}, state.humanPlays());
+  });
   popDeck(game);
 }
 
