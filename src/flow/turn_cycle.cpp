@@ -33,7 +33,7 @@ Step startTurn(Game& game) {
   state.bonusTakenThisTurn = 0;
   state.selectedCount = 0;
   game.text().setTextColor(1);
-  game.moves.note([&] {
+  game.moves.note([&state] {
     return Move(state.currentPlayer, MoveAction::Turn)
         .counting(state.handCount[state.currentPlayer]);
   });
@@ -106,7 +106,7 @@ Step endTurn(Game& game) {
 
 Step gameWon(Game& game) {
   const GameState& state = game.state;
-  game.moves.note([&] { return Move(state.currentPlayer, MoveAction::Win); });
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Win); });
   platform::TextScreen& text = game.text();
   toColumn(game, 9);
   if (state.humanPlays()) {

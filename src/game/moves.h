@@ -77,8 +77,8 @@ class MoveRecord {
   //   game.moves.note([&] { return Move(player, MoveAction::Take).moving({card}, true).at(c); });
   template <typename Make>
   void note(Make&& make) {
-    if (keeping_) {
-      moves_.push_back(make());
+    if (keeping_) [[unlikely]] {
+      noteMade(make);
     }
   }
 
@@ -102,6 +102,12 @@ class MoveRecord {
   const std::vector<Move>& moves() const { return moves_; }
 
  private:
+  // The making of a move stays out of the rules' own code, which then pays only the test.
+  template <typename Make>
+  [[gnu::noinline, gnu::cold]] void noteMade(Make& make) {
+    moves_.push_back(make());
+  }
+
   bool keeping_ = false;
   std::vector<Move> moves_;
   std::uint64_t first_ = 0;

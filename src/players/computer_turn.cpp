@@ -29,7 +29,7 @@ Step showPass(Game& game) {
   text.printText("See my hand above", LineBreak::Yes);
   state.shownHandPlayer = state.currentPlayer;
   display::redrawHandPane(game);
-  game.moves.note([&] {
+  game.moves.note([&state] {
     const int p = state.currentPlayer;
     std::vector<CardCode> shown;
     for (int slot = 1; slot <= std::min(state.handCount[p], display::kHandPaneSlots); ++slot) {
@@ -39,7 +39,7 @@ Step showPass(Game& game) {
     }
     return Move(p, MoveAction::ShowHand).moving(std::move(shown), true);
   });
-  game.moves.note([&] { return Move(state.currentPlayer, MoveAction::Pass); });
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
   display::waitKey(game, platform::Question::AnyKey);
   return Step::EndTurn;
 }

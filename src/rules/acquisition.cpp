@@ -71,7 +71,7 @@ void discardCommons(Game& game) {
     }
   }
   if (any) {
-    game.moves.note([&] {
+    game.moves.note([&state] {
       std::vector<CardCode> spent;
       for (int j = 1; j <= state.selectedCount; ++j) {
         if (state.offeredValue[j] == 1) {
@@ -181,7 +181,7 @@ void acquireCard(Game& game) {
   const int c = state.targetColumn;
   const bool zoret = state.exchangeLevelValue == kZoretLevel;
   state.exchangedThisTurn = 1;
-  game.moves.note([&] {
+  game.moves.note([&state, p, n, c] {
     return Move(p, exchangeAction(state))
         .moving({state.offeredCard.begin() + 1, state.offeredCard.begin() + n + 1}, true)
         .at(c);
@@ -200,7 +200,8 @@ void acquireCard(Game& game) {
   closeGaps(state, p, kept);
 
   if (zoret) {
-    game.moves.note([&] { return Move(p, MoveAction::Zoret).counting(state.zoretsHeld[p] + 1); });
+    game.moves.note(
+        [&state, p] { return Move(p, MoveAction::Zoret).counting(state.zoretsHeld[p] + 1); });
     announceZoret(game);
     --state.handCount[p];
     if (state.zoretsHeld[p] == state.targetZorets) {
@@ -220,7 +221,7 @@ void acquireCard(Game& game) {
     const CardCode card = state.layout[c][height];
     state.hand[p][kept + 1] = card;
     state.layout[c][height].clear();
-    game.moves.note([&] { return Move(p, MoveAction::Take).moving({card}, true).at(c); });
+    game.moves.note([card, c, p] { return Move(p, MoveAction::Take).moving({card}, true).at(c); });
     showCardTaken(game, card);
   }
   state.handCount[p] += 1 - n;
@@ -310,7 +311,7 @@ void putBackUnderColumn(Game& game) {
     const int position = std::clamp(state.returnOrder[m], 0, kExchangeEntries);
     state.layout[c][k + 1 - m] = state.offeredCard[position];
   }
-  game.moves.note([&] {
+  game.moves.note([&state, k, c] {
     std::vector<CardCode> back;
     for (int m = 1; m <= k; ++m) {
       back.push_back(state.offeredCard[std::clamp(state.returnOrder[m], 0, kExchangeEntries)]);
