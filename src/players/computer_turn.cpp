@@ -40,7 +40,7 @@ Step showPass(Game& game) {
     return Move(p, MoveAction::ShowHand).moving(std::move(shown), true);
   });
   game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
-  display::waitKey(game, platform::Question::AnyKey);
+  display::waitKey(game, Question::AnyKey);
   return Step::EndTurn;
 }
 
