@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "flow/playout.h"
 #include "game/invariants.h"
+#include "players/seen_cards.h"
 #include "support/human_prompts.h"
 
 namespace zoret::players {
@@ -74,6 +76,37 @@ TEST(Advisor, SamplesKeepEveryCountAndEveryCardInSight) {
     seen.inHand[3].push_back(prompt.state.hand[kHuman][s]);
   }
   EXPECT_FALSE(sampleUnseen(visible, seen, random).has_value());
+}
+
+// The cards seen going where they cannot be seen are there, and there are such cards.
+TEST(Advisor, TheCardsSeenAreWhereTheRecordOfMovesSaysTheyAre) {
+  int seenInHands = 0;
+  int decksKnown = 0;
+  for (const testing::HumanPrompt& prompt : testing::humanActionPrompts(4, 5, 60)) {
+    const GameState& state = prompt.state;
+    const SeenCards seen = seenCards(prompt.moves, visibleState(state));
+    for (int p = 2; p <= state.playerCount; ++p) {
+      std::multiset<std::string> hand;
+      for (int s = 1; s <= state.handCount[p]; ++s) {
+        hand.insert(std::string(state.hand[p][s].view()));
+      }
+      for (const CardCode& card : seen.inHand[p]) {
+        const auto found = hand.find(std::string(card.view()));
+        ASSERT_NE(found, hand.end()) << "player " << p << " holds no " << card.view();
+        hand.erase(found);
+        ++seenInHands;
+      }
+    }
+    if (!seen.inDeck.empty()) {
+      ++decksKnown;
+      ASSERT_EQ(static_cast<int>(seen.inDeck.size()), state.deckCount);
+      EXPECT_TRUE(std::equal(seen.inDeck.begin(), seen.inDeck.end(), state.deck.begin() + 1));
+    }
+    AdvisorRandom random(1);
+    EXPECT_TRUE(sampleUnseen(visibleState(state), seen, random).has_value());
+  }
+  EXPECT_GT(seenInHands, 0);
+  EXPECT_GT(decksKnown, 0);
 }
 
 // Two games that differ only in the cards the human cannot see get the same advice.

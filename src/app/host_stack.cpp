@@ -18,10 +18,8 @@ HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine)
   if (setup.autoplay) {
     top_ = &autoplayer_.emplace(*top_, setup.autoplay->pace, setup.autoplay->anotherGame,
                                 setup.autoplay->seed);
-    if (setup.autoplay->advisorBudget > 0) {
-      autoplayer_->adviseWith(
-          seatAdviser(setup.autoplay->advisorBudget, setup.autoplay->advisorThreads));
-    }
+    advisorBudget_ = setup.autoplay->advisorBudget;
+    advisorThreads_ = setup.autoplay->advisorThreads;
   }
   if (setup.record) {
     top_ = &record_.emplace(*top_, std::move(setup.record));
@@ -48,6 +46,11 @@ HostStack::~HostStack() {
 void HostStack::watch(Game& game) {
   if (autoplayer_) {
     autoplayer_->watch(game.state);
+    if (advisorBudget_ > 0) {
+      // The advisor counts the cards the human has seen from the record of moves.
+      game.moves.keep();
+      autoplayer_->adviseWith(seatAdviser(advisorBudget_, advisorThreads_, game.moves));
+    }
   }
   if (narrator_) {
     narrator_->watch(game);

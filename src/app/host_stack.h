@@ -73,6 +73,8 @@ class HostStack {
   std::optional<platform::RecordingHost> record_;
   std::optional<Narrator> narrator_;
   platform::Host* top_;
+  int advisorBudget_ = 0;
+  int advisorThreads_ = 1;
   bool sourcesGiven_ = false;
   bool speechGiven_ = false;
 };
