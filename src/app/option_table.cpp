@@ -95,6 +95,11 @@ std::optional<std::string> setFlag(const OptionRow&, const std::string&, Options
   return std::nullopt;
 }
 
+std::optional<std::string> readStatistics(const OptionRow&, const std::string&, Options& options) {
+  options.request = Request::Statistics;
+  return std::nullopt;
+}
+
 std::optional<std::string> readHeadless(const OptionRow&, const std::string&, Options& options) {
   options.display = Display::Headless;
   return std::nullopt;
@@ -316,6 +321,28 @@ const std::array kOptionTable{
                       "status 2, and so does a headless game that reads the clock past the "
                       "recording's readings, unless --clock is given.",
               .read = readFile<&Options::replayFile>},
+    OptionRow{.name = "--state",
+              .argument = "DIR",
+              .modes = kWindowOrHeadless,
+              .text = "Keep the game in progress and the record of your games in DIR, made when "
+                      "first needed, in place of $XDG_STATE_HOME/zoret (~/.local/state/zoret). "
+                      "Headless, nothing is kept or read without it.",
+              .more = "A kept game found there is offered at the start: Enter carries it on, n "
+                      "begins a new game. Headless, that answer is the first key of the keys.",
+              .read = readFile<&Options::stateFolder>},
+    OptionRow{.name = "--keep-nothing",
+              .modes = kWindowOrHeadless,
+              .excludes = {"--state"},
+              .text = "Keep and read nothing for this run: no game carried on or kept, no "
+                      "settings remembered, nothing added to the record of games.",
+              .read = setFlag<&Options::keepNothing>},
+    OptionRow{.name = "--statistics",
+              .modes = kWindowOrHeadless,
+              .text = "Print the statistics of your games from the record, per number of "
+                      "players, and end.",
+              .more = "The record is the one the window keeps, or the one in the folder that "
+                      "--state names.",
+              .read = readStatistics},
     OptionRow{.name = "--autoplay",
               .modes = kEveryRun,
               .text = "The computer players' decision list plays your seat, typing its choices "

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "app/file_checks.h"
+#include "app/game_record.h"
 #include "app/help_text.h"
+#include "app/keeping.h"
 #include "app/narrator.h"
 #include "app/simulation.h"
 #include "app/usage.h"
@@ -23,6 +25,7 @@
 #include "platform/hosts/console.h"
 #include "platform/hosts/frame_recorder.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/keeping_host.h"
 #include "platform/hosts/local_clock.h"
 #include "platform/hosts/recording_host.h"
 #include "platform/hosts/replay_host.h"
@@ -129,7 +132,8 @@ class WindowSources {
   platform::Host& host_;
 };
 
-int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator) {
+int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator,
+             GameFollower* follower) {
   Game game(console);
   if (autoplayer != nullptr) {
     autoplayer->watch(game.state);
@@ -140,9 +144,16 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
   }
   const WindowSources sources(console.host(), game);
   try {
-    flow::runProgram(game);
+    flow::runProgram(game, [follower](const Game& played, Step next) {
+      if (follower != nullptr) {
+        (*follower)(played, next);
+      }
+    });
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
+  }
+  if (follower != nullptr) {
+    follower->programEnded();
   }
   return kExitDone;
 }
@@ -156,6 +167,10 @@ struct Session {
   // Headless without --clock, a replay must hold every clock reading its game takes.
   platform::ClockAfterReplay clockAfterReplay = platform::ClockAfterReplay::CarriesOn;
   std::unique_ptr<platform::RecordFile> record;
+  // The player's own state: the keeper of the game in progress and of the record, and the kept
+  // game carried on, replayed at once.
+  Keeper* keeper = nullptr;
+  std::optional<KeptGame> kept;
 };
 
 std::optional<platform::Recording> readRecording(const std::string& name, Streams streams) {
@@ -213,6 +228,8 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     std::optional<platform::ReplayHost> replay;
     if (session.replay) {
       host = &replay.emplace(*host, std::move(*session.replay), pace, session.clockAfterReplay);
+    } else if (session.kept) {
+      host = &replay.emplace(*host, session.kept->recording, platform::ReplayPace::Instant);
     }
     std::optional<players::Autoplayer> autoplayer;
     if (session.autoplay) {
@@ -220,6 +237,18 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
       host = &autoplayer.emplace(
           *host, window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
           window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f);
+    }
+    // The game in progress is kept as the record host would write it, whoever typed the keys.
+    std::optional<platform::KeepingHost> keeping;
+    std::optional<GameFollower> follower;
+    if (session.keeper != nullptr) {
+      keeping.emplace(*host, screen, *session.keeper);
+      if (session.kept) {
+        keeping->carryOn(session.kept->recording.keys.size(),
+                         session.kept->recording.clockReadings.size(), session.kept->screen);
+      }
+      host = &*keeping;
+      follower.emplace(*session.keeper, *keeping, machine);
     }
     std::optional<platform::RecordingHost> record;
     if (session.record) {
@@ -231,7 +260,8 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
       host = &narrator.emplace(*host, machine);
     }
     platform::Console console(screen, *host);
-    return playGame(console, autoplayer ? &*autoplayer : nullptr, narrator ? &*narrator : nullptr);
+    return playGame(console, autoplayer ? &*autoplayer : nullptr, narrator ? &*narrator : nullptr,
+                    follower ? &*follower : nullptr);
   } catch (const platform::OutputNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
   } catch (const platform::ClockReadingsUsedUp&) {
@@ -264,6 +294,76 @@ int finishRun(const Options& options, const platform::Framebuffer& screen, int s
   return status;
 }
 
+// The answer to the question over the title whether to carry on the kept game.
+enum class Answer { CarryOn, NewGame, NoKey };
+
+// Headless, the answer is the first key of the keys that is Enter or n, as the window takes it;
+// the window's own keys are taken before it, as in the window.
+Answer answerFromKeys(platform::Host& keys) {
+  while (const std::optional<platform::Key> key = keys.takeKey()) {
+    if (*key == "\r") {
+      return Answer::CarryOn;
+    }
+    if (*key == "n" || *key == "N") {
+      return Answer::NewGame;
+    }
+  }
+  return Answer::NoKey;
+}
+
+using AskCarryOn = std::function<Answer(const std::vector<std::string>& question)>;
+
+// The kept game found at start, offered to the player: carried on, or left for a new game and
+// put into the record. A second program playing on the same state keeps nothing.
+Answer offerKeptGame(Keeper& keeper, Session& session, platform::Pace pace, const AskCarryOn& ask) {
+  if (!keeper.takeLock()) {
+    return Answer::NewGame;
+  }
+  std::optional<KeptGame> kept = keeper.findKeptGame();
+  if (!kept) {
+    return Answer::NewGame;
+  }
+  const std::optional<KeptGameLook> look = keeper.lookAt(*kept);
+  if (!look) {
+    return Answer::NewGame;
+  }
+  const Answer answer = ask(carryOnQuestion(*look, *kept));
+  if (answer == Answer::CarryOn) {
+    keeper.carryOn(*kept);
+    session.kept = std::move(kept);
+  } else if (answer == Answer::NewGame) {
+    keeper.leave(*look, pace);
+  }
+  return answer;
+}
+
+// A kept game carried on that strays from where it was left is moved aside, and a new game is
+// played in its place.
+int playKeptSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
+                    platform::ReplayPace pace, Words words, Streams streams) {
+  try {
+    return playSession(session, screen, machine, pace, words, streams);
+  } catch (const platform::KeptGameStrayed&) {
+    session.keeper->moveKeptGameAside("it does not reach the screen it was left at");
+    session.kept.reset();
+  }
+  return playSession(session, screen, machine, pace, words, streams);
+}
+
+// --statistics: the page of the help, as plain text, from the record the run would keep.
+std::string statisticsText(const Options& options, std::ostream& err) {
+  const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  std::string text;
+  for (const std::string& line :
+       yourGamesPage(statisticsLines(readGameRecord(places.state, err)))) {
+    text += line + "\n";
+  }
+  if (places.state) {
+    text += "\nThe record: " + gameRecordFile(*places.state).string() + "\n";
+  }
+  return text;
+}
+
 int runHeadless(const Options& options, platform::OutputLock& lock, Streams streams) {
   std::optional<platform::KeyQueue> keys = readKeyScript(options, streams);
   Session session;
@@ -286,8 +386,10 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   }
   platform::HeadlessHost host(std::move(*keys),
                               options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
+  // Without a folder named by --state nothing is read or kept.
+  const StatePlaces places = statePlaces(options, platform::processEnvironment());
   // The help takes the same keys as in the window, so a script plays the same game in both.
-  host.setHelpPages(helpPages());
+  host.setHelpPages(helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
@@ -300,8 +402,23 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   if (options.speak) {
     host.speakTo(&speech);
   }
-  const int status = playSession(session, screen, host, platform::ReplayPace::Instant,
-                                 options.speak ? Words::Told : Words::Untold, streams);
+  std::optional<Keeper> keeper;
+  if (places.state) {
+    keeper.emplace(places, lock, streams.err, false);
+    session.keeper = &*keeper;
+    const Answer answer =
+        offerKeptGame(*keeper, session, host.pace(), [&](const std::vector<std::string>& question) {
+          if (options.speak) {
+            speech.say(question);
+          }
+          return answerFromKeys(host);
+        });
+    if (answer == Answer::NoKey) {
+      return finishRun(options, screen, platform::kExitScriptUsedUp, lock, streams);
+    }
+  }
+  const int status = playKeptSession(session, screen, host, platform::ReplayPace::Instant,
+                                     options.speak ? Words::Told : Words::Untold, streams);
   return finishRun(options, screen, status, lock, streams);
 }
 
@@ -314,8 +431,15 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   }
   platform::Framebuffer screen;
   display::setGamePalette(screen);
+  const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  const StoredSettings stored = readStoredSettings(places.settings, streams.err);
+  const Options withStored = withStoredSettings(options, stored);
   std::string reason;
-  std::unique_ptr<platform::Host> host = openWindow(screen, windowSettings(options), reason);
+  std::unique_ptr<platform::Host> host = openWindow(
+      screen,
+      windowSettings(withStored,
+                     helpPages(statisticsLines(readGameRecord(places.state, streams.err)))),
+      reason);
   if (!host) {
     streams.err << "zoret: no display for the game window: " << reason
                 << "; use --headless to play without a window\n";
@@ -325,8 +449,17 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   if (options.speak) {
     host->speakTo(&speech);
   }
+  std::optional<Keeper> keeper;
+  if (places.state || !places.stateUnkeptWhy.empty()) {
+    keeper.emplace(places, lock, streams.err, true);
+    keeper->recordOnly();
+    session.keeper = &*keeper;
+  }
   const int status =
-      playSession(session, screen, *host, platform::ReplayPace::Game, Words::Told, streams);
+      playKeptSession(session, screen, *host, platform::ReplayPace::Game, Words::Told, streams);
+  if (places.settings) {
+    storeLeftSettings(*places.settings, options, stored, *host, streams.err);
+  }
   host.reset();
   return finishRun(options, screen, status, lock, streams);
 }
@@ -361,7 +494,49 @@ int play(const Options& options, const WindowOpener& openWindow, Streams streams
 
 }  // namespace
 
-platform::WindowSettings windowSettings(const Options& options) {
+Options withStoredSettings(const Options& options, const StoredSettings& stored) {
+  Options taken = options;
+  // An option given on the command line holds for this run, whatever is stored.
+  if (!options.fullscreen && stored.fullscreen) {
+    taken.fullscreen = *stored.fullscreen;
+  }
+  if (!options.colourLetters && stored.colourLetters) {
+    taken.colourLetters = *stored.colourLetters;
+  }
+  if (!options.pace && stored.pace) {
+    taken.pace = stored.pace;
+  }
+  if (!options.windowSize && !options.scale && stored.windowSize) {
+    taken.windowSize = stored.windowSize;
+  }
+  return taken;
+}
+
+void storeLeftSettings(const std::filesystem::path& folder, const Options& options,
+                       const StoredSettings& stored, platform::Host& window, std::ostream& err) {
+  const std::optional<platform::WindowState> left = platform::windowStateOf(window);
+  if (!left) {
+    return;
+  }
+  StoredSettings kept = stored;
+  if (!options.fullscreen) {
+    kept.fullscreen = left->fullscreen;
+  }
+  if (!options.colourLetters) {
+    kept.colourLetters = left->colourLetters;
+  }
+  if (!options.pace) {
+    kept.pace = left->pace;
+  }
+  if (!options.windowSize && !options.scale && left->windowedSize) {
+    kept.windowSize = left->windowedSize;
+  }
+  if (kept != stored) {
+    storeSettings(folder, kept, err);
+  }
+}
+
+platform::WindowSettings windowSettings(const Options& options, platform::HelpPages help) {
   platform::WindowSettings settings;
   settings.fullscreen = options.fullscreen;
   settings.scale = options.scale;
@@ -370,7 +545,7 @@ platform::WindowSettings windowSettings(const Options& options) {
                                         : platform::PictureShape::Sharp4By3;
   settings.colourLetters = options.colourLetters;
   settings.pace = options.pace.value_or(platform::Pace::AsMade);
-  settings.help = helpPages();
+  settings.help = std::move(help);
   settings.icon = display::emblemIcon(kWindowIconSize);
   settings.desktopId = kDesktopId;
   return settings;
@@ -384,6 +559,8 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
       return printOut(versionText(), streams);
     case Request::Rules:
       return printOut(rulesText(), streams);
+    case Request::Statistics:
+      return printOut(statisticsText(options, streams.err), streams);
     case Request::Simulate:
       return runSimulation(*options.simulation, streams);
     case Request::Play:
