@@ -4,7 +4,11 @@
 #
 #   platform <- game <- display <- rules <- players <- flow <- app
 #
-# (the seam test, tests/check_seam.cmake, checks that the includes keep to it), with the window
+# and within the platform, folder by folder:
+#
+#   session <- screen <- hosts <- sdl or web
+#
+# (the seam test, tests/check_seam.cmake, checks that the includes keep to both), with the window
 # backend (sdl) or the page's backend (web) on the platform beside them. Included from the top
 # folder once ZORET_FONT_FILE is set.
 
@@ -72,10 +76,11 @@ function(zoret_add_layers prefix)
     target_link_libraries(${prefix}${layer} PUBLIC ${uses})
   endforeach()
 
-  # The program's command line, its runs and the help's text; the page has only the help and the
-  # narrator that tells the game in words.
+  # The program's command line, its runs and the help's text; the page has only the help, the
+  # line of hosts and the narrator that tells the game in words.
   if(EMSCRIPTEN)
     set(app_sources "${PROJECT_SOURCE_DIR}/src/app/help_text.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/host_stack.cpp"
                     "${PROJECT_SOURCE_DIR}/src/app/narrator.cpp")
   else()
     zoret_sources(app_sources app)

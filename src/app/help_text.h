@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen/overlay.h"
+#include "platform/screen/overlay_picture.h"
 
 namespace zoret::app {
 

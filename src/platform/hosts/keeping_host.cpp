@@ -46,7 +46,7 @@ void KeepingHost::carryOn(std::size_t keys, std::size_t clockReadings,
 }
 
 std::optional<Key> KeepingHost::takeKey() {
-  std::optional<Key> key = inner_.takeKey();
+  std::optional<Key> key = inner().takeKey();
   if (!key) {
     return key;
   }
@@ -61,7 +61,7 @@ std::optional<Key> KeepingHost::takeKey() {
   return key;
 }
 
-void KeepingHost::beginWait(WaitKind kind, Question question) {
+void KeepingHost::beginWait(WaitKind kind, QuestionId question) {
   if (checkDue_ || noteDue_) {
     const std::uint64_t hash = screenHash(screen_);
     if (checkDue_) {
@@ -78,18 +78,18 @@ void KeepingHost::beginWait(WaitKind kind, Question question) {
     }
     noteDue_ = false;
   }
-  inner_.beginWait(kind, question);
+  inner().beginWait(kind, question);
 }
 
 bool KeepingHost::fastPause(std::chrono::milliseconds length) {
   if (checkDue_ || noteDue_) {
     return false;
   }
-  return inner_.fastPause(length);
+  return inner().fastPause(length);
 }
 
 double KeepingHost::secondsSinceMidnight() {
-  const double seconds = inner_.secondsSinceMidnight();
+  const double seconds = inner().secondsSinceMidnight();
   if (clockReadingsKept_ > 0) {
     --clockReadingsKept_;
   } else {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 #include "platform/screen/framebuffer.h"
 
 namespace zoret::platform {
@@ -35,43 +35,27 @@ std::optional<std::uint64_t> keptScreenOf(std::string_view line);
 // RecordingHost writes one: every key the game takes and every clock reading it uses, each
 // before the game goes on, and at the first wait after each key a note of the screen, so that a
 // game carried on can be checked to stand where it was left.
-class KeepingHost : public Host {
+class KeepingHost : public ForwardingHost {
  public:
   KeepingHost(Host& inner, const Framebuffer& screen, KeptGameSink& sink)
-      : inner_(inner), screen_(screen), sink_(sink) {}
+      : ForwardingHost(inner), screen_(screen), sink_(sink) {}
 
   // The game is carried on: its first `keys` keys and `clockReadings` readings are those of the
   // kept game, already kept. At the first wait after them the screen must be `screen`, when it
   // is known; otherwise KeptGameStrayed is thrown. `reached` is called when it is.
   void carryOn(std::size_t keys, std::size_t clockReadings, std::optional<std::uint64_t> screen,
                std::function<void()> reached = {});
-
   // Whether the keys of the kept game carried on are still being taken.
   bool carryingOn() const { return keysKept_ > 0; }
 
   std::optional<Key> takeKey() override;
-  bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override;
-  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
-    return inner_.waitForKey(kind, timeout);
-  }
-  // A pause takes no key; it begins a wait only on its full way, and a note is due only after a
-  // key, which ends the fast path of any host.
+  void beginWait(WaitKind kind, QuestionId question) override;
+  // A pause takes no key; it begins a wait only on its full way, which it takes while a note is
+  // due.
   bool fastPause(std::chrono::milliseconds length) override;
-  SteadyTime now() override { return inner_.now(); }
-  Pace pace() override { return inner_.pace(); }
   double secondsSinceMidnight() override;
-  void setColourLabelSource(ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
-  void tellWords(WaitWords words) override { inner_.tellWords(std::move(words)); }
-  void speakTo(Speech* speech) override { inner_.speakTo(speech); }
 
  private:
-  Host& inner_;
   const Framebuffer& screen_;
   KeptGameSink& sink_;
   bool noteDue_ = false;
