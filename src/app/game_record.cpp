@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <limits>
+
+#include "platform/session/number_parse.h"
+#include "platform/session/text_lines.h"
 
 namespace zoret::app {
 
@@ -16,13 +18,7 @@ constexpr std::string_view kMagic = "zoret games ";
 constexpr int kMostTurns = 100000000;
 
 std::optional<int> wholeNumber(std::string_view text, int least, int most) {
-  int value = 0;
-  const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || failure != std::errc() || stop != text.data() + text.size() ||
-      value < least || value > most) {
-    return std::nullopt;
-  }
-  return value;
+  return platform::parseWholeNumber(text, least, most);
 }
 
 // 2027-01-04T15:30:05: digits where the digits go.
@@ -155,15 +151,10 @@ std::optional<PlayedGame> parseGameRecordLine(std::string_view line) {
 
 std::optional<GameRecord> parseGameRecord(std::string_view text, std::string& error) {
   GameRecord record;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
+  platform::TextLines lines(text);
+  while (const std::optional<std::string_view> next = lines.next()) {
+    const std::string_view line = *next;
+    const int lineNumber = lines.number();
     if (lineNumber == 1) {
       if (!line.starts_with(kMagic)) {
         error = "it is not a record of Zoret games";
@@ -189,10 +180,7 @@ std::optional<GameRecord> parseGameRecord(std::string_view text, std::string& er
       record.firstUnreadLine = lineNumber;
     }
   }
-  if (lineNumber == 0) {
-    error = "it is empty";
-    return std::nullopt;
-  }
+  // An empty file is a record without games.
   return record;
 }
 

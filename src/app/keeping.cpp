@@ -11,6 +11,7 @@
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/replay_host.h"
 #include "platform/session/input_file.h"
+#include "platform/session/text_lines.h"
 
 namespace zoret::app {
 
@@ -98,25 +99,35 @@ fs::path gameRecordFile(const fs::path& folder) {
   return folder / "games.txt";
 }
 
+namespace {
+
+// A file of the state read by `parse`: nothing when it is not there, and when it cannot be read
+// it is moved aside, with one line.
+template <typename Parse>
+auto readStateFile(const fs::path& file, const std::string& what, Parse parse, std::ostream& err)
+    -> decltype(parse(std::string_view(), std::declval<std::string&>())) {
+  std::string why;
+  const std::optional<std::string> text = readIfThere(file, why);
+  if (text) {
+    auto read = parse(*text, why);
+    if (read) {
+      return read;
+    }
+  }
+  if (!why.empty()) {
+    setAside(file, what, why, err);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 StoredSettings readStoredSettings(const std::optional<fs::path>& folder, std::ostream& err) {
   if (!folder) {
     return {};
   }
-  const fs::path file = settingsFile(*folder);
-  std::string why;
-  const std::optional<std::string> text = readIfThere(file, why);
-  if (!text) {
-    if (!why.empty()) {
-      setAside(file, "the settings file", why, err);
-    }
-    return {};
-  }
-  std::optional<StoredSettings> settings = parseSettings(*text, why);
-  if (!settings) {
-    setAside(file, "the settings file", why, err);
-    return {};
-  }
-  return *settings;
+  return readStateFile(settingsFile(*folder), "the settings file", parseSettings, err)
+      .value_or(StoredSettings{});
 }
 
 void storeSettings(const fs::path& folder, const StoredSettings& settings, std::ostream& err) {
@@ -132,17 +143,9 @@ std::vector<PlayedGame> readGameRecord(const std::optional<fs::path>& folder, st
     return {};
   }
   const fs::path file = gameRecordFile(*folder);
-  std::string why;
-  const std::optional<std::string> text = readIfThere(file, why);
-  if (!text) {
-    if (!why.empty()) {
-      setAside(file, "the record of games", why, err);
-    }
-    return {};
-  }
-  std::optional<GameRecord> record = parseGameRecord(*text, why);
+  std::optional<GameRecord> record =
+      readStateFile(file, "the record of games", parseGameRecord, err);
   if (!record) {
-    setAside(file, "the record of games", why, err);
     return {};
   }
   if (record->unreadLines > 0) {
@@ -272,11 +275,9 @@ std::optional<KeptGame> Keeper::findKeptGame() {
   }
   // The check is the first note of the screen after the last key.
   bool afterLastKey = false;
-  std::string_view lines(*text);
-  while (!lines.empty()) {
-    const std::size_t end = lines.find('\n');
-    const std::string_view line = lines.substr(0, end);
-    lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+  platform::TextLines lines(*text);
+  while (const std::optional<std::string_view> next = lines.next()) {
+    const std::string_view line = *next;
     if (line.starts_with("key ")) {
       afterLastKey = true;
       kept.screen.reset();

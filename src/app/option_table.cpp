@@ -21,30 +21,9 @@ std::string needs(const OptionRow& row, std::string_view what, std::string_view 
   return std::string(row.name) + " needs " + std::string(what) + ", not '" + echoValue(value) + "'";
 }
 
-// A whole number written with digits alone, from `least` to `most`.
-std::optional<int> parseWhole(std::string_view text, int least, int most) {
-  if (text.empty()) {
-    return std::nullopt;
-  }
-  long value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-    value = value * 10 + (c - '0');
-    if (value > most) {
-      return std::nullopt;
-    }
-  }
-  if (value < least) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
-}
-
 std::optional<std::string> readWhole(const OptionRow& row, const std::string& value, int least,
                                      int most, int& slot) {
-  const std::optional<int> number = parseWhole(value, least, most);
+  const std::optional<int> number = platform::parseWholeNumber(value, least, most);
   if (!number) {
     return needs(
         row, "a whole number from " + std::to_string(least) + " to " + std::to_string(most), value);
@@ -53,19 +32,22 @@ std::optional<std::string> readWhole(const OptionRow& row, const std::string& va
   return std::nullopt;
 }
 
-// A window size written as WIDTHxHEIGHT, such as 1280x960.
+}  // namespace
+
 std::optional<platform::WindowSize> parseWindowSize(std::string_view text) {
   const auto cross = text.find('x');
   if (cross == std::string_view::npos) {
     return std::nullopt;
   }
-  const auto width = parseWhole(text.substr(0, cross), 1, kLargestWindowSide);
-  const auto height = parseWhole(text.substr(cross + 1), 1, kLargestWindowSide);
+  const auto width = platform::parseWholeNumber(text.substr(0, cross), 1, kLargestWindowSide);
+  const auto height = platform::parseWholeNumber(text.substr(cross + 1), 1, kLargestWindowSide);
   if (!width || !height) {
     return std::nullopt;
   }
   return platform::WindowSize{*width, *height};
 }
+
+namespace {
 
 // A name that looks like an option is refused rather than taken as a file, so that a forgotten
 // argument does not swallow the next option; "./-name" still reaches such a file.

@@ -1,8 +1,7 @@
 #include "app/settings_file.h"
 
-#include <charconv>
-
-#include "app/options.h"
+#include "app/option_table.h"
+#include "platform/session/text_lines.h"
 
 namespace zoret::app {
 
@@ -22,29 +21,6 @@ std::optional<bool> readOnOff(std::string_view word) {
     return false;
   }
   return std::nullopt;
-}
-
-std::optional<int> side(std::string_view text) {
-  int value = 0;
-  const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || failure != std::errc() || stop != text.data() + text.size() || value < 1 ||
-      value > kLargestWindowSide) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<platform::WindowSize> readSize(std::string_view text) {
-  const std::size_t cross = text.find('x');
-  if (cross == std::string_view::npos) {
-    return std::nullopt;
-  }
-  const std::optional<int> width = side(text.substr(0, cross));
-  const std::optional<int> height = side(text.substr(cross + 1));
-  if (!width || !height) {
-    return std::nullopt;
-  }
-  return platform::WindowSize{*width, *height};
 }
 
 // Takes one "name=value" line into `settings`; false when it cannot be read.
@@ -68,7 +44,7 @@ bool readLine(std::string_view line, StoredSettings& settings) {
     return settings.fullscreen.has_value();
   }
   if (name == "window") {
-    settings.windowSize = readSize(value);
+    settings.windowSize = parseWindowSize(value);
     return settings.windowSize.has_value();
   }
   return false;
@@ -100,15 +76,10 @@ std::string formatSettings(const StoredSettings& settings) {
 
 std::optional<StoredSettings> parseSettings(std::string_view text, std::string& error) {
   StoredSettings settings;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
+  platform::TextLines lines(text);
+  while (const std::optional<std::string_view> next = lines.next()) {
+    const std::string_view line = *next;
+    const int lineNumber = lines.number();
     if (lineNumber == 1) {
       if (line != std::string(kMagic) + std::to_string(kSettingsVersion)) {
         error = line.starts_with(kMagic) ? "it is a settings file of another version"
@@ -125,7 +96,7 @@ std::optional<StoredSettings> parseSettings(std::string_view text, std::string& 
       return std::nullopt;
     }
   }
-  if (lineNumber == 0) {
+  if (lines.number() == 0) {
     error = "it is empty";
     return std::nullopt;
   }
