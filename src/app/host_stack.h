@@ -75,10 +75,10 @@ class HostStack {
   players::Autoplayer* autoplayer() { return autoplayer_ ? &*autoplayer_ : nullptr; }
   platform::KeepingHost* keeping() { return keeping_ ? &*keeping_ : nullptr; }
 
-  // The game the line plays: the autoplayer and the narrator watch it, and the machine reads
-  // its colour letters and what its screen shows from it, until the stack goes; the machine
-  // is told what a tap types at each question.
-  void watch(const Game& game);
+  // The game the line plays: the autoplayer and the narrator watch it (the narrator has it keep
+  // the record of its moves), and the machine reads its colour letters and what its screen shows
+  // from it, until the stack goes; the machine is told what a tap types at each question.
+  void watch(Game& game);
 
  private:
   std::optional<platform::ReplayHost> replay_;
