@@ -3,6 +3,7 @@
 #include "display/hand_pane.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 #include "players/decisions.h"
 #include "players/hand_analysis.h"
 #include "rules/buy.h"
@@ -27,7 +28,7 @@ Step showPass(Game& game) {
   text.printText("See my hand above", LineBreak::Yes);
   state.shownHandPlayer = state.currentPlayer;
   display::redrawHandPane(game);
-  display::waitKey(game, Question::AnyKey);
+  waitKey(game, Question::AnyKey);
   return Step::EndTurn;
 }
 
