@@ -21,6 +21,13 @@ HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine)
     advisorBudget_ = setup.autoplay->advisorBudget;
     advisorThreads_ = setup.autoplay->advisorThreads;
   }
+  if (setup.keep) {
+    top_ = &keeping_.emplace(*top_, *setup.keep->screen, *setup.keep->sink);
+    if (setup.keep->carriedOn) {
+      keeping_->carryOn(setup.keep->carriedOn->keys, setup.keep->carriedOn->clockReadings,
+                        setup.keep->carriedOn->screen);
+    }
+  }
   if (setup.record) {
     top_ = &record_.emplace(*top_, std::move(setup.record));
   }
