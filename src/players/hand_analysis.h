@@ -216,24 +216,4 @@ inline std::optional<SlotPair> findPairForColourCard(const GameState& state, con
   return SlotPair{first, firstSlot(otherClass)};
 }
 
-// The colours in the order of colourLetter: B 1, R 2, T 3, O 4, G 5, Y 6, 0 for no colour.
-constexpr int colourNumber(char colour) {
-  switch (colour) {
-    case 'B':
-      return 1;
-    case 'R':
-      return 2;
-    case 'T':
-      return 3;
-    case 'O':
-      return 4;
-    case 'G':
-      return 5;
-    case 'Y':
-      return 6;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace zoret::players
