@@ -47,9 +47,11 @@ void Narrator::tell(WaitKind kind, Question question) {
   platform::WaitWords words;
   words.question = questionId(question);
   words.happened = happened_.atWait(*game_, question, typed);
-  words.standing = happened_.onGameScreen() ? flow::whereThingsStand(game_->state, question)
+  words.standing = happened_.onGameScreen() ? flow::whereThingsStand(*game_, question)
                                             : flow::beforeTheDeal(question);
   words.hint = hint(question);
+  words.asked = flow::questionLine(question);
+  words.advice = advice(question);
   inner().tellWords(std::move(words));
 }
 
@@ -66,6 +68,13 @@ std::string Narrator::hint(Question question) {
   Random copy = random;
   players::answerQuestion(state, question, plan_, copy);
   return players::hintLine(*hint);
+}
+
+// The advisor's line at the second F5: none yet, so that press hides the hint line. This is the
+// one place the advisor plugs in: what it returns is worked out only when the player asks.
+std::function<std::string()> Narrator::advice(Question question) const {
+  (void)question;
+  return {};
 }
 
 void Narrator::beginWait(WaitKind kind, platform::QuestionId id) {

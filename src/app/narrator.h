@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "flow/what_happened.h"
@@ -47,6 +48,7 @@ class Narrator final : public platform::ForwardingHost {
   // Tells the words of the wait that begins, of this kind.
   void tell(platform::WaitKind kind, Question question);
   std::string hint(Question question);
+  std::function<std::string()> advice(Question question) const;
 
   const Game* game_ = nullptr;
   const players::Autoplayer* autoplayer_ = nullptr;
