@@ -21,8 +21,8 @@ namespace zoret::platform {
 
 namespace {
 
-// Opens the video subsystem for the host's lifetime and closes SDL with it; on X11 the X errors
-// that SDL's own wake-up messages can meet are forgiven until SDL is closed.
+// Opens the video subsystem for the host's lifetime and closes SDL with it; the X errors that
+// SDL's own wake-up messages can meet on X11 are forgiven until SDL is closed.
 struct VideoSession {
   VideoSession() = default;
   VideoSession(const VideoSession&) = delete;
@@ -97,6 +97,8 @@ class SdlWindow final : public WindowBackend {
   void takeEvents(WindowCore& core) override;
   void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
   void show(const RgbImage& picture, const Overlay& overlay) override;
+  bool fullscreen() const override;
+  std::optional<WindowSize> windowedSize() const override;
 
  private:
   bool openWindow(std::string& error);
@@ -135,6 +137,9 @@ bool SdlWindow::open(std::string& error) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // Before SDL's video opens: SDL keeps the X error handler it finds and puts it back when it
+  // closes, before its last word with the X server.
+  session_.lostMessagesForgiven.emplace();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = sdlReason();
     SDL_Quit();
@@ -147,9 +152,6 @@ bool SdlWindow::open(std::string& error) {
   if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     error = "none found through DISPLAY or WAYLAND_DISPLAY";
     return false;
-  }
-  if (driver == "x11") {
-    session_.lostMessagesForgiven.emplace();
   }
 
   if (!openWindow(error)) {
@@ -305,6 +307,26 @@ void SdlWindow::toggleFullscreen() {
     SDL_SetWindowSize(window, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   }
+}
+
+bool SdlWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<WindowSize> SdlWindow::windowedSize() const {
+  if (fullscreen()) {
+    if (windowed_.w > 0 && windowed_.h > 0) {
+      return WindowSize{windowed_.w, windowed_.h};
+    }
+    return std::nullopt;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  if (width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  return WindowSize{width, height};
 }
 
 void SdlWindow::handle(const SDL_Event& event, WindowCore& core) {
