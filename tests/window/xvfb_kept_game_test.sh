@@ -10,19 +10,8 @@ zoret="$1"
 work="$(mktemp -d)"
 game=""
 xvfb=""
-cleanup() {
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-. "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/xvfb.sh"
+trap end_run EXIT
 start_xvfb 1024x768x24 "$work/xvfb.log"
 # Fresh state folders, never the home of whoever runs the test.
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
