@@ -356,7 +356,7 @@ const std::array kOptionTable{
               .argument = "N",
               .modes = kEveryRun,
               .text = "The playouts the advisor shares between the choices of one \"Action:\", "
-                      "100 to 100000 (default 1000), for --advisor and for the advice of F5.",
+                      "100 to 100000 (default 1000).",
               .read = readAdvisorBudget},
     OptionRow{.name = "--simulate",
               .argument = "N",

@@ -84,6 +84,7 @@ SeenCards seenCards(const std::vector<Move>& moves, const GameState& visible) {
         }
         break;
       case MoveAction::Turn:
+      case MoveAction::Joker:
       case MoveAction::Pass:
       case MoveAction::Zoret:
       case MoveAction::PutBack:
