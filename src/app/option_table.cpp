@@ -301,7 +301,9 @@ const std::array kOptionTable{
               .text = "Write every key the game takes and every clock reading it uses to FILE, a "
                       "text file that --replay plays back exactly; send it with a bug report. "
                       "Each entry is written at once, so a run that is killed leaves a recording "
-                      "that replays up to its last key.",
+                      "that replays up to its last key. Every entry ends with a newline: a last "
+                      "line without one was cut off as it was written, and --replay leaves it "
+                      "out and says so in one line on standard error.",
               .read = readFile<&Options::recordFile>},
     OptionRow{.name = "--replay",
               .argument = "FILE",

@@ -160,12 +160,15 @@ struct Session {
 
 std::optional<platform::Recording> readRecording(const std::string& name, Streams streams) {
   std::string reason;
+  std::string torn;
   std::optional<platform::Recording> recording;
   if (const std::optional<std::string> text = platform::readInputFile(name, reason)) {
-    recording = platform::parseRecording(*text, reason);
+    recording = platform::parseRecording(*text, reason, &torn);
   }
   if (!recording) {
     streams.err << "zoret: cannot replay " << name << ": " << reason << "\n";
+  } else if (!torn.empty()) {
+    streams.err << "zoret: replaying " << name << ": " << torn << "\n";
   }
   return recording;
 }
