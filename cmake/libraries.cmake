@@ -4,7 +4,11 @@
 #
 #   platform <- game <- display <- rules <- players <- flow <- app
 #
-# (the seam test, tests/check_seam.cmake, checks that the includes keep to it), with the window
+# and within the platform, folder by folder:
+#
+#   session <- screen <- hosts <- sdl or web
+#
+# (the seam test, tests/check_seam.cmake, checks that the includes keep to both), with the window
 # backend (sdl) or the page's backend (web) on the platform beside them. Included from the top
 # folder once ZORET_FONT_FILE is set.
 

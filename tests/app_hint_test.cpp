@@ -14,8 +14,8 @@
 #include "game/game.h"
 #include "platform/hosts/console.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/speech.h"
-#include "platform/screen/overlay.h"
 #include "platform/session/output_file.h"
 #include "players/autoplayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/hosts/console.h"
 #include "platform/hosts/headless_host.h"
-#include "platform/hosts/number_parse.h"
+#include "platform/session/number_parse.h"
 
 namespace zoret::platform {
 namespace {

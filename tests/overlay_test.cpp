@@ -1,4 +1,4 @@
-#include "platform/screen/overlay.h"
+#include "platform/hosts/overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "display/screen_map.h"
 #include "flow/game_words.h"
 #include "game/game.h"
-#include "platform/hosts/number_parse.h"
 #include "platform/screen/text_readback.h"
+#include "platform/session/number_parse.h"
 #include "rules/action_input.h"
 
 namespace zoret::flow {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/hosts/number_parse.h"
+#include "platform/session/number_parse.h"
 
 namespace zoret::platform {
 

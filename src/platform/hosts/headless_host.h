@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/hosts/host.h"
-#include "platform/screen/overlay.h"
+#include "platform/hosts/overlay.h"
 #include "platform/session/key_queue.h"
 
 namespace zoret::platform {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/hosts/host.h"
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/taps.h"
 #include "platform/hosts/typed_line.h"
 #include "platform/screen/framebuffer.h"
-#include "platform/screen/overlay.h"
 #include "platform/screen/rgb_image.h"
 
 namespace zoret::platform {

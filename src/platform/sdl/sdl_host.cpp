@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/window_core.h"
 #include "platform/hosts/window_host.h"
-#include "platform/screen/overlay.h"
 #include "platform/screen/rgb_image.h"
 #include "platform/screen/window_fit.h"
 #include "platform/sdl/sdl_keys.h"

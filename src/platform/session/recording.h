@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/hosts/host.h"
 #include "platform/session/key_queue.h"
 
 namespace zoret::platform {
@@ -35,7 +34,7 @@ inline constexpr int kRecordingVersion = 1;
 // newline, so a last line without one is an entry cut off as it was written (a full disk, a
 // killed run): it is left out, and the recording plays up to the entry before it.
 std::string recordingHeader();
-std::string recordingKeyLine(const Key& key);
+std::string recordingKeyLine(const std::string& key);
 std::string recordingClockLine(double seconds);
 // The whole file for `recording`: its clock readings first, then its keys.
 std::string formatRecording(const Recording& recording);
