@@ -13,7 +13,7 @@ namespace zoret::app {
 namespace {
 
 // A window that is closed as soon as the game waits for anything.
-class ClosedWindow : public platform::Host {
+class ClosedWindow : public platform::MachineHost {
  public:
   std::optional<platform::Key> takeKey() override { return std::nullopt; }
   bool keyWaiting() override { return false; }

@@ -21,7 +21,7 @@ constexpr int kScreenPixels = platform::kScreenWidth * platform::kScreenHeight;
 
 // A host whose key arrives after one full blink, so the marker goes on and off once. At every
 // blink phase it notes how many marker-white pixels the screen shows, and where.
-class OneBlinkHost : public platform::Host {
+class OneBlinkHost : public platform::MachineHost {
  public:
   explicit OneBlinkHost(const platform::Framebuffer& screen) : screen_(screen) {}
 

@@ -20,7 +20,7 @@ void Narrator::tell(Question question) {
   words.standing = happened_.onGameScreen() ? flow::whereThingsStand(game_->state, question)
                                             : flow::beforeTheDeal(question);
   words.hint = hint(question);
-  machine_.tellWords(std::move(words));
+  inner().tellWords(std::move(words));
 }
 
 std::string Narrator::hint(Question question) {
@@ -44,13 +44,13 @@ void Narrator::beginWait(WaitKind kind, Question question) {
   } else {
     tell(question);
   }
-  inner_.beginWait(kind, question);
+  inner().beginWait(kind, question);
 }
 
 // The words of a pause are told before it runs, on its fast path or its full way alike.
 bool Narrator::fastPause(std::chrono::milliseconds length) {
   tell(Question::None);
-  pauseTold_ = !inner_.fastPause(length);
+  pauseTold_ = !inner().fastPause(length);
   return !pauseTold_;
 }
 

@@ -129,7 +129,8 @@ class WindowSources {
   platform::Host& host_;
 };
 
-int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator) {
+int playGame(platform::Console& console, platform::Host& host, players::Autoplayer* autoplayer,
+             Narrator* narrator) {
   Game game(console);
   if (autoplayer != nullptr) {
     autoplayer->watch(game.state);
@@ -138,7 +139,7 @@ int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrat
     narrator->watch(game);
     narrator->hintFrom(autoplayer);
   }
-  const WindowSources sources(console.host(), game);
+  const WindowSources sources(host, game);
   try {
     flow::runProgram(game);
   } catch (const platform::ProgramEnd& end) {
@@ -231,10 +232,11 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     }
     std::optional<Narrator> narrator;
     if (words == Words::Told) {
-      host = &narrator.emplace(*host, machine);
+      host = &narrator.emplace(*host);
     }
     platform::Console console(screen, *host);
-    return playGame(console, autoplayer ? &*autoplayer : nullptr, narrator ? &*narrator : nullptr);
+    return playGame(console, *host, autoplayer ? &*autoplayer : nullptr,
+                    narrator ? &*narrator : nullptr);
   } catch (const platform::OutputNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
   } catch (const platform::ClockReadingsUsedUp&) {

@@ -17,7 +17,7 @@ int main() {
   {
     const auto host = zoret::platform::web::openPageHost(screen, zoret::app::helpPages());
     // The page tells the game in words for a screen reader, as the window does.
-    zoret::app::Narrator narrator(*host, *host);
+    zoret::app::Narrator narrator(*host);
     zoret::platform::Console console(screen, narrator);
     zoret::Game game(console);
     narrator.watch(game);

@@ -61,7 +61,7 @@ void refillPlayPaneFrom(Game& game, int top) {
 }  // namespace
 
 void waitKeyBlinking(Game& game, platform::Question question) {
-  platform::Host& host = game.console.host();
+  platform::KeysAndClock& host = game.console.host();
   host.beginWait(platform::WaitKind::Blink, question);
   while (true) {
     if (auto key = host.takeKey()) {

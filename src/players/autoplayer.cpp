@@ -70,7 +70,7 @@ std::uint64_t cardsInPlace(const GameState& state) {
 
 Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame,
                        float seed)
-    : inner_(inner), pace_(pace), anotherGame_(anotherGame) {
+    : ForwardingHost(inner), pace_(pace), anotherGame_(anotherGame) {
   random_.seed(seed);
 }
 
@@ -82,8 +82,8 @@ void Autoplayer::setActive(bool active) {
 }
 
 void Autoplayer::handSeatBackOnKey() {
-  if (inner_.keyWaiting()) {
-    inner_.takeKey();
+  if (inner().keyWaiting()) {
+    inner().takeKey();
     setActive(false);
   }
 }
@@ -91,13 +91,13 @@ void Autoplayer::handSeatBackOnKey() {
 std::optional<platform::Key> Autoplayer::takeKey() {
   checkHandover();
   if (!typing()) {
-    return inner_.takeKey();
+    return inner().takeKey();
   }
   if (pace_ == AutoplayPace::Game) {
-    if (inner_.now() < keyDue_) {
+    if (inner().now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = inner_.now() + platform::atPace(kTypingBeat, inner_.pace());
+    keyDue_ = inner().now() + platform::atPace(kTypingBeat, inner().pace());
   }
   // The key is made where it is returned.
   return std::optional<platform::Key>(std::in_place, 1, typed_[keysTaken_++]);
@@ -106,29 +106,30 @@ std::optional<platform::Key> Autoplayer::takeKey() {
 bool Autoplayer::keyWaiting() {
   checkHandover();
   if (!typing()) {
-    return inner_.keyWaiting();
+    return inner().keyWaiting();
   }
-  return pace_ == AutoplayPace::Instant || inner_.now() >= keyDue_;
+  return pace_ == AutoplayPace::Instant || inner().now() >= keyDue_;
 }
 
 bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
   if (!typing()) {
-    return inner_.waitForKey(kind, timeout);
+    return inner().waitForKey(kind, timeout);
   }
   if (pace_ == AutoplayPace::Instant) {
     return true;
   }
-  const platform::SteadyTime until = timeout ? std::min(keyDue_, inner_.now() + *timeout) : keyDue_;
-  while (inner_.now() < until) {
-    const auto left = std::chrono::ceil<milliseconds>(until - inner_.now());
-    if (inner_.waitForKey(kind, left)) {
+  const platform::SteadyTime until =
+      timeout ? std::min(keyDue_, inner().now() + *timeout) : keyDue_;
+  while (inner().now() < until) {
+    const auto left = std::chrono::ceil<milliseconds>(until - inner().now());
+    if (inner().waitForKey(kind, left)) {
       checkHandover();
       if (!typing()) {
-        return inner_.keyWaiting();
+        return inner().keyWaiting();
       }
     }
   }
-  return inner_.now() >= keyDue_;
+  return inner().now() >= keyDue_;
 }
 
 // Played instantly with nothing typed ahead, a pause is the inner host's own, and the turns are
@@ -143,11 +144,11 @@ bool Autoplayer::fastPause(milliseconds length) {
   if (state_ != nullptr) {
     noteTurns();
   }
-  return inner_.fastPause(length);
+  return inner().fastPause(length);
 }
 
 void Autoplayer::beginWait(WaitKind kind, Question question) {
-  inner_.beginWait(kind, question);
+  inner().beginWait(kind, question);
   if (state_ == nullptr) {
     return;
   }
@@ -171,7 +172,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   seatInPlay_ = question != Question::Unnamed && !(question == Question::AnotherGame &&
                                                    anotherGame_ == AnotherGame::LeftToThePlayer);
   checkHandover();
-  if (!active_ || inner_.keyWaiting()) {
+  if (!active_ || inner().keyWaiting()) {
     return;
   }
   // A seat whose answers are refused again and again hands the seat back rather than typing for
@@ -182,7 +183,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   }
   typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
-    keyDue_ = inner_.now() + platform::atPace(thinkingTime(question), inner_.pace());
+    keyDue_ = inner().now() + platform::atPace(thinkingTime(question), inner().pace());
   }
 }
 

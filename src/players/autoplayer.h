@@ -7,7 +7,7 @@
 
 #include "game/game_state.h"
 #include "game/random.h"
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 #include "players/answers.h"
 
 namespace zoret::players {
@@ -35,7 +35,7 @@ enum class AnotherGame { Declined, LeftToThePlayer };
 // A game can stall: a whole round of turns in which no card moves. The autoplayed seat abandons
 // a game ("q" at its next prompt) after one full stalled round, or after more turns than any
 // real game takes.
-class Autoplayer : public platform::Host {
+class Autoplayer : public platform::ForwardingHost {
  public:
   Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame, float seed);
 
@@ -60,15 +60,6 @@ class Autoplayer : public platform::Host {
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
-  platform::SteadyTime now() override { return inner_.now(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-  void setColourLabelSource(platform::ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(platform::ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
-  platform::Pace pace() override { return inner_.pace(); }
 
  private:
   bool typing() const { return keysTaken_ < typed_.size(); }
@@ -94,7 +85,6 @@ class Autoplayer : public platform::Host {
   }
   void handSeatBackOnKey();
 
-  platform::Host& inner_;
   AutoplayPace pace_;
   AnotherGame anotherGame_;
   const GameState* state_ = nullptr;

@@ -15,7 +15,7 @@ namespace zoret::testing {
 // A host for the tests of pacing: the player's keys, and a clock that moves only while the game
 // waits, straight to the end of the wait or to the next key the player presses. Every wait begun
 // is noted with the time it began.
-class ClockHost : public platform::Host {
+class ClockHost : public platform::MachineHost {
  public:
   using milliseconds = std::chrono::milliseconds;
 

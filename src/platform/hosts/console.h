@@ -15,15 +15,16 @@ namespace zoret::platform {
 inline constexpr std::size_t kLongestLine = 60;
 
 // Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
-// host's keys and clock, with the waits and the line input built on them.
+// host's keys and clock, with the waits and the line input built on them. The game sees only
+// what it needs of the host; what a window is handed besides is no business of the game's.
 class Console {
  public:
-  Console(Framebuffer& framebuffer, Host& host)
+  Console(Framebuffer& framebuffer, KeysAndClock& host)
       : framebuffer_(framebuffer), text_(framebuffer), host_(host) {}
 
   Framebuffer& screen() { return framebuffer_; }
   TextScreen& text() { return text_; }
-  Host& host() { return host_; }
+  KeysAndClock& host() { return host_; }
 
   // The next waiting key, or "" at once when none is waiting.
   Key pollKey();
@@ -48,7 +49,7 @@ class Console {
 
   Framebuffer& framebuffer_;
   TextScreen text_;
-  Host& host_;
+  KeysAndClock& host_;
 };
 
 }  // namespace zoret::platform

@@ -24,7 +24,7 @@ inline constexpr int kExitScriptUsedUp = 3;
 // window's own keys (F1 with the help's page turns, F2, F3, F4 with the key that closes its page,
 // F5) are taken out as the window takes them, so a script gives the same game with a window or
 // without one. With speech the words go to it as the window would show them.
-class HeadlessHost final : public Host {
+class HeadlessHost final : public MachineHost {
  public:
   explicit HeadlessHost(KeyQueue keys = {}, double clockSeconds = 0.0);
 

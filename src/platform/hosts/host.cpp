@@ -2,7 +2,7 @@
 
 namespace zoret::platform {
 
-void Host::waitOutPause(std::chrono::milliseconds length) {
+void KeysAndClock::waitOutPause(std::chrono::milliseconds length) {
   beginWait(WaitKind::Pause, Question::None);
   if (length.count() <= 0 || keyWaiting()) {
     return;

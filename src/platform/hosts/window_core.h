@@ -60,7 +60,7 @@ class WindowBackend {
 // brings the keys in and shows the pictures. Whatever else the player's side of the game comes to
 // do belongs here, for both at once: keys made from a tap come in through pressKey, and what
 // the overlay shows is drawn in one place.
-class WindowCore final : public Host {
+class WindowCore final : public MachineHost {
  public:
   // Keys typed ahead are kept up to this many, so that a key held down while the game is busy
   // cannot pile up without end.
