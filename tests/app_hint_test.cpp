@@ -23,7 +23,6 @@
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
 using platform::WaitKind;
 
 // In front of the machine, where the narrator's words arrive: it keeps the hint of each wait and
@@ -69,11 +68,11 @@ class KeysByWait final : public platform::ForwardingHost {
     }
     return key;
   }
-  void beginWait(WaitKind kind, Question question) override {
+  void beginWait(WaitKind kind, platform::QuestionId id) override {
     if (kind != WaitKind::Pause) {
-      waits.push_back({question, catcher_.hint, ""});
+      waits.push_back({questionOf(id), catcher_.hint, ""});
     }
-    inner().beginWait(kind, question);
+    inner().beginWait(kind, id);
   }
 
   std::vector<Wait> waits;

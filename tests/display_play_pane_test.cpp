@@ -33,7 +33,7 @@ class OneBlinkHost : public platform::MachineHost {
     return "k";
   }
   bool keyWaiting() override { return false; }
-  void beginWait(platform::WaitKind, platform::Question) override {}
+  void beginWait(platform::WaitKind, platform::QuestionId) override {}
   bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
     phases.push_back(
         {countPixels(screen_, kMarker), countPixels(screen_, kMarker, 320, 206, 328, 211)});

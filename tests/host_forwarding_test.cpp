@@ -20,7 +20,7 @@ namespace {
 
 using platform::Host;
 using platform::Pace;
-using platform::Question;
+using platform::QuestionId;
 using platform::WaitKind;
 using std::chrono::milliseconds;
 
@@ -37,9 +37,9 @@ class NotingHost final : public Host {
     note("keyWaiting");
     return true;
   }
-  void beginWait(WaitKind kind, Question question) override {
+  void beginWait(WaitKind kind, QuestionId question) override {
     note("beginWait " + std::to_string(static_cast<int>(kind)) + " " +
-         std::to_string(static_cast<int>(question)));
+         std::to_string(question.number));
   }
   bool waitForKey(WaitKind kind, std::optional<milliseconds> timeout) override {
     note("waitForKey " + std::to_string(static_cast<int>(kind)) + " " +
@@ -67,6 +67,9 @@ class NotingHost final : public Host {
   }
   void setScreenMapSource(platform::ScreenMapSource source) override {
     note("setScreenMapSource " + std::to_string(source().cards.size()));
+  }
+  void setQuestionTaps(platform::QuestionTaps taps) override {
+    note("setQuestionTaps " + std::to_string(taps.size()));
   }
   void tellWords(platform::WaitWords words) override { note("tellWords " + words.hint); }
   void speakTo(platform::Speech* speech) override {
@@ -106,10 +109,10 @@ const HookCase kHooks[] = {
     {"keyWaiting", [](Host& host) { return std::to_string(host.keyWaiting()); }, "keyWaiting", "1"},
     {"beginWait",
      [](Host& host) {
-       host.beginWait(WaitKind::Line, Question::Order);
+       host.beginWait(WaitKind::Line, QuestionId{12});
        return std::string();
      },
-     "beginWait " + numbers(WaitKind::Line, static_cast<int>(Question::Order)), ""},
+     "beginWait " + numbers(WaitKind::Line, 12), ""},
     {"waitForKey",
      [](Host& host) { return std::to_string(host.waitForKey(WaitKind::Blink, milliseconds{250})); },
      "waitForKey " + numbers(WaitKind::Blink, 250), "1"},
@@ -141,6 +144,12 @@ const HookCase kHooks[] = {
        return std::string();
      },
      "setScreenMapSource 2", ""},
+    {"setQuestionTaps",
+     [](Host& host) {
+       host.setQuestionTaps(platform::QuestionTaps(4, platform::TapTypes::Blank));
+       return std::string();
+     },
+     "setQuestionTaps 4", ""},
     {"tellWords",
      [](Host& host) {
        platform::WaitWords words;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "flow/what_happened.h"
+#include "game/questions.h"
 #include "game/random.h"
 #include "platform/hosts/forwarding_host.h"
 #include "players/answers.h"
@@ -37,12 +38,12 @@ class Narrator final : public platform::ForwardingHost {
   // The autoplayer that plays the human's seat, if one does: the hint is its answer.
   void hintFrom(const players::Autoplayer* autoplayer) { autoplayer_ = autoplayer; }
 
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool fastPause(std::chrono::milliseconds length) override;
 
  private:
-  void tell(platform::Question question);
-  std::string hint(platform::Question question);
+  void tell(Question question);
+  std::string hint(Question question);
 
   const Game* game_ = nullptr;
   const players::Autoplayer* autoplayer_ = nullptr;

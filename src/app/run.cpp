@@ -20,6 +20,7 @@
 #include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
+#include "game/questions.h"
 #include "platform/hosts/console.h"
 #include "platform/hosts/frame_recorder.h"
 #include "platform/hosts/headless_host.h"
@@ -110,13 +111,14 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 constexpr int kWindowIconSize = 64;
 
 // Hands the window what it reads from the game for as long as the game lives: the colour letters
-// from the game's screen each time it makes its picture, and what the screen shows when the
-// player taps it.
+// from the game's screen each time it makes its picture, what the screen shows when the player
+// taps it, and what a tap types at each question.
 class WindowSources {
  public:
   WindowSources(platform::Host& host, const Game& game) : host_(host) {
     host_.setColourLabelSource([&game] { return display::colourLabels(game); });
     host_.setScreenMapSource([&game] { return display::screenMap(game); });
+    host_.setQuestionTaps(questionTaps());
   }
   ~WindowSources() {
     host_.setColourLabelSource({});

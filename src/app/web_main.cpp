@@ -8,6 +8,7 @@
 #include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
+#include "game/questions.h"
 #include "platform/hosts/console.h"
 #include "platform/web/web_host.h"
 
@@ -23,6 +24,7 @@ int main() {
     narrator.watch(game);
     host->setColourLabelSource([&game] { return zoret::display::colourLabels(game); });
     host->setScreenMapSource([&game] { return zoret::display::screenMap(game); });
+    host->setQuestionTaps(zoret::questionTaps());
     try {
       zoret::flow::runProgram(game);
     } catch (const zoret::platform::ProgramEnd&) {

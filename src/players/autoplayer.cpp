@@ -7,7 +7,6 @@ namespace zoret::players {
 
 namespace {
 
-using platform::Question;
 using platform::WaitKind;
 using std::chrono::milliseconds;
 
@@ -16,24 +15,8 @@ using std::chrono::milliseconds;
 constexpr int kMostPromptsPerTurn = 100;
 constexpr int kMostAnswersPerTurn = 1000;
 
-// At the game's pace: how long the autoplayer looks at a question before it answers, and the
-// time between the keys of a typed line. Any-key waits come after the game's own pause.
-milliseconds thinkingTime(Question question) {
-  switch (question) {
-    case Question::AnyKey:
-      return milliseconds{1500};
-    case Question::Action:
-      return milliseconds{900};
-    default:
-      return milliseconds{600};
-  }
-}
+// At the game's pace: the time between the keys of a typed line.
 constexpr milliseconds kTypingBeat{150};
-
-bool isSetUpQuestion(Question question) {
-  return question == Question::PlayerCount || question == Question::FixedSeed ||
-         question == Question::SeedNumber || question == Question::Target;
-}
 
 // A card is eight bytes, unused ones zero: it reads as one number, equal for equal cards.
 std::uint64_t cardWord(const CardCode& card) {
@@ -147,12 +130,13 @@ bool Autoplayer::fastPause(milliseconds length) {
   return inner().fastPause(length);
 }
 
-void Autoplayer::beginWait(WaitKind kind, Question question) {
-  inner().beginWait(kind, question);
+void Autoplayer::beginWait(WaitKind kind, platform::QuestionId id) {
+  inner().beginWait(kind, id);
   if (state_ == nullptr) {
     return;
   }
-  if (isSetUpQuestion(question)) {
+  const Question question = questionOf(id);
+  if (questionRow(question).setUp) {
     // A new game: its turns are counted afresh, and until it is dealt keys are the player's.
     seatInPlay_ = false;
     lastPlayer_ = 0;
@@ -183,7 +167,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   }
   typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
-    keyDue_ = inner().now() + platform::atPace(thinkingTime(question), inner().pace());
+    keyDue_ = inner().now() + platform::atPace(questionRow(question).thinking, inner().pace());
   }
 }
 

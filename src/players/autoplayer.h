@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/game_state.h"
+#include "game/questions.h"
 #include "game/random.h"
 #include "platform/hosts/forwarding_host.h"
 #include "players/answers.h"
@@ -56,7 +57,7 @@ class Autoplayer : public platform::ForwardingHost {
 
   std::optional<platform::Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
@@ -68,7 +69,7 @@ class Autoplayer : public platform::ForwardingHost {
     keysTaken_ = 0;
   }
   // The keys that answer `question` now, "" for a question that is not the autoplayer's.
-  TypedKeys answer(platform::Question question);
+  TypedKeys answer(Question question);
   // Watches the turns go by for the stall test.
   void noteTurns() {
     if (state_->currentPlayer != lastPlayer_) {

@@ -29,7 +29,7 @@ class Console {
   // The next waiting key, or "" at once when none is waiting.
   Key pollKey();
   // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
-  Key waitKey(Question question = Question::AnyKey);
+  Key waitKey(QuestionId question);
   // Waits `seconds`, or less when a key is pressed; the key stays waiting.
   void pauseSeconds(int seconds) { host_.pause(std::chrono::seconds(seconds)); }
 
@@ -37,14 +37,13 @@ class Console {
   // moves the cursor to the start of the next line. A line that cannot be read as the number or
   // numbers asked for is answered with "Redo from start" on its own line and the prompt again.
   // `question` tells the host what the line answers.
-  std::string inputText(std::string_view prompt, Question question = Question::Unnamed);
-  float inputNumber(std::string_view prompt, Question question = Question::Unnamed);
+  std::string inputText(std::string_view prompt, QuestionId question);
+  float inputNumber(std::string_view prompt, QuestionId question);
   // n numbers separated by commas on one line.
-  std::vector<float> inputNumbers(std::string_view prompt, int n,
-                                  Question question = Question::Unnamed);
+  std::vector<float> inputNumbers(std::string_view prompt, int n, QuestionId question);
 
  private:
-  std::string readLine(Question question);
+  std::string readLine(QuestionId question);
   void redoFromStart();
 
   Framebuffer& framebuffer_;

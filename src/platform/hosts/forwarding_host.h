@@ -18,7 +18,7 @@ class ForwardingHost : public Host {
 
   std::optional<Key> takeKey() override { return inner_.takeKey(); }
   bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override { inner_.beginWait(kind, question); }
+  void beginWait(WaitKind kind, QuestionId question) override { inner_.beginWait(kind, question); }
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
     return inner_.waitForKey(kind, timeout);
   }
@@ -33,6 +33,7 @@ class ForwardingHost : public Host {
   void setScreenMapSource(ScreenMapSource source) override {
     inner_.setScreenMapSource(std::move(source));
   }
+  void setQuestionTaps(QuestionTaps taps) override { inner_.setQuestionTaps(std::move(taps)); }
   void tellWords(WaitWords words) override { inner_.tellWords(std::move(words)); }
   void speakTo(Speech* speech) override { inner_.speakTo(speech); }
 

@@ -31,7 +31,7 @@ class HeadlessHost final : public MachineHost {
   // Called at the start of every wait, before anything else; the frame recorder uses it.
   void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
   // The question of the wait begun last; an observer reads it to know what is asked.
-  Question question() const { return question_; }
+  QuestionId question() const { return question_; }
   void addKeys(const std::vector<Key>& keys);
   // The help pages that F1 would show; their count decides how many keys the help takes.
   void setHelpPages(HelpPages pages) { overlay_ = Overlay(std::move(pages)); }
@@ -42,7 +42,7 @@ class HeadlessHost final : public MachineHost {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
   // The virtual time, from the start of the run.
@@ -63,7 +63,7 @@ class HeadlessHost final : public MachineHost {
   Overlay overlay_;
   double clockSeconds_;
   std::chrono::milliseconds elapsed_{0};
-  Question question_ = Question::None;
+  QuestionId question_;
   std::function<void(WaitKind)> observer_;
   Speech* speech_ = nullptr;
 };

@@ -17,7 +17,7 @@ bool HintLine::toggle(const WaitWords& words) {
 
 bool HintLine::follow(const WaitWords& words) {
   bool changed = false;
-  if (!shown_.empty() && words.question != Question::None && words.question != question_) {
+  if (!shown_.empty() && words.question != QuestionId{} && words.question != question_) {
     shown_.clear();
     changed = true;
   }

@@ -21,7 +21,7 @@ class HintLine {
 
  private:
   std::string shown_;
-  Question question_ = Question::None;
+  QuestionId question_;
 };
 
 }  // namespace zoret::platform

@@ -3,7 +3,7 @@
 namespace zoret::platform {
 
 void KeysAndClock::waitOutPause(std::chrono::milliseconds length) {
-  beginWait(WaitKind::Pause, Question::None);
+  beginWait(WaitKind::Pause, QuestionId{});
   if (length.count() <= 0 || keyWaiting()) {
     return;
   }

@@ -33,7 +33,7 @@ struct WaitWords {
   std::vector<std::string> happened;
   std::vector<std::string> standing;
   std::string hint;  // "" where there is none
-  Question question = Question::None;
+  QuestionId question;
   friend bool operator==(const WaitWords&, const WaitWords&) = default;
 };
 
@@ -58,7 +58,7 @@ class KeysAndClock {
   virtual bool keyWaiting() = 0;
   // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input)
   // that asks `question`.
-  virtual void beginWait(WaitKind kind, Question question) = 0;
+  virtual void beginWait(WaitKind kind, QuestionId question) = 0;
   // Sleeps until a key is waiting or `timeout` has passed (without a timeout, until a key);
   // the key is not taken. Returns whether a key is waiting. The screen is brought up to date
   // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
@@ -102,6 +102,8 @@ class WindowSide {
   virtual void setColourLabelSource(ColourLabelSource source) = 0;
   // Where a window finds what the screen shows, to know what a tap on it names.
   virtual void setScreenMapSource(ScreenMapSource source) = 0;
+  // What a tap types at each question, for a window to make a tap's keys.
+  virtual void setQuestionTaps(QuestionTaps taps) = 0;
   // The words of the wait that begins next, to show or speak.
   virtual void tellWords(WaitWords words) = 0;
   // Where the words go as lines of text, besides what the host shows (nullptr: nowhere).
@@ -126,6 +128,7 @@ class MachineHost : public Host {
   Pace pace() override { return Pace::AsMade; }
   void setColourLabelSource(ColourLabelSource source) override { (void)source; }
   void setScreenMapSource(ScreenMapSource source) override { (void)source; }
+  void setQuestionTaps(QuestionTaps taps) override { (void)taps; }
   void tellWords(WaitWords words) override { (void)words; }
   void speakTo(Speech* speech) override { (void)speech; }
 };

@@ -1,25 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace zoret::platform {
 
-// Which question a wait asks, so that a host (the autoplayer, a test) can answer it without
-// reading the screen. A pause asks nothing.
-enum class Question {
-  None,         // a pause
-  AnyKey,       // any key goes on: the blinking waits, "See my hand above"
-  PlayerCount,  // "How many players (3/4)"
-  FixedSeed,    // "Do you want a fixed random seed (y/n)"
-  SeedNumber,   // "Enter a number between 1 & 9999"
-  Target,       // the target number of zorets
-  Action,       // "Action:"
-  TradeCards,   // "Which 2 cards"
-  CardCount,    // "With how many cards" of a purchase or a leap
-  CardNumber,   // one "- Card no." of a purchase or a leap
-  GoingOn,      // "Going on?"
-  Bonus,        // "Taking bonus?"
-  Order,        // "- # ": which spent card goes back under its column next
-  AnotherGame,  // "If you want another game, press <y>"
-  Unnamed,      // a line input or key wait that names no question
+// Which question a wait asks, by the number the game gives it, so that a host (the autoplayer, a
+// test) can answer it without reading the screen; the host knows no more of it than the number.
+// Number 0 asks nothing: a pause.
+struct QuestionId {
+  std::uint8_t number = 0;
+  friend bool operator==(QuestionId, QuestionId) = default;
 };
+
+// What a tap on the screen types at a question: nothing; the letter of an action code; a hand
+// card's slot number, after a comma when the line so far ends in a digit (SlotNumbers) or alone
+// (SlotNumber); the position of a card of the PLAY pane; a blank, in the PLAY pane.
+enum class TapTypes { Nothing, ActionCode, SlotNumbers, SlotNumber, PlayPosition, Blank };
+// What a tap types at each question, by its number; a number past its end types nothing.
+using QuestionTaps = std::vector<TapTypes>;
 
 }  // namespace zoret::platform

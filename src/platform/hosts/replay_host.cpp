@@ -72,7 +72,7 @@ bool ReplayHost::keyWaiting() {
   return false;
 }
 
-void ReplayHost::beginWait(WaitKind kind, Question question) {
+void ReplayHost::beginWait(WaitKind kind, QuestionId question) {
   inner().beginWait(kind, question);
   if (playing() && pace_ == ReplayPace::Game && kind != WaitKind::Pause) {
     keyDue_ = inner().now() + atPace(beatBefore(kind), inner().pace());

@@ -36,7 +36,7 @@ class ReplayHost : public ForwardingHost {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
   double secondsSinceMidnight() override;

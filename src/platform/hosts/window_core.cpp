@@ -28,12 +28,13 @@ void WindowCore::tap(ScreenPoint point) {
   if (overlay_.holdsGame() || !mapSource_) {
     return;
   }
-  for (Key& key : keysForTap(mapSource_(), question_, typedLine_.text(keys_), point)) {
+  for (Key& key :
+       keysForTap(mapSource_(), tapAt(taps_, question_), typedLine_.text(keys_), point)) {
     pressKey(std::move(key));
   }
 }
 
-void WindowCore::beginWait(WaitKind kind, Question question) {
+void WindowCore::beginWait(WaitKind kind, QuestionId question) {
   question_ = question;
   typedLine_.waitBegun(kind);
   backend_->noteWait(kind, question);

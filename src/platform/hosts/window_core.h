@@ -38,7 +38,7 @@ class WindowBackend {
   // Shows `picture`: the screen with `overlay` drawn over it.
   virtual void show(const RgbImage& picture, const Overlay& overlay) = 0;
   // The game begins a wait, or takes a key; the page tells its touch key row.
-  virtual void noteWait(WaitKind kind, Question question) {
+  virtual void noteWait(WaitKind kind, QuestionId question) {
     (void)kind;
     (void)question;
   }
@@ -85,7 +85,7 @@ class WindowCore final : public MachineHost {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   SteadyTime now() override { return backend_->now(); }
   // F3 sets it: the pauses run at it, and so do the beats of whatever types for the player.
@@ -95,6 +95,7 @@ class WindowCore final : public MachineHost {
   void tellWords(WaitWords words) override;
   void speakTo(Speech* speech) override { speech_ = speech; }
   void setScreenMapSource(ScreenMapSource source) override { mapSource_ = std::move(source); }
+  void setQuestionTaps(QuestionTaps taps) override { taps_ = std::move(taps); }
 
  private:
   // What the player did meanwhile, and the picture shown again if that changed it.
@@ -119,8 +120,9 @@ class WindowCore final : public MachineHost {
   ColourLabelSource labelSource_;
   Speech* speech_ = nullptr;
   ScreenMapSource mapSource_;
+  QuestionTaps taps_;
   // The question of the wait begun last, and the line typed at it so far, for the taps.
-  Question question_ = Question::None;
+  QuestionId question_;
   TypedLine typedLine_;
   RgbImage picture_;
   std::deque<Key> keys_;

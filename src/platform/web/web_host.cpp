@@ -61,8 +61,8 @@ class PageWindow final : public WindowBackend {
   void takeEvents(WindowCore& core) override;
   void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
   void show(const RgbImage& picture, const Overlay& overlay) override;
-  void noteWait(WaitKind kind, Question question) override {
-    pageNoteWait(static_cast<int>(kind), static_cast<int>(question));
+  void noteWait(WaitKind kind, QuestionId question) override {
+    pageNoteWait(static_cast<int>(kind), static_cast<int>(question.number));
   }
   void noteKeyTaken() override { pageNoteKeyTaken(); }
   void say(const std::vector<std::string>& lines, Said said) override;
