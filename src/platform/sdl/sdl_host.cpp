@@ -131,6 +131,11 @@ bool SdlWindow::open(std::string& error) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // Without a Wayland display named, Wayland is not tried: its client library would only print
+  // its own complaint when X11 fails, before the program's one line.
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = sdlReason();
     SDL_Quit();
