@@ -95,7 +95,9 @@ void exchange(int& input, std::string_view stdinText, int& output, std::string& 
 // The program's arguments and environment as posix_spawn takes them.
 struct Command {
   explicit Command(const std::vector<std::string>& args,
-                   const std::vector<std::string>& moreEnvironment = {}) {
+                   const std::vector<std::string>& moreEnvironment = {},
+                   const std::vector<std::string>& runBy = {}) {
+    strings = runBy;
     strings.emplace_back(ZORET_BINARY);
     strings.insert(strings.end(), args.begin(), args.end());
     for (std::string& arg : strings) {
@@ -170,7 +172,7 @@ RunResult runZoret(const std::vector<std::string>& args, std::string_view stdinT
 
 RunResult runZoret(const std::vector<std::string>& args, const StandardStreams& streams,
                    std::string_view stdinText) {
-  Command command(args, streams.environment);
+  Command command(args, streams.environment, streams.runBy);
   Pipe input = makePipe();
   Pipe output = makePipe();
   Pipe errors = makePipe();

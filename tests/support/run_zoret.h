@@ -25,6 +25,9 @@ struct StandardStreams {
   bool outUnread = false;  // a pipe whose reading end is closed, as after `| head -1` ends
   // More of the environment, such as "LD_PRELOAD=..."
   std::vector<std::string> environment;
+  // A command that runs the program, its arguments after these, such as
+  // {"/bin/sh", "-c", "ulimit -f 2 && exec \"$0\" \"$@\""}; the first is a whole path.
+  std::vector<std::string> runBy;
 };
 
 // A run of the program still under way, for a test that sends it a signal. Its standard output
@@ -33,6 +36,7 @@ struct StandardStreams {
 class RunningZoret {
  public:
   RunningZoret(const std::vector<std::string>& args, const std::string& outFile);
+  int pid() const { return pid_; }
   ~RunningZoret();
   RunningZoret(const RunningZoret&) = delete;
   RunningZoret& operator=(const RunningZoret&) = delete;
