@@ -285,8 +285,8 @@ const std::array kOptionTable{
               .text = "At the start of every pause and key wait, write the screen to "
                       "DIR/NNNNN-KIND.png and its text to DIR/NNNNN-KIND.txt, KIND being pause, "
                       "key, blink or line, at most 99,999 frames. DIR is created when missing; one "
-                      "that already holds frames is refused, so that the frames of two runs never "
-                      "mix.",
+                      "that already holds frames, or that another run is writing frames into, is "
+                      "refused, so that the frames of two runs never mix.",
               .read = readFile<&Options::framesDirectory>},
     OptionRow{.name = "--clock",
               .argument = "SECONDS",
@@ -303,7 +303,8 @@ const std::array kOptionTable{
                       "Each entry is written at once, so a run that is killed leaves a recording "
                       "that replays up to its last key. Every entry ends with a newline: a last "
                       "line without one was cut off as it was written, and --replay leaves it "
-                      "out and says so in one line on standard error.",
+                      "out and says so in one line on standard error. A file that another run is "
+                      "writing is refused.",
               .read = readFile<&Options::recordFile>},
     OptionRow{.name = "--replay",
               .argument = "FILE",
