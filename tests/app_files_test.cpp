@@ -337,14 +337,14 @@ void runCase(const FileCase& c, const std::filesystem::path& folder) {
       run = runZoret(args, streams);
       break;
     case Where::UnderASizeLimit:
-      streams.runBy = {"/bin/sh", "-c", "ulimit -f 2 && exec \"$0\" \"$@\""};
+      streams.before = {"/bin/sh", "-c", "ulimit -f 2 && exec \"$0\" \"$@\""};
       run = runZoret(args, streams);
       break;
     case Where::AsAUserWithoutRights: {
       std::string reason;
       const auto user = userWithoutRights(reason);
       ASSERT_TRUE(user.has_value());
-      streams.runBy = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user->first),
+      streams.before = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user->first),
                        "--regid=" + std::to_string(user->second), "--clear-groups"};
       run = runZoret(args, streams);
       break;

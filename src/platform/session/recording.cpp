@@ -6,6 +6,7 @@
 
 #include "platform/session/key_escapes.h"
 #include "platform/session/number_parse.h"
+#include "platform/session/text_lines.h"
 
 namespace zoret::platform {
 
@@ -137,29 +138,24 @@ WholeLines wholeLines(std::string_view text) {
 std::optional<Recording> parseRecording(std::string_view text, std::string& error,
                                         std::string* torn) {
   Recording recording;
-  std::size_t lineNumber = 0;
   if (torn != nullptr) {
     torn->clear();
   }
   const WholeLines whole = wholeLines(text);
   if (whole.torn && !whole.text.empty()) {
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const auto newlines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     if (torn != nullptr) {
-      *torn = "line " + std::to_string(lines + 1) +
+      *torn = "line " + std::to_string(newlines + 1) +
               ", the last, has no newline: an entry cut off as it was written, left out; the "
               "replay goes up to line " +
-              std::to_string(lines);
+              std::to_string(newlines);
     }
     text = whole.text;
   }
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
+  TextLines lines(text);
+  while (const std::optional<std::string_view> next = lines.next()) {
+    const std::string_view line = *next;
+    const int lineNumber = lines.number();
     if (lineNumber == 1) {
       const std::optional<int> version = versionOf(line);
       if (!version) {
@@ -201,7 +197,7 @@ std::optional<Recording> parseRecording(std::string_view text, std::string& erro
       return std::nullopt;
     }
   }
-  if (lineNumber == 0) {
+  if (lines.number() == 0) {
     error = "it is not a Zoret recording (it is empty)";
     return std::nullopt;
   }
