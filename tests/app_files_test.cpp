@@ -345,7 +345,7 @@ void runCase(const FileCase& c, const std::filesystem::path& folder) {
       const auto user = userWithoutRights(reason);
       ASSERT_TRUE(user.has_value());
       streams.before = {"/usr/bin/setpriv", "--reuid=" + std::to_string(user->first),
-                       "--regid=" + std::to_string(user->second), "--clear-groups"};
+                        "--regid=" + std::to_string(user->second), "--clear-groups"};
       run = runZoret(args, streams);
       break;
     }
