@@ -57,6 +57,19 @@ Key Console::waitKey(QuestionId question) {
   }
 }
 
+Key Console::waitKeyBlinking(QuestionId question, const BlinkingMarker& marker) {
+  host_.beginWait(WaitKind::Blink, question);
+  while (true) {
+    if (auto key = host_.takeKey()) {
+      return *key;
+    }
+    framebuffer_.fillBox(marker.left, marker.top, marker.right, marker.bottom, marker.on);
+    host_.waitForKey(WaitKind::Blink, marker.phase);
+    framebuffer_.fillBox(marker.left, marker.top, marker.right, marker.bottom, marker.off);
+    host_.waitForKey(WaitKind::Blink, marker.phase);
+  }
+}
+
 // Line editing: printable characters are echoed in the text colour, Backspace takes back the
 // last one, Enter ends the line. Escape, Tab, function and cursor keys are ignored. Blanks
 // around the typed text are removed.

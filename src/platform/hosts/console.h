@@ -14,6 +14,18 @@ namespace zoret::platform {
 // The longest line the line input accepts; further keys are ignored until Enter or Backspace.
 inline constexpr std::size_t kLongestLine = 60;
 
+// A marker that blinks while the game waits for a key: a box of the screen, both corners
+// included, filled with `on` and `off` by turns, each for `phase`, and left filled with `off`.
+struct BlinkingMarker {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int on = 0;
+  int off = 0;
+  std::chrono::milliseconds phase{0};
+};
+
 // What a key does at the line input.
 enum class LineEdit {
   Ignored,    // a special key, a key that types nothing, a key past the longest line, or
@@ -43,6 +55,9 @@ class Console {
   Key pollKey();
   // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
   Key waitKey(QuestionId question);
+  // The same while `marker` blinks. A key already waiting returns at once and no marker is
+  // drawn; the marker is always left erased.
+  Key waitKeyBlinking(QuestionId question, const BlinkingMarker& marker);
   // Waits `seconds`, or less when a key is pressed; the key stays waiting.
   void pauseSeconds(int seconds) { host_.pause(std::chrono::seconds(seconds)); }
 
