@@ -36,8 +36,30 @@ enum class LineEdit {
 };
 
 // The line input's editing rules, the one place they are kept: applies `key` to `line`. The
-// console's line input echoes by them, and a window follows the line typed so far by them.
-LineEdit editLine(std::string& line, const Key& key);
+// console's line input echoes by them, and a window follows the line typed so far by them. Every
+// key the line takes is one character; special keys are longer and ignored. Escape, Tab and the
+// other control keys type nothing. Every key of every line passes here, so it is inline.
+inline LineEdit editLine(std::string& line, const Key& key) {
+  if (key.size() != 1) {
+    return LineEdit::Ignored;
+  }
+  const char c = key.front();
+  if (c == '\r') {
+    return LineEdit::Ended;
+  }
+  if (c == '\b') {
+    if (line.empty()) {
+      return LineEdit::Ignored;
+    }
+    line.pop_back();
+    return LineEdit::TakenBack;
+  }
+  if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
+    line += c;
+    return LineEdit::Added;
+  }
+  return LineEdit::Ignored;
+}
 
 // Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
 // host's keys and clock, with the waits and the line input built on them. The game sees only
