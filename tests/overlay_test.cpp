@@ -469,5 +469,25 @@ TEST(HeadlessWindowKeys, F3SetsThePaceButNotThePausesVirtualTime) {
   EXPECT_EQ(host.secondsSinceMidnight(), plain.secondsSinceMidnight());
 }
 
+// The question at the start holds every key, F1 and the game's keys alike, until one of its
+// answers closes it; the answer is given once, and its lines are said as it opens.
+TEST(Overlay, AQuestionTakesOnlyItsAnswers) {
+  Overlay overlay(HelpPages{{"page"}});
+  overlay.ask({"CARRY ON?", "Enter carries it on."}, {"\r", "n"});
+  EXPECT_TRUE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeSaid(), (std::vector<std::string>{"CARRY ON?", "Enter carries it on."}));
+  for (const Key& key : {Key("y"), kHelpKey, kEscapeKey, Key("3")}) {
+    EXPECT_FALSE(overlay.passesToGame(key));
+    EXPECT_TRUE(overlay.asking());
+    EXPECT_FALSE(overlay.helpOpen());
+  }
+  EXPECT_EQ(overlay.takeAnswer(), std::nullopt);
+  EXPECT_FALSE(overlay.passesToGame("n"));
+  EXPECT_FALSE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeAnswer(), Key("n"));
+  EXPECT_EQ(overlay.takeAnswer(), std::nullopt);
+  EXPECT_TRUE(overlay.passesToGame("n"));
+}
+
 }  // namespace
 }  // namespace zoret::platform

@@ -2,7 +2,23 @@
 
 namespace zoret::platform {
 
+void Overlay::ask(std::vector<std::string> question, std::vector<Key> answers) {
+  question_ = std::move(question);
+  answers_ = std::move(answers);
+  said_.add(question_);
+  changed();
+}
+
 bool Overlay::passesToGame(const Key& key) {
+  if (asking()) {
+    if (std::find(answers_.begin(), answers_.end(), key) != answers_.end()) {
+      answer_ = key;
+      answers_.clear();
+      question_.clear();
+      changed();
+    }
+    return false;
+  }
   if (helpOpen()) {
     turnHelp(key);
     return false;
@@ -77,6 +93,9 @@ OverlayView Overlay::view() const {
   }
   if (standingOpen_) {
     shown.standing = &standing_;
+  }
+  if (asking()) {
+    shown.standing = &question_;
   }
   return shown;
 }

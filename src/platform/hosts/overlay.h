@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hosts/help_paging.h"
@@ -40,12 +43,20 @@ class Overlay {
   // moves on to another question; a pause asks none, and keeps it.
   void setWords(WaitWords words);
 
+  // A question over the game that only its answers close, such as whether to carry on the kept
+  // game at the start: while it is open every key stops here, and one of `answers` closes it.
+  // Its lines are said as it opens.
+  void ask(std::vector<std::string> question, std::vector<Key> answers);
+  bool asking() const { return !answers_.empty(); }
+  // The answer that closed the question, once.
+  std::optional<Key> takeAnswer() { return std::exchange(answer_, std::nullopt); }
+
   bool helpOpen() const { return help_.open(); }
   bool standingOpen() const { return standingOpen_; }
   // The hint line shown over the ACTION CODES row, or "" when none is shown.
   const std::string& hintShown() const { return hint_.shown(); }
   // A page over the game holds it where it is: the help or where things stand.
-  bool holdsGame() const { return helpOpen() || standingOpen(); }
+  bool holdsGame() const { return helpOpen() || standingOpen() || asking(); }
   // The page shown, from 0, or -1 when the help is closed.
   int helpPage() const { return help_.page(); }
   int helpPageCount() const { return help_.pageCount(); }
@@ -82,6 +93,9 @@ class Overlay {
   // Where things stand as it was when the page was opened.
   std::vector<std::string> standing_;
   HintLine hint_;
+  std::vector<std::string> question_;
+  std::vector<Key> answers_;
+  std::optional<Key> answer_;
   SpeechQueue said_;
   std::uint64_t generation_ = 0;
 };
