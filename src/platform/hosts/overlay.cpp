@@ -26,6 +26,10 @@ bool Overlay::passesToGame(const Key& key) {
   if (standingOpen_) {
     standingOpen_ = false;
     changed();
+    // Back at the game, the player hears again what it asks.
+    if (!words_.asked.empty()) {
+      said_.add({words_.asked});
+    }
     return false;
   }
   if (key == kHelpKey) {
@@ -53,12 +57,17 @@ bool Overlay::passesToGame(const Key& key) {
     return false;
   }
   if (key == kHintKey) {
-    if (hint_.toggle(words_)) {
-      if (!hint_.shown().empty()) {
-        said_.add({hint_.shown()});
-      }
+    const HintLine::Pressed pressed = hint_.press(words_);
+    if (!pressed.said.empty()) {
+      said_.add({pressed.said});
+    }
+    if (pressed.changed) {
       changed();
     }
+    return false;
+  }
+  if (key == kRepeatKey) {
+    said_.repeat();
     return false;
   }
   return true;

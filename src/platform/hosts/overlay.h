@@ -22,14 +22,15 @@ namespace zoret::platform {
 
 // What the window shows over the game's screen, and the keys that work it. F1 opens the help
 // (HelpPaging turns its pages), F2 shows or hides the colour letters, and F3 sets the next pace
-// of the game's pauses. F4 opens "where things stand" as one page, which the next key closes; F5
-// shows or hides the hint line at the human's prompts (HintLine). These keys never reach the
-// game, and neither does any key pressed while a page is open, so the same keys give the same
+// of the game's pauses. F4 opens "where things stand" as one page, which the next key closes,
+// saying again what the game asks; F5 shows the hint line at the human's prompts, then the
+// advisor's, then hides it (HintLine); F6 says again the lines said last. These keys never reach
+// the game, and neither does any key pressed while a page is open, so the same keys give the same
 // game with a window or without one, with words or without them. The game's screen itself is
 // never touched: the overlay is composed over a copy of its picture (composeOverlay).
 //
-// The overlay also keeps what is to be said: the words of each wait as they come, and the text
-// of each page and of the hint as it is shown.
+// The overlay also keeps what is to be said: the words of each wait as they come, the text of
+// each page and of the hint as it is shown, and the question again when a page closes.
 class Overlay {
  public:
   Overlay() = default;
@@ -38,6 +39,8 @@ class Overlay {
 
   // Takes one key as it enters from the keyboard; returns whether it goes on to the game.
   bool passesToGame(const Key& key);
+  // Whether the key would go on to the game, without taking it.
+  bool wouldPass(const Key& key) const { return !holdsGame() && !isWindowKey(key); }
 
   // The words of the wait that begins now. The hint line shown goes away by itself when the game
   // moves on to another question; a pause asks none, and keeps it.
