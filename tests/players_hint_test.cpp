@@ -66,5 +66,21 @@ TEST(Hint, OnlyTheHumansPromptsOfPlayAreHinted) {
   EXPECT_FALSE(hintAt(state, Question::Action, {}, Random()).has_value());
 }
 
+// At "Going on?" after an exchange the hint looks ahead: where the plan goes on, the reason is
+// the list's next move; where the plan ends the turn there, it says no with the plan's reason.
+TEST(Hint, GoingOnNamesTheNextMoveOrThePlannedEnd) {
+  const GameState state = humansTurn();
+  const TurnPlan goOn = planned(MoveKind::Trade, {1, 2}, 17);
+  const auto ahead = hintAt(state, Question::GoingOn, goOn, Random());
+  ASSERT_TRUE(ahead.has_value());
+  EXPECT_EQ(hintLine(*ahead), "Hint: y (two commons for a BI of your colour)");
+
+  TurnPlan end = goOn;
+  end.endTurnPlanned = true;
+  const auto stop = hintAt(state, Question::GoingOn, end, Random());
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(hintLine(*stop), "Hint: n (a trading pair of commons)");
+}
+
 }  // namespace
 }  // namespace zoret::players
