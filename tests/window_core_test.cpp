@@ -207,7 +207,7 @@ std::vector<Key> takeAll(WindowCore& host) {
 }
 
 // A tap types the keys of what it names at the question asked, reading the line as it stands
-// with the keys taken and those typed ahead; while the help is open it types nothing.
+// with the keys taken and those typed ahead; while a page is open it types nothing.
 TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
   Window window;
   window.host.setScreenMapSource(handOfThree);
@@ -227,11 +227,20 @@ TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
   window.host.tap({29 * 1 - 10, 18});
   EXPECT_EQ(takeAll(window.host), (std::vector<Key>{",", "3", ",", "\b", "\b", "1"}));
 
+  // While the help is open a tap turns its page, as any key does, and types nothing.
   window.player.press(kHelpKey, window.player.time);
   window.host.keyWaiting();
   window.host.tap({29 * 1 - 10, 18});
+  EXPECT_EQ(window.host.overlay().helpPage(), 1);
   window.player.press(kEscapeKey, window.player.time);
   window.host.keyWaiting();
+  EXPECT_EQ(takeAll(window.host), std::vector<Key>{});
+  // Where things stand closes at a tap.
+  window.player.press(kStandingKey, window.player.time);
+  window.host.keyWaiting();
+  ASSERT_TRUE(window.host.overlay().standingOpen());
+  window.host.tap({100, 150});
+  EXPECT_FALSE(window.host.overlay().standingOpen());
   EXPECT_EQ(takeAll(window.host), std::vector<Key>{});
 
   // A new line begins afresh; a count is never tapped.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The browser page, end to end: builds the web preset, opens build/web/zoret.html from disk in
 headless Chromium, types a set-up dialog and a few turns as real key events (and taps on the
-touch key row), names an action and two cards by touch taps on the picture, and at every key or
+panel of choices), names an action and two cards by touch taps on the picture, and at every key or
 line wait it reaches compares the canvas, pixel for pixel, with the native headless program's
 --screenshot after the keys the taps typed. Through the browser's accessibility tree it checks
 the game told in words for a screen reader: the canvas's role and label, and what the live region
@@ -26,14 +26,14 @@ import zlib
 SKIPPED = 77
 WIDTH, HEIGHT = 640, 350
 
-# The keys of the run, in order, each typed or tapped on the touch key row, with a text that the
+# The keys of the run, in order, each typed or tapped on the panel of choices, with a text that the
 # screen then shows where that matters: a set-up dialog (three players, with a typing slip taken
 # back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" the help and
 # the colour letters opened and closed, a tap on t and a trade cancelled with an empty answer,
 # then a pass, a key at each of the computer players' turns, and a draw at the next "Action:".
 # With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2, F3) never reach
 # the game; for them the entry says what the page shows over the screen instead of a text. Then
-# a touch tap on T rade, on the cards of slots 3 and 4 and on the key row's Enter trades them; a
+# a touch tap on T rade, on the cards of slots 3 and 4 and on the panel's Enter trades them; a
 # tap on the picture is given with the screen point it touches and the keys it types. The turn
 # ends with a key at the second player's trade, and at the next "Action:" F4 opens where things
 # stand, which the next key closes. A fourth part names what the live region is checked for then.
@@ -378,17 +378,20 @@ def touch(driver, x, y):
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 
+# The panel's button that types each key of the script.
+PANEL_NAMES = {"t": "Trade", ENTER: "Enter"}
+
+
 def tap_key(driver, key):
-    """A touch tap on the key row's button for `key`."""
-    if driver.execute_script("return document.getElementById('keys').hidden"):
-        raise Failure("the touch key row is not shown on a touch screen")
-    name = {ENTER: "Enter", BACKSPACE: "Backspace", ESCAPE: "Escape"}.get(key, key)
+    """A touch tap on the panel of choices' button for `key`."""
+    name = PANEL_NAMES[key]
     box = driver.execute_script(
-        "const b = document.querySelector('#keys button[data-key=\"' + arguments[0] + '\"]');"
+        "const b = [...document.querySelectorAll('#panel button')]"
+        "  .find(b => b.textContent.trim() === arguments[0]);"
         "if (!b) return null; const r = b.getBoundingClientRect();"
         "return [r.left + r.width / 2, r.top + r.height / 2];", name)
     if not box:
-        raise Failure("the touch key row has no key " + name)
+        raise Failure("the panel of choices has no button " + name)
     touch(driver, box[0], box[1])
 
 
@@ -419,13 +422,13 @@ return found;
 
 
 def check_phone_layout(driver):
-    """The picture on a phone: at 844x390 (landscape) at least 390 CSS pixels tall, the key row
-    beside it; at 390x844 (portrait) the full width, the key row below it; and zoom allowed."""
+    """The picture on a phone: at 844x390 (landscape) at least 390 CSS pixels tall, the panel
+    beside it; at 390x844 (portrait) the full width, the panel below it; and zoom allowed."""
     blockers = driver.execute_script(ZOOM_BLOCKERS)
     if blockers:
         raise Failure("the page keeps pinch zoom from working: " + "; ".join(blockers))
     measure = ("const c = document.getElementById('screen').getBoundingClientRect();"
-               "const k = document.getElementById('keys').getBoundingClientRect();"
+               "const k = document.getElementById('side').getBoundingClientRect();"
                "return [c.left, c.top, c.width, c.height, k.left, k.top, innerWidth, innerHeight];")
     for width, height in ((844, 390), (390, 844)):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -487,7 +490,7 @@ def requests_made(driver, page_url):
 
 def play(driver, page, zoret, folder):
     page_url = "file://" + page
-    # A touch screen, whose coarse pointer brings up the key row.
+    # A touch screen, whose coarse pointer brings up the panel of choices.
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                            {"enabled": True, "maxTouchPoints": 1})
     driver.get_log("performance")  # what the browser's blank first tab asked for is not ours

@@ -113,6 +113,8 @@ std::vector<Key> keysForTap(const ScreenMap& map, Question question, std::string
     case Question::Order:
       return orderPositionAt(map, point);
     case Question::AnyKey:
+    case Question::GoingOn:
+      // A blank goes on, and at "Going on?" it means yes.
       if (map.playPane.contains(point.x, point.y)) {
         return {" "};
       }
@@ -123,12 +125,11 @@ std::vector<Key> keysForTap(const ScreenMap& map, Question question, std::string
     case Question::SeedNumber:
     case Question::Target:
     case Question::CardCount:
-    case Question::GoingOn:
     case Question::Bonus:
     case Question::AnotherGame:
     case Question::Unnamed:
-      // A pause, the set-up answers, a count, "Going on?", "Taking bonus?" and the offer of
-      // another game are never answered by a tap.
+      // A pause, the set-up answers, a count, "Taking bonus?" and the offer of another game
+      // (where any key but one decides) are never answered by a tap.
       break;
   }
   return {};

@@ -16,7 +16,8 @@ namespace zoret::platform {
 // - at a "- Card no.", a hand card types its slot number alone;
 // - at the order prompt, a card offered in the PLAY pane types the key of its position: 1 to 9,
 //   and 0 for position 10;
-// - at a key wait that any key ends, a tap in the PLAY pane types a blank.
+// - at a key wait that any key ends, and at "Going on?", a tap in the PLAY pane types a blank
+//   (which at "Going on?" means yes).
 // Anything else types nothing: another question, a tap that names no card, a computer player's
 // hand shown in YOUR CARDS. A line still ends with Enter.
 std::vector<Key> keysForTap(const ScreenMap& map, Question question, std::string_view lineSoFar,

@@ -25,7 +25,11 @@ void WindowCore::pressKey(Key key) {
 }
 
 void WindowCore::tap(ScreenPoint point) {
-  if (overlay_.holdsGame() || !mapSource_) {
+  if (overlay_.holdsGame()) {
+    pressKey(" ");
+    return;
+  }
+  if (!mapSource_) {
     return;
   }
   for (Key& key : keysForTap(mapSource_(), question_, typedLine_.text(keys_), point)) {
@@ -36,7 +40,7 @@ void WindowCore::tap(ScreenPoint point) {
 void WindowCore::beginWait(WaitKind kind, Question question) {
   question_ = question;
   typedLine_.waitBegun(kind);
-  backend_->noteWait(kind, question);
+  backend_->noteWait(kind, question, mapSource_);
 }
 
 void WindowCore::setColourLabelSource(ColourLabelSource source) {
@@ -91,7 +95,7 @@ std::optional<Key> WindowCore::takeKey() {
   Key key = std::move(keys_.front());
   keys_.pop_front();
   typedLine_.keyTaken(key);
-  backend_->noteKeyTaken();
+  backend_->noteKeyTaken(key);
   return key;
 }
 

@@ -37,12 +37,14 @@ class WindowBackend {
   virtual void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) = 0;
   // Shows `picture`: the screen with `overlay` drawn over it.
   virtual void show(const RgbImage& picture, const Overlay& overlay) = 0;
-  // The game begins a wait, or takes a key; the page tells its touch key row.
-  virtual void noteWait(WaitKind kind, Question question) {
+  // The game begins a wait, or takes a key; the page tells its panel of choices, which asks
+  // `map` what the screen shows when the question names cards.
+  virtual void noteWait(WaitKind kind, Question question, const ScreenMapSource& map) {
     (void)kind;
     (void)question;
+    (void)map;
   }
-  virtual void noteKeyTaken() {}
+  virtual void noteKeyTaken(const Key& key) { (void)key; }
   // Lines of the game's words to be said now: at a wait, what just happened; on the player's
   // request, a help page, where things stand or the hint. The page puts them where a screen
   // reader reads them.
@@ -74,7 +76,8 @@ class WindowCore final : public Host {
   void pressKey(Key key);
   // For the backend: a tap or a click at this point of the screen, which types the keys a player
   // would type to name what it shows there (keysForTap), as if they were pressed. While a page
-  // (the help, where things stand) is open a tap does nothing.
+  // (the help, where things stand) is open a tap is any key: it turns the help's page, or closes
+  // where things stand.
   void tap(ScreenPoint point);
   // For the backend: what it showed was lost (the window was uncovered or resized), so the next
   // chance shows the whole picture again.
