@@ -9,32 +9,21 @@ zoret="${1:-build/release/zoret}"
 seconds="${2:-10}"
 [ -x "$zoret" ] || { echo "no program at $zoret (build it, or name it)" >&2; exit 2; }
 
-display=""
-for n in $(seq 70 99); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../tests/window/xvfb.sh"
+xvfb=""
 game=""
 cleanup() {
   if [ -n "$game" ]; then
     kill "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
   fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_xvfb 1920x1200x24
 
 "$zoret" --scale 2 &
 game=$!

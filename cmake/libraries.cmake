@@ -4,7 +4,11 @@
 #
 #   platform <- game <- display <- rules <- players <- flow <- app
 #
-# (the seam test, tests/check_seam.cmake, checks that the includes keep to it), with the window
+# and within the platform, folder by folder:
+#
+#   session <- screen <- hosts <- sdl or web
+#
+# (the seam test, tests/check_seam.cmake, checks that the includes keep to both), with the window
 # backend (sdl) or the page's backend (web) on the platform beside them. Included from the top
 # folder once ZORET_FONT_FILE is set.
 
@@ -71,10 +75,11 @@ function(zoret_add_layers prefix)
     target_link_libraries(${prefix}${layer} PUBLIC ${uses})
   endforeach()
 
-  # The program's command line, its runs and the help's text; the page has only the help and the
-  # narrator that tells the game in words.
+  # The program's command line, its runs and the help's text; the page has only the help, the
+  # line of hosts and the narrator that tells the game in words.
   if(EMSCRIPTEN)
     set(app_sources "${PROJECT_SOURCE_DIR}/src/app/help_text.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/host_stack.cpp"
                     "${PROJECT_SOURCE_DIR}/src/app/narrator.cpp")
   else()
     zoret_sources(app_sources app)
@@ -111,7 +116,9 @@ if(EMSCRIPTEN)
   target_link_libraries(zoret_web PUBLIC zoret_platform PRIVATE zoret_warnings)
 else()
   find_package(SDL2 REQUIRED)
+  # Xlib, which SDL draws the window with on X11, for the one X error the window forgives.
+  find_package(X11 REQUIRED)
   zoret_sources(sdl_sources platform/sdl)
   add_library(zoret_sdl STATIC ${sdl_sources})
-  target_link_libraries(zoret_sdl PUBLIC zoret_platform PRIVATE SDL2::SDL2 zoret_warnings)
+  target_link_libraries(zoret_sdl PUBLIC zoret_platform PRIVATE SDL2::SDL2 X11::X11 zoret_warnings)
 endif()

@@ -8,7 +8,7 @@ set -euo pipefail
 
 play=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev libcli11-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcli11-dev
   console-setup-linux
 )
 # The tests: GoogleTest and Google Benchmark, the formatting check, the window under a virtual X
@@ -16,9 +16,10 @@ play=(
 # man page, dpkg-dev for the package's library dependencies and lintian to check the package. The
 # sanitizer build and the fuzz targets use clang; libFuzzer is in libclang-rt-14-dev, which clang
 # only recommends. Valgrind's callgrind counts the instructions of a game for the speed notes
-# (docs/performance.md).
+# (docs/performance.md). stress loads the machine when the window's test is run many times over
+# to show it does not fail under load.
 test=(
-  googletest libgtest-dev libbenchmark-dev valgrind
+  googletest libgtest-dev libbenchmark-dev valgrind stress
   clang libclang-rt-14-dev
   clang-format
   xvfb xdotool x11-apps x11-utils

@@ -13,38 +13,32 @@
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
+#include "platform/hosts/forwarding_host.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/speech.h"
-#include "platform/screen/overlay.h"
 #include "platform/session/output_file.h"
 #include "players/autoplayer.h"
 
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
 using platform::WaitKind;
 
-// The machine's end of the narrator: it keeps the hint of each wait and hands the words on.
-class HintCatcher final : public platform::Host {
+// In front of the machine, where the narrator's words arrive: it keeps the hint of each wait and
+// hands the words on.
+class HintCatcher final : public platform::ForwardingHost {
  public:
-  explicit HintCatcher(platform::HeadlessHost& machine) : machine_(machine) {}
+  explicit HintCatcher(platform::HeadlessHost& machine)
+      : ForwardingHost(machine), machine_(machine) {}
 
-  std::optional<platform::Key> takeKey() override { return machine_.takeKey(); }
-  bool keyWaiting() override { return machine_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override { machine_.beginWait(kind, question); }
-  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
-    return machine_.waitForKey(kind, timeout);
-  }
-  platform::SteadyTime now() override { return machine_.now(); }
-  double secondsSinceMidnight() override { return machine_.secondsSinceMidnight(); }
   void tellWords(platform::WaitWords words) override {
     hint = words.hint;
     // Shown and hidden again at once: the hint is asked for at every prompt that has one.
     if (pressHint && !hint.empty()) {
       machine_.addKeys({platform::kHintKey, platform::kHintKey});
     }
-    machine_.tellWords(std::move(words));
+    inner().tellWords(std::move(words));
   }
 
   std::string hint;
@@ -56,10 +50,10 @@ class HintCatcher final : public platform::Host {
 
 // Between the narrator and the seat: the keys the game takes at each wait that is not a pause,
 // with the hint the narrator gave there.
-class KeysByWait final : public platform::Host {
+class KeysByWait final : public platform::ForwardingHost {
  public:
   KeysByWait(platform::Host& inner, const HintCatcher& catcher)
-      : inner_(inner), catcher_(catcher) {}
+      : ForwardingHost(inner), catcher_(catcher) {}
 
   struct Wait {
     Question question;
@@ -68,30 +62,22 @@ class KeysByWait final : public platform::Host {
   };
 
   std::optional<platform::Key> takeKey() override {
-    std::optional<platform::Key> key = inner_.takeKey();
+    std::optional<platform::Key> key = inner().takeKey();
     if (key && !waits.empty() && *key != "\r") {
       waits.back().keys += *key;
     }
     return key;
   }
-  bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override {
+  void beginWait(WaitKind kind, platform::QuestionId id) override {
     if (kind != WaitKind::Pause) {
-      waits.push_back({question, catcher_.hint, ""});
+      waits.push_back({questionOf(id), catcher_.hint, ""});
     }
-    inner_.beginWait(kind, question);
+    inner().beginWait(kind, id);
   }
-  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
-    return inner_.waitForKey(kind, timeout);
-  }
-  bool fastPause(std::chrono::milliseconds length) override { return inner_.fastPause(length); }
-  platform::SteadyTime now() override { return inner_.now(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
 
   std::vector<Wait> waits;
 
  private:
-  platform::Host& inner_;
   const HintCatcher& catcher_;
 };
 
@@ -128,12 +114,12 @@ PlayedGame play(int players, int seed, bool told, bool pressHint,
   platform::OutputLock lock;
   platform::Speech speech(spoken, lock);
   host.speakTo(&speech);
-  players::Autoplayer autoplayer(host, players::AutoplayPace::Instant,
-                                 players::AnotherGame::Declined, 1.0f);
   HintCatcher catcher(host);
   catcher.pressHint = pressHint;
+  players::Autoplayer autoplayer(catcher, players::AutoplayPace::Instant,
+                                 players::AnotherGame::Declined, 1.0f);
   KeysByWait keys(autoplayer, catcher);
-  app::Narrator narrator(keys, catcher);
+  app::Narrator narrator(keys);
   platform::Console console(screen, told ? static_cast<platform::Host&>(narrator) : keys);
   Game game(console);
   autoplayer.watch(game.state);

@@ -13,11 +13,11 @@ namespace zoret::app {
 namespace {
 
 // A window that is closed as soon as the game waits for anything.
-class ClosedWindow : public platform::Host {
+class ClosedWindow : public platform::MachineHost {
  public:
   std::optional<platform::Key> takeKey() override { return std::nullopt; }
   bool keyWaiting() override { return false; }
-  void beginWait(platform::WaitKind, platform::Question) override {}
+  void beginWait(platform::WaitKind, platform::QuestionId) override {}
   bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
     throw platform::ProgramEnd{0};
   }

@@ -17,8 +17,6 @@
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
-
 using app::setUpKeys;
 
 TEST(Autoplay, GamesEndByAWinOrAStallWithTheSeatTypingOnlyKeys) {
@@ -56,7 +54,7 @@ TEST(Autoplay, TheSetUpQuestionsAreNeverItsOwn) {
   std::vector<Question> asked;
   play.host.setWaitObserver([&](platform::WaitKind kind) {
     if (kind != platform::WaitKind::Pause) {
-      asked.push_back(play.host.question());
+      asked.push_back(questionOf(play.host.question()));
     }
   });
   EXPECT_EQ(play.run(), platform::kExitScriptUsedUp);
@@ -71,18 +69,18 @@ TEST(Autoplay, InTheWindowTheSetUpIsThePlayersAndAKeyLaterHandsTheSeatBack) {
   autoplayer.watch(state);
   // The set-up answers go to the game.
   keyboard.press("3");
-  autoplayer.beginWait(platform::WaitKind::Line, Question::PlayerCount);
+  autoplayer.beginWait(platform::WaitKind::Line, questionId(Question::PlayerCount));
   EXPECT_EQ(autoplayer.takeKey(), "3");
   EXPECT_TRUE(autoplayer.active());
   // Once the game is dealt, a key from the player is the handover and reaches nothing.
   keyboard.press("x");
-  autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
+  autoplayer.beginWait(platform::WaitKind::Blink, questionId(Question::AnyKey));
   EXPECT_FALSE(autoplayer.active());
   EXPECT_EQ(keyboard.keysLeft(), 0u);
   EXPECT_EQ(autoplayer.takeKey(), std::nullopt);
   // From then on the player plays.
   keyboard.press("d");
-  autoplayer.beginWait(platform::WaitKind::Key, Question::Action);
+  autoplayer.beginWait(platform::WaitKind::Key, questionId(Question::Action));
   EXPECT_EQ(autoplayer.takeKey(), "d");
 }
 
@@ -92,10 +90,10 @@ TEST(Autoplay, InTheWindowTheOfferOfAnotherGameIsThePlayers) {
                                  players::AnotherGame::LeftToThePlayer, 1.0f);
   GameState state;
   autoplayer.watch(state);
-  autoplayer.beginWait(platform::WaitKind::Blink, Question::AnyKey);
+  autoplayer.beginWait(platform::WaitKind::Blink, questionId(Question::AnyKey));
   // The player's "y" answers the offer and leaves the seat autoplayed.
   keyboard.press("y");
-  autoplayer.beginWait(platform::WaitKind::Blink, Question::AnotherGame);
+  autoplayer.beginWait(platform::WaitKind::Blink, questionId(Question::AnotherGame));
   EXPECT_EQ(autoplayer.takeKey(), "y");
   EXPECT_TRUE(autoplayer.active());
 }

@@ -1,15 +1,39 @@
 # Fails when the layers of the program are crossed. Bottom to top they are platform, game,
-# display, rules, players, flow and app, and a folder includes only folders below it. Only the
-# window backend sees SDL, and only the browser page's backend sees Emscripten; no other code
-# has a part of its own for the browser.
+# display, rules, players, flow and app, and a folder includes only folders below it. Within the
+# platform the same holds for its folders: the session files, the screen, the hosts, and on top
+# the window (sdl) and the page (web), side by side, which include neither each other nor
+# anything above the platform's other folders; a folder of the platform that is in no place of
+# this order fails too. So the folders include each other in no circle. Only the window backend
+# sees SDL, and only the browser page's backend sees Emscripten; no other code has a part of its
+# own for the browser.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(layers platform game display rules players flow app)
+# The platform's folders with their places in its order, bottom to top.
+set(platform_levels session:0 screen:1 hosts:2 sdl:3 web:3)
+function(platform_level folder out)
+  set(level -1)
+  foreach(entry IN LISTS platform_levels)
+    if(entry MATCHES "^${folder}:([0-9]+)$")
+      set(level ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out} ${level} PARENT_SCOPE)
+endfunction()
 set(problems "")
 foreach(file IN LISTS sources)
   file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
   string(REGEX MATCH "^src/([a-z]+)/" _ "${relative}")
   set(own "${CMAKE_MATCH_1}")
   list(FIND layers "${own}" own_level)
+  set(own_platform_level -1)
+  if(own STREQUAL "platform")
+    string(REGEX MATCH "^src/platform/([a-z_]+)/" _ "${relative}")
+    set(own_folder "${CMAKE_MATCH_1}")
+    platform_level("${own_folder}" own_platform_level)
+    if(own_platform_level LESS 0)
+      string(APPEND problems "${relative}: in no folder of the platform's order\n")
+    endif()
+  endif()
   file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS includes)
     if(line MATCHES "SDL" AND NOT relative MATCHES "^src/platform/sdl/")
@@ -24,6 +48,14 @@ foreach(file IN LISTS sources)
         string(APPEND problems "${relative}: ${line}\n")
       endif()
     endif()
+    if(own_platform_level GREATER_EQUAL 0 AND line MATCHES "\"platform/([a-z_]+)/")
+      set(included_folder "${CMAKE_MATCH_1}")
+      platform_level("${included_folder}" included_platform_level)
+      if(NOT included_folder STREQUAL own_folder AND
+         NOT included_platform_level LESS own_platform_level)
+        string(APPEND problems "${relative}: ${line}\n")
+      endif()
+    endif()
   endforeach()
   if(NOT relative MATCHES "^src/platform/web/")
     file(STRINGS "${file}" browser_only REGEX "EMSCRIPTEN|EM_JS|EM_ASYNC_JS")
@@ -33,6 +65,7 @@ foreach(file IN LISTS sources)
   endif()
 endforeach()
 if(problems)
-  message(FATAL_ERROR "A layer includes one above it, or a backend is seen outside it:\n"
+  message(FATAL_ERROR "A layer or a folder of the platform includes one above it or beside it, "
+                      "or a backend is seen outside it:\n"
                       "${problems}")
 endif()

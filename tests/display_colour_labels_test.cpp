@@ -12,7 +12,7 @@
 #include "display/title_picture.h"
 #include "flow/program.h"
 #include "game/card.h"
-#include "platform/screen/overlay.h"
+#include "platform/screen/overlay_picture.h"
 #include "rules/deal.h"
 #include "support/human_player.h"
 #include "support/test_game.h"

@@ -21,7 +21,7 @@ constexpr int kScreenPixels = platform::kScreenWidth * platform::kScreenHeight;
 
 // A host whose key arrives after one full blink, so the marker goes on and off once. At every
 // blink phase it notes how many marker-white pixels the screen shows, and where.
-class OneBlinkHost : public platform::Host {
+class OneBlinkHost : public platform::MachineHost {
  public:
   explicit OneBlinkHost(const platform::Framebuffer& screen) : screen_(screen) {}
 
@@ -33,7 +33,7 @@ class OneBlinkHost : public platform::Host {
     return "k";
   }
   bool keyWaiting() override { return false; }
-  void beginWait(platform::WaitKind, platform::Question) override {}
+  void beginWait(platform::WaitKind, platform::QuestionId) override {}
   bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds>) override {
     phases.push_back(
         {countPixels(screen_, kMarker), countPixels(screen_, kMarker, 320, 206, 328, 211)});

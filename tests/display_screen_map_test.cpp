@@ -123,7 +123,7 @@ std::optional<ScreenMap> mapAtFirstOrder(ExchangeTable& table, std::string_view 
   display::redrawHandPane(table.game());
   std::optional<ScreenMap> map;
   table.test.host.setWaitObserver([&](platform::WaitKind) {
-    if (!map && table.test.host.question() == platform::Question::Order) {
+    if (!map && questionOf(table.test.host.question()) == Question::Order) {
       map = display::screenMap(table.game());
     }
   });

@@ -64,7 +64,6 @@ TEST(ExchangeScenario, TheHumanTradesBuysLeapsAndWins) {
 
   const auto& waits = table.waits;
   // Every wait but the pauses asks its own question.
-  using platform::Question;
   std::vector<Question> asked;
   for (const WaitSnapshot& wait : waits) {
     if (wait.kind != WaitKind::Pause) {

@@ -9,8 +9,6 @@
 namespace zoret::flow {
 namespace {
 
-using platform::Question;
-
 CardCode card(char colour, const char* rank) {
   const int value = std::string(rank) == "CO"   ? 1
                     : std::string(rank) == "BI" ? 3

@@ -183,7 +183,6 @@ TEST(TurnCycle, AnotherGameAsksEverythingAgainWithScoresCleared) {
 }
 
 TEST(TurnCycle, EveryWaitSaysWhichQuestionItAsks) {
-  using platform::Question;
   Play play;
   const int seed = seedWhoseStarterIs(3, 1);
   // A refused seed, a key at the deal, a key that is no code, a draw, the next "Action:" after

@@ -17,7 +17,7 @@ Told toldOver(std::string_view script) {
   flow::WhatHappened teller;
   Told told;
   test.host.setWaitObserver([&](platform::WaitKind) {
-    std::vector<std::string> lines = teller.atWait(test.game, test.host.question());
+    std::vector<std::string> lines = teller.atWait(test.game, questionOf(test.host.question()));
     if (!lines.empty()) {
       told.push_back(std::move(lines));
     }
@@ -95,11 +95,11 @@ TEST(WhatHappened, PicturesAloneOnARowAreNamedWithTheirPositions) {
   rows[15] = "          Choose order of discards";
   flow::WhatHappened teller;
   const std::vector<flow::CardOnRow> order{{24, 32, "T BI", 2}, {24, 28, "O BI", 1}};
-  EXPECT_EQ(teller.atWait(rows, order, 18, 25, state, platform::Question::Order),
+  EXPECT_EQ(teller.atWait(rows, order, 18, 25, state, Question::Order),
             (std::vector<std::string>{"The cards are dealt. F4 tells where things stand.",
                                       "Choose order of discards", "1 O BI, 2 T BI"}));
   rows[15].clear();
-  EXPECT_TRUE(teller.atWait(rows, {}, 18, 25, state, platform::Question::None).empty());
+  EXPECT_TRUE(teller.atWait(rows, {}, 18, 25, state, Question::None).empty());
 }
 
 }  // namespace

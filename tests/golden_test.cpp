@@ -13,8 +13,8 @@
 #include "display/colour_labels.h"
 #include "display/palette.h"
 #include "display/screen_map.h"
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/replay_host.h"
-#include "platform/screen/overlay.h"
 #include "platform/screen/png_writer.h"
 #include "platform/session/recording.h"
 #include "support/png_read.h"
@@ -99,7 +99,7 @@ TEST(Golden, ThreePlayerTurnOfTheHuman) {
 // The screen at the first wait of a recorded session of the replay corpus that `pick` chooses,
 // or at its last wait.
 Shown screenOfSession(const std::string& name,
-                      const std::function<bool(platform::WaitKind, platform::Question)>& pick) {
+                      const std::function<bool(platform::WaitKind, Question)>& pick) {
   std::string error;
   const auto recording =
       platform::parseRecording(readFile(std::filesystem::path(ZORET_REPLAYS) / name), error);
@@ -114,7 +114,7 @@ Shown screenOfSession(const std::string& name,
   test.host.setWaitObserver([&](platform::WaitKind kind) {
     if (!found) {
       chosen = {test.screen, display::screenMap(game)};
-      found = pick(kind, test.host.question());
+      found = pick(kind, questionOf(test.host.question()));
     }
   });
   try {
@@ -125,18 +125,17 @@ Shown screenOfSession(const std::string& name,
 }
 
 TEST(Golden, TheHumansWinAndTheOfferOfAnotherGame) {
-  expectMatchesFixture(screenOfSession("human-wins.rec",
-                                       [](platform::WaitKind, platform::Question) { return false; })
-                           .screen,
-                       "human-wins.png");
+  expectMatchesFixture(
+      screenOfSession("human-wins.rec", [](platform::WaitKind, Question) { return false; }).screen,
+      "human-wins.png");
 }
 
 TEST(Golden, AComputerPlayerPassesAndShowsItsHand) {
   // The only key wait without the blinking marker that asks for any key.
   expectMatchesFixture(screenOfSession("computer-passes.rec",
-                                       [](platform::WaitKind kind, platform::Question question) {
+                                       [](platform::WaitKind kind, Question question) {
                                          return kind == platform::WaitKind::Key &&
-                                                question == platform::Question::AnyKey;
+                                                question == Question::AnyKey;
                                        })
                            .screen,
                        "computer-pass.png");
@@ -173,14 +172,12 @@ TEST(Golden, ColourLettersChangeOnlyThePaneBeneathThem) {
       {"deal-4-players-seed-42.png", screenAtLastWait("4\ny\n42\n\n")},
       {"turn-3-players.png", screenAtLastWait("3\ny\n" + seed + "\n2\n ")},
       {"human-wins.png",
-       screenOfSession("human-wins.rec",
-                       [](platform::WaitKind, platform::Question) { return false; })},
-      {"computer-pass.png",
-       screenOfSession("computer-passes.rec",
-                       [](platform::WaitKind kind, platform::Question question) {
-                         return kind == platform::WaitKind::Key &&
-                                question == platform::Question::AnyKey;
-                       })},
+       screenOfSession("human-wins.rec", [](platform::WaitKind, Question) { return false; })},
+      {"computer-pass.png", screenOfSession("computer-passes.rec",
+                                            [](platform::WaitKind kind, Question question) {
+                                              return kind == platform::WaitKind::Key &&
+                                                     question == Question::AnyKey;
+                                            })},
   };
   for (const Golden& golden : goldens) {
     SCOPED_TRACE(golden.fixture);

@@ -17,7 +17,6 @@ namespace zoret::testing {
 namespace {
 
 using platform::Key;
-using platform::Question;
 using platform::Recording;
 using platform::ReplayHost;
 using platform::ReplayPace;
@@ -103,7 +102,7 @@ const PauseCase kCases[] = {
        GameState state;
        Autoplayer seat = autoplayer(machine, players::AutoplayPace::Instant);
        seat.watch(state);
-       seat.beginWait(WaitKind::Blink, Question::AnyKey);
+       seat.beginWait(WaitKind::Blink, questionId(Question::AnyKey));
        return pauseOn(seat, machine);
      },
      false, milliseconds{0}, " "},
@@ -113,7 +112,7 @@ const PauseCase kCases[] = {
        GameState state;
        Autoplayer seat = autoplayer(machine, players::AutoplayPace::Game);
        seat.watch(state);
-       seat.beginWait(WaitKind::Blink, Question::AnyKey);
+       seat.beginWait(WaitKind::Blink, questionId(Question::AnyKey));
        return pauseOn(seat, machine);
      },
      false, milliseconds{1500}, " "},

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "game/questions.h"
 #include "platform/hosts/console.h"
 #include "platform/hosts/headless_host.h"
-#include "platform/hosts/number_parse.h"
+#include "platform/session/number_parse.h"
 
 namespace zoret::platform {
 namespace {
+
+// The lines read here answer no question of the game.
+constexpr QuestionId kNamesNothing = questionId(Question::Unnamed);
 
 TEST(NumberParse, WhatCanBeRead) {
   const std::pair<const char*, float> readable[] = {
@@ -46,7 +50,7 @@ struct LineInput : ::testing::Test {
 TEST_F(LineInput, PromptGetsQuestionMarkAndBlankAndEndsTheLine) {
   type("42\n");
   console.text().moveCursor(7, 20);
-  EXPECT_EQ(console.inputNumber("How many"), 42);
+  EXPECT_EQ(console.inputNumber("How many", kNamesNothing), 42);
   EXPECT_EQ(console.text().cursorRow(), 8);
   EXPECT_EQ(console.text().cursorColumn(), 1);
 }
@@ -54,39 +58,39 @@ TEST_F(LineInput, PromptGetsQuestionMarkAndBlankAndEndsTheLine) {
 TEST_F(LineInput, UnreadableLineRedoesFromStartOnTheNextLines) {
   type("abc\n7\n");
   console.text().moveCursor(5, 10);
-  EXPECT_EQ(console.inputNumber("N"), 7);
+  EXPECT_EQ(console.inputNumber("N", kNamesNothing), 7);
   // The prompt came back at the start of the line after "Redo from start".
   EXPECT_EQ(console.text().cursorRow(), 8);
 }
 
 TEST_F(LineInput, BackspaceTakesBackTheLastCharacter) {
   type("x\b3\n");
-  EXPECT_EQ(console.inputNumber(""), 3);
+  EXPECT_EQ(console.inputNumber("", kNamesNothing), 3);
   type("\b\bab\bc\n");
-  EXPECT_EQ(console.inputText(""), "ac");
+  EXPECT_EQ(console.inputText("", kNamesNothing), "ac");
 }
 
 TEST_F(LineInput, TextIsTrimmedAndExact) {
   type("  y \nY\n\n");
-  EXPECT_EQ(console.inputText("Q"), "y");
-  EXPECT_EQ(console.inputText("Q"), "Y");
-  EXPECT_EQ(console.inputText("Q"), "");
+  EXPECT_EQ(console.inputText("Q", kNamesNothing), "y");
+  EXPECT_EQ(console.inputText("Q", kNamesNothing), "Y");
+  EXPECT_EQ(console.inputText("Q", kNamesNothing), "");
 }
 
 TEST_F(LineInput, SpecialKeysAreIgnored) {
   type(std::string("1\x1b\t") + std::string("\0\x48", 2) + "2\n");
-  EXPECT_EQ(console.inputNumber(""), 12);
+  EXPECT_EQ(console.inputNumber("", kNamesNothing), 12);
 }
 
 TEST_F(LineInput, TwoNumbersOnOneLine) {
   type("3\n3,5\n");
-  EXPECT_EQ(console.inputNumbers("Which 2 cards", 2), (std::vector<float>{3, 5}));
+  EXPECT_EQ(console.inputNumbers("Which 2 cards", 2, kNamesNothing), (std::vector<float>{3, 5}));
 }
 
 TEST_F(LineInput, ScriptUsedUpMidLineEndsTheRun) {
   type("12");
   try {
-    console.inputNumber("");
+    console.inputNumber("", kNamesNothing);
     FAIL() << "the line input returned without Enter";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, kExitScriptUsedUp);

@@ -1,4 +1,4 @@
-#include "platform/screen/overlay.h"
+#include "platform/hosts/overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/palette.h"
+#include "game/questions.h"
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/speech.h"
 #include "platform/screen/rgb_image.h"
@@ -169,7 +170,7 @@ TEST(Overlay, GenerationRisesWhenWhatItShowsChanges) {
 const WaitWords kActionWords{{"Action:"},
                              {"YOUR CARDS shows your hand: 1 B CO.", "Target: 3 zorets."},
                              "Hint: p",
-                             Question::Action};
+                             questionId(Question::Action)};
 
 // Each wait's words are said as they come, and each page and the hint as it is shown; where
 // things stand is the page that F4 opens, of the wait begun last.
@@ -204,12 +205,12 @@ TEST(OverlayWords, TheHintGoesWhenTheGameMovesOnToAnotherQuestion) {
   Overlay overlay;
   overlay.setWords(kActionWords);
   overlay.passesToGame(kHintKey);
-  overlay.setWords({{"Try again"}, {}, "", Question::None});
+  overlay.setWords({{"Try again"}, {}, "", questionId(Question::None)});
   EXPECT_EQ(overlay.hintShown(), "Hint: p");
-  overlay.setWords({{}, {}, "Hint: d", Question::Action});
+  overlay.setWords({{}, {}, "Hint: d", questionId(Question::Action)});
   EXPECT_EQ(overlay.hintShown(), "Hint: d");
   const auto generation = overlay.generation();
-  overlay.setWords({{"Which 2 cards?"}, {}, "Hint: 0", Question::TradeCards});
+  overlay.setWords({{"Which 2 cards?"}, {}, "Hint: 0", questionId(Question::TradeCards)});
   EXPECT_EQ(overlay.hintShown(), "");
   EXPECT_GT(overlay.generation(), generation);
 

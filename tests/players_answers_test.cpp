@@ -13,8 +13,6 @@
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
-
 std::string shown(const players::TypedKeys& keys) {
   std::string text(keys.view());
   for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r')) {

@@ -8,8 +8,6 @@
 namespace zoret::players {
 namespace {
 
-using platform::Question;
-
 GameState humansTurn() {
   GameState state;
   state.fillConstantTables();

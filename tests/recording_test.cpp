@@ -1,4 +1,5 @@
 #include "platform/session/recording.h"
+#include "game/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(ReplayHost, GivesTheRecordingThenHandsOverToItsHost) {
   ClockHost machine;
   machine.press("m");
   ReplayHost replay(machine, Recording{{"a", "b"}, {100.5}}, ReplayPace::Instant);
-  replay.beginWait(WaitKind::Key, Question::Action);
+  replay.beginWait(WaitKind::Key, questionId(Question::Action));
   EXPECT_EQ(machine.questions(), std::vector<Question>{Question::Action});
   EXPECT_TRUE(replay.keyWaiting());
   EXPECT_EQ(replay.takeKey(), "a");
@@ -127,7 +128,7 @@ TEST(ReplayHost, AtTheGamesPaceNoKeyCutsAPauseShortAndThePlayersKeysAreDropped) 
   machine.press("m");
   machine.press("n");
   ReplayHost replay(machine, Recording{{"a"}, {}}, ReplayPace::Game);
-  replay.beginWait(WaitKind::Pause, Question::None);
+  replay.beginWait(WaitKind::Pause, questionId(Question::None));
   EXPECT_FALSE(replay.keyWaiting());
   EXPECT_EQ(machine.keysLeft(), 0u);
   EXPECT_EQ(replay.keysLeft(), 1u);
@@ -141,7 +142,7 @@ TEST(ReplayHost, AtTheGamesPacePausesRunTheirLengthAndKeysComeAfterTheirBeat) {
   ReplayHost replay(machine, Recording{{"3", "\r", "t"}, {}}, ReplayPace::Game);
   replay.pause(milliseconds{2000});
   EXPECT_EQ(machine.time(), milliseconds{2000});
-  replay.beginWait(WaitKind::Line, Question::PlayerCount);
+  replay.beginWait(WaitKind::Line, questionId(Question::PlayerCount));
   EXPECT_EQ(replay.takeKey(), std::nullopt);
   EXPECT_TRUE(replay.waitForKey(WaitKind::Line, std::nullopt));
   EXPECT_EQ(machine.time(), milliseconds{2400});
@@ -150,7 +151,7 @@ TEST(ReplayHost, AtTheGamesPacePausesRunTheirLengthAndKeysComeAfterTheirBeat) {
   EXPECT_EQ(machine.time(), milliseconds{2520});
   EXPECT_EQ(replay.takeKey(), "\r");
   // A blinking wait's phase ends before the key is due; the key comes at its beat.
-  replay.beginWait(WaitKind::Blink, Question::AnyKey);
+  replay.beginWait(WaitKind::Blink, questionId(Question::AnyKey));
   EXPECT_FALSE(replay.waitForKey(WaitKind::Blink, milliseconds{500}));
   EXPECT_EQ(machine.time(), milliseconds{3020});
   EXPECT_TRUE(replay.waitForKey(WaitKind::Blink, milliseconds{5000}));

@@ -12,7 +12,6 @@
 namespace zoret::testing {
 namespace {
 
-using platform::Question;
 using platform::WaitKind;
 
 // The games are cut into shards that the test runner can spread over the cores.
@@ -66,7 +65,7 @@ TEST_P(SoakShard, AutoplayedGamesEndByAWinOrAStall) {
   int abandonedBefore = 0;
   const auto seedOf = [shard](int game) { return shard * kGamesPerShard + game / 2 + 1; };
   soak.host.setWaitObserver([&](WaitKind kind) {
-    const Question question = soak.host.question();
+    const Question question = questionOf(soak.host.question());
     if (kind == WaitKind::Pause || soak.host.keysLeft() > 0) {
       return;
     }
@@ -123,7 +122,7 @@ TEST_P(SoakShard, RandomKeysWithAutoplayBetweenBurstsNeverBreakTheGame) {
       if (kind == WaitKind::Pause || soak.host.keysLeft() > 0) {
         return;
       }
-      const std::string answer = soak.setUpAnswer(soak.host.question(), players, seed);
+      const std::string answer = soak.setUpAnswer(questionOf(soak.host.question()), players, seed);
       if (!answer.empty()) {
         soak.host.addKeys(platform::keysFromScript(answer));
         return;

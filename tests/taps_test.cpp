@@ -1,4 +1,5 @@
 #include "platform/hosts/taps.h"
+#include "game/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,9 @@ class Taps : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(Taps, TypeTheKeysThatThePlayerWouldType) {
   const TapCase& c = GetParam();
-  EXPECT_EQ(keysForTap(gameScreen(c.handPlayer), c.question, c.line, c.point), c.typed);
+  EXPECT_EQ(keysForTap(gameScreen(c.handPlayer), tapAt(questionTaps(), questionId(c.question)),
+                       c.line, c.point),
+            c.typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Taps, NothingOffTheGameScreen) {
-  for (const Question question : {Question::Action, Question::TradeCards, Question::AnyKey}) {
-    EXPECT_TRUE(keysForTap(ScreenMap{}, question, "", {100, 150}).empty());
+  for (const TapTypes tap : {TapTypes::ActionCode, TapTypes::SlotNumbers, TapTypes::Blank}) {
+    EXPECT_TRUE(keysForTap(ScreenMap{}, tap, "", {100, 150}).empty());
   }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/hosts/window_core.h"
+#include "game/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {
   OutputLock lock;
   Speech speech(out, lock);
   window.host.speakTo(&speech);
-  window.host.tellWords({{"Your Turn"}, {"Deck: 0 cards."}, "", Question::None});
+  window.host.tellWords({{"Your Turn"}, {"Deck: 0 cards."}, "", questionId(Question::None)});
   window.player.press(kStandingKey, milliseconds{500});
   window.player.press("x", milliseconds{1500});
   window.host.pause(milliseconds{2000});
@@ -211,11 +212,12 @@ std::vector<Key> takeAll(WindowCore& host) {
 TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
   Window window;
   window.host.setScreenMapSource(handOfThree);
-  window.host.beginWait(WaitKind::Line, Question::Action);
+  window.host.setQuestionTaps(questionTaps());
+  window.host.beginWait(WaitKind::Line, questionId(Question::Action));
   window.host.tap({180, 331});
   EXPECT_EQ(takeAll(window.host), (std::vector<Key>{"t"}));
 
-  window.host.beginWait(WaitKind::Line, Question::TradeCards);
+  window.host.beginWait(WaitKind::Line, questionId(Question::TradeCards));
   window.host.tap({29 * 2 - 10, 18});
   EXPECT_EQ(takeAll(window.host), (std::vector<Key>{"2"}));
   // A comma after the digit taken; none where the keys typed ahead leave the line at a comma.
@@ -244,9 +246,9 @@ TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
   EXPECT_EQ(takeAll(window.host), std::vector<Key>{});
 
   // A new line begins afresh; a count is never tapped.
-  window.host.beginWait(WaitKind::Line, Question::CardNumber);
+  window.host.beginWait(WaitKind::Line, questionId(Question::CardNumber));
   window.host.tap({29 * 3 - 10, 18});
-  window.host.beginWait(WaitKind::Line, Question::CardCount);
+  window.host.beginWait(WaitKind::Line, questionId(Question::CardCount));
   window.host.tap({29 * 3 - 10, 18});
   EXPECT_EQ(takeAll(window.host), (std::vector<Key>{"3"}));
 }

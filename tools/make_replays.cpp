@@ -19,11 +19,11 @@
 #include <string>
 
 #include "app/game_runner.h"
+#include "game/questions.h"
 
 namespace {
 
 using namespace zoret;
-using platform::Question;
 
 // Keys given by hand: for the n-th time (from 1) `question` is asked, in the state shown, the
 // keys to type, or nothing to let the autoplayer answer.
@@ -59,7 +59,7 @@ Outcome play(const Scenario& scenario) {
     if (++waits > 200000) {
       throw platform::ProgramEnd{1};
     }
-    const Question question = host.question();
+    const Question question = questionOf(host.question());
     const int occurrence = ++asked[question];
     // Only a computer player's pass waits for any key without the blinking marker.
     passed = passed || (kind == platform::WaitKind::Key && question == Question::AnyKey);

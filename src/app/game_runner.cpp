@@ -6,11 +6,14 @@ namespace zoret::app {
 
 namespace {
 
-std::optional<platform::RecordingHost> recorderOver(platform::Host& host, std::ostream* out) {
-  if (out == nullptr) {
-    return std::nullopt;
+StackSetup stackOf(const RunnerSetup& setup) {
+  StackSetup stack;
+  stack.autoplay =
+      StackSetup::Autoplay{players::AutoplayPace::Instant, setup.anotherGame, setup.autoplaySeed};
+  if (std::ostream* out = setup.recording) {
+    stack.record = [out](std::string_view entry) { *out << entry; };
   }
-  return std::optional<platform::RecordingHost>(std::in_place, host, *out);
+  return stack;
 }
 
 }  // namespace
@@ -22,11 +25,11 @@ std::string setUpKeys(int players, int seed) {
 GameRunner::GameRunner(const RunnerSetup& setup)
     : screen(setup.drawing),
       host(platform::keysFromScript(setup.keys), 0.0),
-      autoplayer(host, players::AutoplayPace::Instant, setup.anotherGame, setup.autoplaySeed),
-      recorder(recorderOver(autoplayer, setup.recording)),
-      console(screen, recorder ? static_cast<platform::Host&>(*recorder) : autoplayer),
+      stack(host, stackOf(setup)),
+      autoplayer(*stack.autoplayer()),
+      console(screen, stack.top()),
       game(console) {
-  autoplayer.watch(game.state);
+  stack.watch(game);
 }
 
 int GameRunner::winner() const {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/host_stack.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
 #include "platform/hosts/headless_host.h"
-#include "platform/hosts/recording_host.h"
 #include "platform/screen/framebuffer.h"
 #include "players/autoplayer.h"
 
@@ -61,9 +61,10 @@ class GameRunner {
 
   platform::Framebuffer screen;
   platform::HeadlessHost host;
-  players::Autoplayer autoplayer;
-  // Between the autoplayer and the game when the session is recorded.
-  std::optional<platform::RecordingHost> recorder;
+  // The autoplayer in front of the host, and the recording in front of it when the session is
+  // recorded.
+  HostStack stack;
+  players::Autoplayer& autoplayer;
   platform::Console console;
   Game game;
 };

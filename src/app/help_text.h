@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/screen/overlay.h"
+#include "platform/screen/overlay_picture.h"
 
 namespace zoret::app {
 

@@ -7,7 +7,6 @@
 
 namespace zoret::app {
 
-using platform::Question;
 using platform::WaitKind;
 
 void Narrator::tell(Question question) {
@@ -15,12 +14,12 @@ void Narrator::tell(Question question) {
     return;
   }
   platform::WaitWords words;
-  words.question = question;
+  words.question = questionId(question);
   words.happened = happened_.atWait(*game_, question);
   words.standing = happened_.onGameScreen() ? flow::whereThingsStand(game_->state, question)
                                             : flow::beforeTheDeal(question);
   words.hint = hint(question);
-  machine_.tellWords(std::move(words));
+  inner().tellWords(std::move(words));
 }
 
 std::string Narrator::hint(Question question) {
@@ -38,19 +37,19 @@ std::string Narrator::hint(Question question) {
   return players::hintLine(*hint);
 }
 
-void Narrator::beginWait(WaitKind kind, Question question) {
+void Narrator::beginWait(WaitKind kind, platform::QuestionId id) {
   if (kind == WaitKind::Pause && pauseTold_) {
     pauseTold_ = false;
   } else {
-    tell(question);
+    tell(questionOf(id));
   }
-  inner_.beginWait(kind, question);
+  inner().beginWait(kind, id);
 }
 
 // The words of a pause are told before it runs, on its fast path or its full way alike.
 bool Narrator::fastPause(std::chrono::milliseconds length) {
   tell(Question::None);
-  pauseTold_ = !inner_.fastPause(length);
+  pauseTold_ = !inner().fastPause(length);
   return !pauseTold_;
 }
 

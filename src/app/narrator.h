@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "flow/what_happened.h"
+#include "game/questions.h"
 #include "game/random.h"
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 #include "players/answers.h"
 
 namespace zoret::players {
@@ -19,50 +20,31 @@ struct Game;
 namespace zoret::app {
 
 // Tells the game in words, for a player who cannot see the screen. It stands in front of the
-// hosts that play the game and, at the start of each wait, hands the machine's host (the window,
-// the page, or a headless run that speaks) what just happened, where things stand and the hint,
-// as plain text; everything else it passes on untouched. The game and its keys are only read, so
-// a game told in words is the same game.
+// hosts that play the game and, at the start of each wait, hands the words (what just happened,
+// where things stand and the hint, as plain text) down the line to the machine's host (the
+// window, the page, or a headless run that speaks); everything else it passes on untouched. The
+// game and its keys are only read, so a game told in words is the same game.
 //
 // The hint at the human's prompts is what the autoplayed seat would type there: the seat's answer
 // worked out with copies of its plan and its generator, so that nothing of its play advances.
 // Without an autoplayer the narrator follows the seat's plan itself, answering each prompt as the
 // seat would with a generator seeded with 1, of which it only ever uses copies.
-class Narrator final : public platform::Host {
+class Narrator final : public platform::ForwardingHost {
  public:
-  // `inner` is the host it stands in front of, `machine` the one at the end of the line, which
-  // shows or speaks the words.
-  Narrator(platform::Host& inner, platform::Host& machine) : inner_(inner), machine_(machine) {}
+  explicit Narrator(platform::Host& inner) : ForwardingHost(inner) {}
 
   // The game whose words it tells; nothing is told before this is set.
   void watch(const Game& game) { game_ = &game; }
   // The autoplayer that plays the human's seat, if one does: the hint is its answer.
   void hintFrom(const players::Autoplayer* autoplayer) { autoplayer_ = autoplayer; }
 
-  std::optional<platform::Key> takeKey() override { return inner_.takeKey(); }
-  bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
-  bool waitForKey(platform::WaitKind kind,
-                  std::optional<std::chrono::milliseconds> timeout) override {
-    return inner_.waitForKey(kind, timeout);
-  }
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool fastPause(std::chrono::milliseconds length) override;
-  platform::SteadyTime now() override { return inner_.now(); }
-  platform::Pace pace() override { return inner_.pace(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-  void setColourLabelSource(platform::ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(platform::ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
 
  private:
-  void tell(platform::Question question);
-  std::string hint(platform::Question question);
+  void tell(Question question);
+  std::string hint(Question question);
 
-  platform::Host& inner_;
-  platform::Host& machine_;
   const Game* game_ = nullptr;
   const players::Autoplayer* autoplayer_ = nullptr;
   flow::WhatHappened happened_;

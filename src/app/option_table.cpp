@@ -4,8 +4,8 @@
 #include <array>
 
 #include "app/command_line.h"
-#include "platform/hosts/number_parse.h"
 #include "platform/session/key_escapes.h"
+#include "platform/session/number_parse.h"
 
 namespace zoret::app {
 

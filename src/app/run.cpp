@@ -10,22 +10,18 @@
 
 #include "app/file_checks.h"
 #include "app/help_text.h"
-#include "app/narrator.h"
+#include "app/host_stack.h"
 #include "app/simulation.h"
 #include "app/usage.h"
 #include "app/version.h"
-#include "display/colour_labels.h"
 #include "display/emblem_icon.h"
 #include "display/palette.h"
-#include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
 #include "platform/hosts/frame_recorder.h"
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/local_clock.h"
-#include "platform/hosts/recording_host.h"
-#include "platform/hosts/replay_host.h"
 #include "platform/hosts/speech.h"
 #include "platform/screen/png_writer.h"
 #include "platform/screen/text_readback.h"
@@ -34,7 +30,6 @@
 #include "platform/session/output_file.h"
 #include "platform/session/recording.h"
 #include "platform/session/signal_stop.h"
-#include "players/autoplayer.h"
 
 namespace zoret::app {
 
@@ -109,36 +104,10 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 // The window's icon, as large as window managers commonly show one.
 constexpr int kWindowIconSize = 64;
 
-// Hands the window what it reads from the game for as long as the game lives: the colour letters
-// from the game's screen each time it makes its picture, and what the screen shows when the
-// player taps it.
-class WindowSources {
- public:
-  WindowSources(platform::Host& host, const Game& game) : host_(host) {
-    host_.setColourLabelSource([&game] { return display::colourLabels(game); });
-    host_.setScreenMapSource([&game] { return display::screenMap(game); });
-  }
-  ~WindowSources() {
-    host_.setColourLabelSource({});
-    host_.setScreenMapSource({});
-  }
-  WindowSources(const WindowSources&) = delete;
-  WindowSources& operator=(const WindowSources&) = delete;
-
- private:
-  platform::Host& host_;
-};
-
-int playGame(platform::Console& console, players::Autoplayer* autoplayer, Narrator* narrator) {
+int playGame(platform::Framebuffer& screen, HostStack& stack) {
+  platform::Console console(screen, stack.top());
   Game game(console);
-  if (autoplayer != nullptr) {
-    autoplayer->watch(game.state);
-  }
-  if (narrator != nullptr) {
-    narrator->watch(game);
-    narrator->hintFrom(autoplayer);
-  }
-  const WindowSources sources(console.host(), game);
+  stack.watch(game);
   try {
     flow::runProgram(game);
   } catch (const platform::ProgramEnd& end) {
@@ -199,39 +168,30 @@ bool openRecord(const Options& options, Session& session, platform::OutputLock& 
   return true;
 }
 
-// Whether the game is told in words: always in the window, headless only with --speak.
-enum class Words { Told, Untold };
-
-// Plays on `machine` through the replay, the autoplayer and the recording the session asks for.
-// The recording host writes down every key the game took, whoever typed it; the narrator in
-// front of it only reads the game. An output that cannot be written (the words among them), or
-// a replay that runs short of clock readings, stops the run at once with status 2.
+// Plays on `machine` through the replay, the autoplayer and the recording the session asks for,
+// told in words when `told` (the words going to `speech` as well when given). An output that
+// cannot be written (the words among them), or a replay that runs short of clock readings, stops
+// the run at once with status 2.
 int playSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
-                platform::ReplayPace pace, Words words, Streams streams) {
+                platform::ReplayPace pace, bool told, platform::Speech* speech, Streams streams) {
   try {
-    platform::Host* host = &machine;
-    std::optional<platform::ReplayHost> replay;
-    if (session.replay) {
-      host = &replay.emplace(*host, std::move(*session.replay), pace, session.clockAfterReplay);
-    }
-    std::optional<players::Autoplayer> autoplayer;
+    const bool window = pace == platform::ReplayPace::Game;
+    StackSetup setup;
+    setup.replay = std::move(session.replay);
+    setup.replayPace = pace;
+    setup.clockAfterReplay = session.clockAfterReplay;
     if (session.autoplay) {
-      const bool window = pace == platform::ReplayPace::Game;
-      host = &autoplayer.emplace(
-          *host, window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
-          window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f);
+      setup.autoplay = StackSetup::Autoplay{
+          window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
+          window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f};
     }
-    std::optional<platform::RecordingHost> record;
     if (session.record) {
-      host = &record.emplace(*host,
-                             [&session](std::string_view entry) { session.record->write(entry); });
+      setup.record = [&session](std::string_view entry) { session.record->write(entry); };
     }
-    std::optional<Narrator> narrator;
-    if (words == Words::Told) {
-      host = &narrator.emplace(*host, machine);
-    }
-    platform::Console console(screen, *host);
-    return playGame(console, autoplayer ? &*autoplayer : nullptr, narrator ? &*narrator : nullptr);
+    setup.told = told;
+    setup.speech = speech;
+    HostStack stack(machine, std::move(setup));
+    return playGame(screen, stack);
   } catch (const platform::OutputNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
   } catch (const platform::ClockReadingsUsedUp&) {
@@ -296,12 +256,10 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
       }
     });
   }
+  // Headless, the game is told in words only with --speak.
   platform::Speech speech(streams.out, lock);
-  if (options.speak) {
-    host.speakTo(&speech);
-  }
   const int status = playSession(session, screen, host, platform::ReplayPace::Instant,
-                                 options.speak ? Words::Told : Words::Untold, streams);
+                                 options.speak, options.speak ? &speech : nullptr, streams);
   return finishRun(options, screen, status, lock, streams);
 }
 
@@ -321,12 +279,10 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
                 << "; use --headless to play without a window\n";
     return kExitFailure;
   }
+  // The window always tells the game in words; --speak sends them to standard output too.
   platform::Speech speech(streams.out, lock);
-  if (options.speak) {
-    host->speakTo(&speech);
-  }
-  const int status =
-      playSession(session, screen, *host, platform::ReplayPace::Game, Words::Told, streams);
+  const int status = playSession(session, screen, *host, platform::ReplayPace::Game, true,
+                                 options.speak ? &speech : nullptr, streams);
   host.reset();
   return finishRun(options, screen, status, lock, streams);
 }

@@ -2,10 +2,8 @@
 // played with its keyboard or touch key row, with the window's help and colour letters. There is
 // no command line; when the game ends by itself the page says so.
 #include "app/help_text.h"
-#include "app/narrator.h"
-#include "display/colour_labels.h"
+#include "app/host_stack.h"
 #include "display/palette.h"
-#include "display/screen_map.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
@@ -17,19 +15,15 @@ int main() {
   {
     const auto host = zoret::platform::web::openPageHost(screen, zoret::app::helpPages());
     // The page tells the game in words for a screen reader, as the window does.
-    zoret::app::Narrator narrator(*host, *host);
-    zoret::platform::Console console(screen, narrator);
+    zoret::app::HostStack stack(*host, {.told = true});
+    zoret::platform::Console console(screen, stack.top());
     zoret::Game game(console);
-    narrator.watch(game);
-    host->setColourLabelSource([&game] { return zoret::display::colourLabels(game); });
-    host->setScreenMapSource([&game] { return zoret::display::screenMap(game); });
+    stack.watch(game);
     try {
       zoret::flow::runProgram(game);
     } catch (const zoret::platform::ProgramEnd&) {
       // The page's host never ends the program itself; nothing is left to do.
     }
-    host->setColourLabelSource({});
-    host->setScreenMapSource({});
   }
   zoret::platform::web::announceProgramEnd(screen);
   return 0;

@@ -60,9 +60,9 @@ void refillPlayPaneFrom(Game& game, int top) {
 
 }  // namespace
 
-void waitKeyBlinking(Game& game, platform::Question question) {
-  platform::Host& host = game.console.host();
-  host.beginWait(platform::WaitKind::Blink, question);
+void waitKeyBlinking(Game& game, Question question) {
+  platform::KeysAndClock& host = game.console.host();
+  host.beginWait(platform::WaitKind::Blink, questionId(question));
   while (true) {
     if (auto key = host.takeKey()) {
       game.state.reply = *key;
@@ -120,8 +120,8 @@ void printComputersTurn(Game& game, int player) {
   game.text().printTexts({"Player ", Digits(player).view(), "'s turn"});
 }
 
-void waitKey(Game& game, platform::Question question) {
-  game.state.reply = game.console.waitKey(question);
+void waitKey(Game& game, Question question) {
+  game.state.reply = game.console.waitKey(questionId(question));
 }
 
 void tryAgain(Game& game) {

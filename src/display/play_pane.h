@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hosts/host.h"
+#include "game/questions.h"
 
 namespace zoret {
 struct Game;
@@ -11,7 +11,7 @@ namespace zoret::display {
 // Waits for a key while a white marker blinks near the lower right corner of the PLAY pane; the
 // key lands in reply. A key already waiting returns at once and no marker is drawn; the marker
 // is always left erased. `question` tells the host what the key answers.
-void waitKeyBlinking(Game& game, platform::Question question = platform::Question::AnyKey);
+void waitKeyBlinking(Game& game, Question question = Question::AnyKey);
 // Refills the PLAY pane inside its six-pixel rim.
 void clearPlayPane(Game& game);
 // Refills the PLAY pane below the turn header on text row 10.
@@ -47,7 +47,7 @@ void printComputersTurn(Game& game, int player);
 
 // Waits for one key, any key (Enter included), and leaves it in reply. No echo, no marker.
 // `question` tells the host what the key answers.
-void waitKey(Game& game, platform::Question question = platform::Question::AnyKey);
+void waitKey(Game& game, Question question = Question::AnyKey);
 // After a refusal printed on the current row: "Try again" on the same row, a 2-second pause (a
 // key ends it early) and the PLAY pane wiped below the turn header.
 void tryAgain(Game& game);

@@ -7,8 +7,6 @@ namespace zoret::flow {
 
 namespace {
 
-using platform::Question;
-
 // The YOUR CARDS pane draws this many slots; the slots after them are held but not drawn.
 constexpr int kDrawnSlots = 12;
 
@@ -107,40 +105,7 @@ std::string cardName(std::string_view card) {
 }
 
 std::string questionLine(Question question) {
-  switch (question) {
-    case Question::None:
-      return "The game is pausing; a key ends the pause.";
-    case Question::AnyKey:
-      return "The game waits for any key.";
-    case Question::PlayerCount:
-      return "The game asks: How many players (3/4)?";
-    case Question::FixedSeed:
-      return "The game asks: Do you want a fixed random seed (y/n)?";
-    case Question::SeedNumber:
-      return "The game asks: Enter a number between 1 & 9999?";
-    case Question::Target:
-      return "The game asks: Target no. of zorets? Enter alone keeps the norm.";
-    case Question::Action:
-      return "The game asks for an action: t trade, b buy, l leap, d draw, f flip, p pass, "
-             "q abandon.";
-    case Question::TradeCards:
-      return "The game asks: Which 2 cards?";
-    case Question::CardCount:
-      return "The game asks: With how many cards?";
-    case Question::CardNumber:
-      return "The game asks: Card no.?";
-    case Question::GoingOn:
-      return "The game asks: Going on?";
-    case Question::Bonus:
-      return "The game asks: Taking bonus?";
-    case Question::Order:
-      return "The game asks which spent card goes back under its column next: its position.";
-    case Question::AnotherGame:
-      return "The game asks: If you want another game, press <y>.";
-    case Question::Unnamed:
-      break;
-  }
-  return "The game waits for a key or a line.";
+  return std::string(questionRow(question).words);
 }
 
 std::vector<std::string> whereThingsStand(const GameState& state, Question question) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "platform/hosts/host.h"
+#include "game/questions.h"
 
 namespace zoret::flow {
 
@@ -17,7 +17,7 @@ namespace zoret::flow {
 std::string cardName(std::string_view card);
 
 // The question that a wait asks, as one sentence.
-std::string questionLine(platform::Question question);
+std::string questionLine(Question question);
 
 // Where things stand, one line for each part:
 //   - the hand that YOUR CARDS shows, whose it is, and every slot it holds, slot by slot (slots
@@ -28,9 +28,9 @@ std::string questionLine(platform::Question question);
 //   - each player's identity and zorets, and whose turn it is;
 //   - the target;
 //   - the question that the game waits for.
-std::vector<std::string> whereThingsStand(const GameState& state, platform::Question question);
+std::vector<std::string> whereThingsStand(const GameState& state, Question question);
 
 // The same before the cards are dealt, on the title and the set-up screens: the question alone.
-std::vector<std::string> beforeTheDeal(platform::Question question);
+std::vector<std::string> beforeTheDeal(Question question);
 
 }  // namespace zoret::flow

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "game/questions.h"
 #include "rules/deal.h"
 
 namespace zoret::flow {
@@ -17,7 +18,7 @@ void askPlayerCount(Game& game) {
   do {
     text.clearScreen();
     text.moveCursor(7, 20);
-    answer = game.console.inputNumber("How many players (3/4)", platform::Question::PlayerCount);
+    answer = game.console.inputNumber("How many players (3/4)", questionId(Question::PlayerCount));
   } while (answer != 3 && answer != 4);
   game.state.playerCount = static_cast<int>(answer);
   // The norm: 4 zorets with three players, 3 with four.
@@ -28,7 +29,7 @@ void askSeed(Game& game) {
   GameState& state = game.state;
   game.text().moveCursor(9, 20);
   state.reply = game.console.inputText("Do you want a fixed random seed (y/n)",
-                                       platform::Question::FixedSeed);
+                                       questionId(Question::FixedSeed));
   if (state.reply != "y") {
     game.random.seed(static_cast<float>(game.console.host().secondsSinceMidnight()));
     return;
@@ -40,8 +41,8 @@ void askSeed(Game& game) {
     // answer would read together with what is left of the old one (5 typed over 10000 reads
     // 50000), so the rest of its row is blanked first.
     game.text().eraseToEndOfRow();
-    seed =
-        game.console.inputNumber("Enter a number between 1 & 9999", platform::Question::SeedNumber);
+    seed = game.console.inputNumber("Enter a number between 1 & 9999",
+                                    questionId(Question::SeedNumber));
   } while (seed < 1 || seed > 9999);
   state.fixedSeed = seed;
   game.random.seed(-state.fixedSeed);
@@ -61,7 +62,7 @@ void askTarget(Game& game) {
     text.tabTo(23);
     text.eraseToEndOfRow();  // Mended: as for the seed, no refused answer is left to read
     text.printText("want to change the norm)");
-    const float answer = game.console.inputNumber("", platform::Question::Target);
+    const float answer = game.console.inputNumber("", questionId(Question::Target));
     if (answer == 0) {
       return;  // an empty line keeps the norm
     }

@@ -73,7 +73,7 @@ Step finishExchange(Game& game) {
   platform::TextScreen& text = game.text();
   text.moveCursor(25, 18);
   text.printText("Going on?");
-  display::waitKey(game, platform::Question::GoingOn);
+  display::waitKey(game, Question::GoingOn);
   text.printTexts({" ", state.reply}, LineBreak::Yes);
   game.console.pauseSeconds(1);
   return Step::ResumeTurn;
@@ -137,10 +137,10 @@ Step endOfGame(Game& game) {
     text.printText("you want a replay, the number was");
     text.printNumber(state.fixedSeed, LineBreak::Yes);
   }
-  display::waitKeyBlinking(game, platform::Question::AnyKey);
+  display::waitKeyBlinking(game, Question::AnyKey);
   toColumn(game, 3);
   text.printText("If you want another game, press <y>", LineBreak::Yes);
-  display::waitKeyBlinking(game, platform::Question::AnotherGame);
+  display::waitKeyBlinking(game, Question::AnotherGame);
   if (state.reply != "y") {
     return Step::EndProgram;
   }

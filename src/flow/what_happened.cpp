@@ -7,15 +7,13 @@
 #include "display/screen_map.h"
 #include "flow/game_words.h"
 #include "game/game.h"
-#include "platform/hosts/number_parse.h"
 #include "platform/screen/text_readback.h"
+#include "platform/session/number_parse.h"
 #include "rules/action_input.h"
 
 namespace zoret::flow {
 
 namespace {
-
-using platform::Question;
 
 // The PLAY pane's text: rows 9 to 29, columns 1 to 44 (the pane's title stands on row 8).
 constexpr int kPlayFirstRow = 9;
@@ -81,17 +79,6 @@ std::string playRow(const std::string& text, std::vector<CardOnRow> cards) {
     words += (words.empty() ? "" : " ") + part;
   }
   return words;
-}
-
-int numbersOf(Question question) {
-  switch (question) {
-    case Question::TradeCards:
-      return 2;
-    case Question::CardNumber:
-      return 1;
-    default:
-      return 0;
-  }
 }
 
 // The card pictures that the PLAY pane shows, each on the text row through its middle, as the
@@ -196,7 +183,7 @@ std::vector<std::string> WhatHappened::atWait(const TextRows& rows,
   // The answer to a card question is typed on the question's row from the cursor on, and is
   // told at the next wait with the cards that it names in the hand as it is now.
   typed_.reset();
-  if (const int numbers = numbersOf(question); numbers > 0) {
+  if (const int numbers = questionRow(question).cardNumbers; numbers > 0) {
     typed_ = TypedCards{cursorRow, cursorColumn, numbers, state};
   }
   return lines;

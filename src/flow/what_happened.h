@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "platform/hosts/host.h"
+#include "game/questions.h"
 #include "platform/screen/text_screen.h"
 
 namespace zoret {
@@ -45,14 +45,14 @@ class WhatHappened {
  public:
   // The lines for the wait that begins now on `game`'s screen, and what is needed to tell the
   // next one.
-  std::vector<std::string> atWait(const Game& game, platform::Question question);
+  std::vector<std::string> atWait(const Game& game, Question question);
 
   // The same from the parts of the screen: its rows, the cards on the PLAY pane's rows, and the
   // text cursor (where the answer to a line wait will be typed). `state` is the game as it
   // stands, whose hand a card question's numbers name.
   std::vector<std::string> atWait(const TextRows& rows, const std::vector<CardOnRow>& cards,
                                   int cursorRow, int cursorColumn, const GameState& state,
-                                  platform::Question question);
+                                  Question question);
 
   // Whether the last wait told was on the game screen.
   bool onGameScreen() const { return gameScreen_; }

@@ -12,8 +12,6 @@ namespace zoret::players {
 
 namespace {
 
-using platform::Question;
-
 // Numbers as the line input takes them: their digits, separated by commas, then Enter.
 TypedKeys typedNumbers(std::initializer_list<int> numbers) {
   TypedKeys typed;

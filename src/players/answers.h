@@ -2,7 +2,7 @@
 
 #include "game/card.h"
 #include "game/game_state.h"
-#include "platform/hosts/host.h"
+#include "game/questions.h"
 #include "players/decisions.h"
 
 namespace zoret {
@@ -53,7 +53,6 @@ struct TurnPlan {
 // pick (step 14) and the order positions. A hint asks with copies of the seat's plan and
 // generator, so that asking changes nothing of the seat's play; the move it would make is then
 // in the copy of the plan.
-TypedKeys answerQuestion(const GameState& state, platform::Question question, TurnPlan& plan,
-                         Random& random);
+TypedKeys answerQuestion(const GameState& state, Question question, TurnPlan& plan, Random& random);
 
 }  // namespace zoret::players

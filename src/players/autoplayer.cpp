@@ -7,7 +7,6 @@ namespace zoret::players {
 
 namespace {
 
-using platform::Question;
 using platform::WaitKind;
 using std::chrono::milliseconds;
 
@@ -16,24 +15,8 @@ using std::chrono::milliseconds;
 constexpr int kMostPromptsPerTurn = 100;
 constexpr int kMostAnswersPerTurn = 1000;
 
-// At the game's pace: how long the autoplayer looks at a question before it answers, and the
-// time between the keys of a typed line. Any-key waits come after the game's own pause.
-milliseconds thinkingTime(Question question) {
-  switch (question) {
-    case Question::AnyKey:
-      return milliseconds{1500};
-    case Question::Action:
-      return milliseconds{900};
-    default:
-      return milliseconds{600};
-  }
-}
+// At the game's pace: the time between the keys of a typed line.
 constexpr milliseconds kTypingBeat{150};
-
-bool isSetUpQuestion(Question question) {
-  return question == Question::PlayerCount || question == Question::FixedSeed ||
-         question == Question::SeedNumber || question == Question::Target;
-}
 
 // A card is eight bytes, unused ones zero: it reads as one number, equal for equal cards.
 std::uint64_t cardWord(const CardCode& card) {
@@ -70,7 +53,7 @@ std::uint64_t cardsInPlace(const GameState& state) {
 
 Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame,
                        float seed)
-    : inner_(inner), pace_(pace), anotherGame_(anotherGame) {
+    : ForwardingHost(inner), pace_(pace), anotherGame_(anotherGame) {
   random_.seed(seed);
 }
 
@@ -82,8 +65,8 @@ void Autoplayer::setActive(bool active) {
 }
 
 void Autoplayer::handSeatBackOnKey() {
-  if (inner_.keyWaiting()) {
-    inner_.takeKey();
+  if (inner().keyWaiting()) {
+    inner().takeKey();
     setActive(false);
   }
 }
@@ -91,13 +74,13 @@ void Autoplayer::handSeatBackOnKey() {
 std::optional<platform::Key> Autoplayer::takeKey() {
   checkHandover();
   if (!typing()) {
-    return inner_.takeKey();
+    return inner().takeKey();
   }
   if (pace_ == AutoplayPace::Game) {
-    if (inner_.now() < keyDue_) {
+    if (inner().now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = inner_.now() + platform::atPace(kTypingBeat, inner_.pace());
+    keyDue_ = inner().now() + platform::atPace(kTypingBeat, inner().pace());
   }
   // The key is made where it is returned.
   return std::optional<platform::Key>(std::in_place, 1, typed_[keysTaken_++]);
@@ -106,29 +89,30 @@ std::optional<platform::Key> Autoplayer::takeKey() {
 bool Autoplayer::keyWaiting() {
   checkHandover();
   if (!typing()) {
-    return inner_.keyWaiting();
+    return inner().keyWaiting();
   }
-  return pace_ == AutoplayPace::Instant || inner_.now() >= keyDue_;
+  return pace_ == AutoplayPace::Instant || inner().now() >= keyDue_;
 }
 
 bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
   if (!typing()) {
-    return inner_.waitForKey(kind, timeout);
+    return inner().waitForKey(kind, timeout);
   }
   if (pace_ == AutoplayPace::Instant) {
     return true;
   }
-  const platform::SteadyTime until = timeout ? std::min(keyDue_, inner_.now() + *timeout) : keyDue_;
-  while (inner_.now() < until) {
-    const auto left = std::chrono::ceil<milliseconds>(until - inner_.now());
-    if (inner_.waitForKey(kind, left)) {
+  const platform::SteadyTime until =
+      timeout ? std::min(keyDue_, inner().now() + *timeout) : keyDue_;
+  while (inner().now() < until) {
+    const auto left = std::chrono::ceil<milliseconds>(until - inner().now());
+    if (inner().waitForKey(kind, left)) {
       checkHandover();
       if (!typing()) {
-        return inner_.keyWaiting();
+        return inner().keyWaiting();
       }
     }
   }
-  return inner_.now() >= keyDue_;
+  return inner().now() >= keyDue_;
 }
 
 // Played instantly with nothing typed ahead, a pause is the inner host's own, and the turns are
@@ -143,15 +127,16 @@ bool Autoplayer::fastPause(milliseconds length) {
   if (state_ != nullptr) {
     noteTurns();
   }
-  return inner_.fastPause(length);
+  return inner().fastPause(length);
 }
 
-void Autoplayer::beginWait(WaitKind kind, Question question) {
-  inner_.beginWait(kind, question);
+void Autoplayer::beginWait(WaitKind kind, platform::QuestionId id) {
+  inner().beginWait(kind, id);
   if (state_ == nullptr) {
     return;
   }
-  if (isSetUpQuestion(question)) {
+  const Question question = questionOf(id);
+  if (questionRow(question).setUp) {
     // A new game: its turns are counted afresh, and until it is dealt keys are the player's.
     seatInPlay_ = false;
     lastPlayer_ = 0;
@@ -171,7 +156,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   seatInPlay_ = question != Question::Unnamed && !(question == Question::AnotherGame &&
                                                    anotherGame_ == AnotherGame::LeftToThePlayer);
   checkHandover();
-  if (!active_ || inner_.keyWaiting()) {
+  if (!active_ || inner().keyWaiting()) {
     return;
   }
   // A seat whose answers are refused again and again hands the seat back rather than typing for
@@ -182,7 +167,7 @@ void Autoplayer::beginWait(WaitKind kind, Question question) {
   }
   typed_ = answer(question);
   if (pace_ == AutoplayPace::Game) {
-    keyDue_ = inner_.now() + platform::atPace(thinkingTime(question), inner_.pace());
+    keyDue_ = inner().now() + platform::atPace(questionRow(question).thinking, inner().pace());
   }
 }
 

@@ -6,8 +6,9 @@
 #include <optional>
 
 #include "game/game_state.h"
+#include "game/questions.h"
 #include "game/random.h"
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 #include "players/answers.h"
 
 namespace zoret::players {
@@ -35,7 +36,7 @@ enum class AnotherGame { Declined, LeftToThePlayer };
 // A game can stall: a whole round of turns in which no card moves. The autoplayed seat abandons
 // a game ("q" at its next prompt) after one full stalled round, or after more turns than any
 // real game takes.
-class Autoplayer : public platform::Host {
+class Autoplayer : public platform::ForwardingHost {
  public:
   Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame, float seed);
 
@@ -56,19 +57,10 @@ class Autoplayer : public platform::Host {
 
   std::optional<platform::Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(platform::WaitKind kind, platform::Question question) override;
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool waitForKey(platform::WaitKind kind,
                   std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
-  platform::SteadyTime now() override { return inner_.now(); }
-  double secondsSinceMidnight() override { return inner_.secondsSinceMidnight(); }
-  void setColourLabelSource(platform::ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(platform::ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
-  platform::Pace pace() override { return inner_.pace(); }
 
  private:
   bool typing() const { return keysTaken_ < typed_.size(); }
@@ -77,7 +69,7 @@ class Autoplayer : public platform::Host {
     keysTaken_ = 0;
   }
   // The keys that answer `question` now, "" for a question that is not the autoplayer's.
-  TypedKeys answer(platform::Question question);
+  TypedKeys answer(Question question);
   // Watches the turns go by for the stall test.
   void noteTurns() {
     if (state_->currentPlayer != lastPlayer_) {
@@ -94,7 +86,6 @@ class Autoplayer : public platform::Host {
   }
   void handSeatBackOnKey();
 
-  platform::Host& inner_;
   AutoplayPace pace_;
   AnotherGame anotherGame_;
   const GameState* state_ = nullptr;

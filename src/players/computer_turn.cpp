@@ -27,7 +27,7 @@ Step showPass(Game& game) {
   text.printText("See my hand above", LineBreak::Yes);
   state.shownHandPlayer = state.currentPlayer;
   display::redrawHandPane(game);
-  display::waitKey(game, platform::Question::AnyKey);
+  display::waitKey(game, Question::AnyKey);
   return Step::EndTurn;
 }
 

@@ -6,8 +6,6 @@ namespace zoret::players {
 
 namespace {
 
-using platform::Question;
-
 std::string rankNames(int rank) {
   switch (rank) {
     case 1:
@@ -142,26 +140,12 @@ std::vector<Question> followingQuestions(const TurnPlan& plan, Question question
   return following;
 }
 
-bool hinted(Question question) {
-  switch (question) {
-    case Question::Action:
-    case Question::TradeCards:
-    case Question::CardCount:
-    case Question::CardNumber:
-    case Question::GoingOn:
-    case Question::Bonus:
-    case Question::Order:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 std::optional<Hint> hintAt(const GameState& state, Question question, TurnPlan plan,
                            Random random) {
-  if (!hinted(question) || state.currentPlayer != kHuman) {
+  const QuestionRow& row = questionRow(question);
+  if (row.hint == HintAt::None || state.currentPlayer != kHuman) {
     return std::nullopt;
   }
   Hint hint;
@@ -180,20 +164,18 @@ std::optional<Hint> hintAt(const GameState& state, Question question, TurnPlan p
   if (!hint.reason.empty()) {
     return hint;
   }
-  switch (question) {
-    case Question::Action:
-    case Question::GoingOn:  // the turn ends as planned at "Action:"
+  switch (row.hint) {
+    case HintAt::Plan:
       hint.reason = reasonOf(state, plan.step, plan.move);
       break;
-    case Question::Bonus:
-      hint.reason = "a computer player always takes its bonus";
-      break;
-    case Question::Order:
-      hint.reason = "a computer player's order is drawn at random";
-      break;
-    default:
+    case HintAt::PlansAnswer:
       hint.reason = followsPlan ? reasonOf(state, plan.step, plan.move)
                                 : "cancelled: the list chose another action";
+      break;
+    case HintAt::Fixed:
+      hint.reason = std::string(row.hintReason);
+      break;
+    case HintAt::None:
       break;
   }
   return hint;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/questions.h"
 #include "game/random.h"
-#include "platform/hosts/host.h"
 #include "players/answers.h"
 
 namespace zoret::players {
@@ -28,8 +28,7 @@ struct Hint {
 // worked out with `plan` and `random`, which are copies of the seat's: answerQuestion runs on
 // them, so neither the seat's play nor the game changes. Nothing for a question that is not one
 // of the human's prompts of play; the stall's "q" and the limits of an answer are not hinted.
-std::optional<Hint> hintAt(const GameState& state, platform::Question question, TurnPlan plan,
-                           Random random);
+std::optional<Hint> hintAt(const GameState& state, Question question, TurnPlan plan, Random random);
 
 // The hint as its one line: "Hint: t 2,5 (a trading pair of commons)".
 std::string hintLine(const Hint& hint);

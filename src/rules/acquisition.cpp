@@ -113,7 +113,7 @@ void chooseOrderByHand(Game& game) {
       text.moveCursor(std::nullopt, 20);
       text.printNumber(static_cast<float>(k));
       text.printText("- # ");
-      display::waitKey(game, platform::Question::Order);
+      display::waitKey(game, Question::Order);
       state.returnOrder[k] = orderPositionOfKey(state);
       const int position = state.returnOrder[k];
       const bool offered = position >= 1 && position <= state.selectedCount &&

@@ -4,6 +4,7 @@
 
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/questions.h"
 #include "rules/buy.h"
 #include "rules/draw_flip_pass.h"
 #include "rules/leap.h"
@@ -17,7 +18,7 @@ Step actionPrompt(Game& game) {
   while (true) {
     text.moveCursor(12, 13);
     text.printText("Action:");
-    display::waitKey(game, platform::Question::Action);
+    display::waitKey(game, Question::Action);
     const std::string& code = state.reply;
     if (code == "q") {
       text.printText(code, platform::LineBreak::Yes);
@@ -72,7 +73,7 @@ std::optional<float> askCardCount(Game& game, std::string_view heading, CountHea
     }
     text.moveCursor(14, 13);
     const float count =
-        game.console.inputNumber("With how many cards", platform::Question::CardCount);
+        game.console.inputNumber("With how many cards", questionId(Question::CardCount));
     if (count == 0) {
       display::clearPlayBody(game);
       return std::nullopt;

@@ -96,7 +96,7 @@ void takeBonus(Game& game) {
   text.moveCursor(17, 14);
   if (state.humanPlays()) {
     text.printText("Taking bonus? ");
-    display::waitKey(game, platform::Question::Bonus);
+    display::waitKey(game, Question::Bonus);
     text.printText(state.reply, LineBreak::Yes);
     if (state.reply == "n") {
       return;

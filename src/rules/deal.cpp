@@ -108,7 +108,7 @@ void deal(Game& game) {
   dealLayout(game);
   // The hand pane is left to the first turn start, which shows the human's hand.
   display::refreshPiles(game);
-  display::waitKeyBlinking(game, platform::Question::AnyKey);
+  display::waitKeyBlinking(game, Question::AnyKey);
 }
 
 }  // namespace zoret::rules

@@ -6,6 +6,7 @@
 #include "display/cards.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/questions.h"
 #include "rules/acquisition.h"
 #include "rules/action_input.h"
 #include "rules/refusal.h"
@@ -30,7 +31,8 @@ std::optional<Step> leapOfferedCards(Game& game) {
     if (!computer) {
       text.moveCursor(std::nullopt, 13);
       text.printNumber(static_cast<float>(i));
-      state.offeredSlot[i] = game.console.inputNumber("- Card no.", platform::Question::CardNumber);
+      state.offeredSlot[i] =
+          game.console.inputNumber("- Card no.", questionId(Question::CardNumber));
       if (state.offeredSlot[i] == 0) {
         display::clearPlayBody(game);
         return Step::FinishExchange;

@@ -4,6 +4,7 @@
 
 #include "display/cards.h"
 #include "game/game.h"
+#include "game/questions.h"
 #include "rules/acquisition.h"
 #include "rules/action_input.h"
 #include "rules/bonus.h"
@@ -106,7 +107,7 @@ Step trade(Game& game) {
   while (true) {
     text.moveCursor(14, 13);
     const auto slots =
-        game.console.inputNumbers("Which 2 cards", 2, platform::Question::TradeCards);
+        game.console.inputNumbers("Which 2 cards", 2, questionId(Question::TradeCards));
     state.offeredSlot[1] = slots[0];
     state.offeredSlot[2] = slots[1];
     if (const auto next = tradeOfferedCards(game)) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/questions.h"
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/host.h"
 
@@ -15,13 +16,13 @@ namespace zoret::testing {
 // A host for the tests of pacing: the player's keys, and a clock that moves only while the game
 // waits, straight to the end of the wait or to the next key the player presses. Every wait begun
 // is noted with the time it began.
-class ClockHost : public platform::Host {
+class ClockHost : public platform::MachineHost {
  public:
   using milliseconds = std::chrono::milliseconds;
 
   struct Wait {
     platform::WaitKind kind;
-    platform::Question question;
+    Question question;
     milliseconds at;
     friend bool operator==(const Wait&, const Wait&) = default;
   };
@@ -35,8 +36,8 @@ class ClockHost : public platform::Host {
   // The time since the start.
   milliseconds time() const { return time_; }
   std::size_t keysLeft() const { return pressed_.size(); }
-  std::vector<platform::Question> questions() const {
-    std::vector<platform::Question> asked;
+  std::vector<Question> questions() const {
+    std::vector<Question> asked;
     for (const Wait& wait : begun) {
       asked.push_back(wait.question);
     }
@@ -52,8 +53,8 @@ class ClockHost : public platform::Host {
     return key;
   }
   bool keyWaiting() override { return !pressed_.empty() && pressed_.front().at <= time_; }
-  void beginWait(platform::WaitKind kind, platform::Question question) override {
-    begun.push_back({kind, question, time_});
+  void beginWait(platform::WaitKind kind, platform::QuestionId id) override {
+    begun.push_back({kind, questionOf(id), time_});
   }
   // A wait for a key that the player never presses ends the run, as a script used up does.
   bool waitForKey(platform::WaitKind, std::optional<milliseconds> timeout) override {

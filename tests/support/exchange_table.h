@@ -39,7 +39,8 @@ struct ExchangeTable {
   explicit ExchangeTable(std::string_view humanHand, std::string_view deck = "",
                          int player = kHuman) {
     test.host.setWaitObserver([this](platform::WaitKind kind) {
-      waits.push_back({kind, platform::readTextRows(test.screen), test.host.question()});
+      waits.push_back(
+          {kind, platform::readTextRows(test.screen), questionOf(test.host.question())});
       screens.push_back(test.screen);
     });
     state.playerCount = 3;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/card.h"
+#include "game/questions.h"
 #include "platform/hosts/headless_host.h"
 #include "support/test_game.h"
 
@@ -79,8 +80,7 @@ class HumanPlayer {
     return "b";
   }
 
-  std::string keysFor(platform::Question question) {
-    using platform::Question;
+  std::string keysFor(Question question) {
     switch (question) {
       case Question::PlayerCount:
         return std::to_string(players_) + "\n";
@@ -126,7 +126,7 @@ class HumanPlayer {
       throw platform::ProgramEnd{kExitTooLong};
     }
     if (test_.host.keysLeft() == 0) {
-      test_.type(keysFor(test_.host.question()));
+      test_.type(keysFor(questionOf(test_.host.question())));
     }
   }
 

@@ -9,6 +9,7 @@
 
 #include "flow/cycle_check.h"
 #include "flow/program.h"
+#include "game/questions.h"
 #include "game/random.h"
 #include "platform/screen/text_readback.h"
 #include "support/test_game.h"
@@ -19,14 +20,15 @@ namespace zoret::testing {
 struct WaitSnapshot {
   platform::WaitKind kind;
   std::array<std::string, platform::kTextRows> rows;
-  platform::Question question = platform::Question::None;
+  Question question = Question::None;
 };
 
 // Records the text on screen at the start of every wait, so that what stood there during a pause
 // can be checked after the run.
 inline void recordWaits(TestGame& test, std::vector<WaitSnapshot>& snapshots) {
   test.host.setWaitObserver([&test, &snapshots](platform::WaitKind kind) {
-    snapshots.push_back({kind, platform::readTextRows(test.screen), test.host.question()});
+    snapshots.push_back(
+        {kind, platform::readTextRows(test.screen), questionOf(test.host.question())});
   });
 }
 

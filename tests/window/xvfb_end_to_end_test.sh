@@ -13,41 +13,24 @@ zoret="$1"
 pixels="$2"
 id="$3"
 work="$(mktemp -d)"
-display=""
-for n in $(seq 100 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh"
+xvfb=""
 game=""
 cleanup() {
   if [ -n "$game" ]; then
     kill "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
   fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
+start_xvfb 1600x1200x24 "$work/xvfb.log"
 # The sanitizers' leak check would count what the X and GL libraries keep until exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-ready=no
-for _ in $(seq 100); do
-  if xdotool getdisplaygeometry >/dev/null 2>&1; then
-    ready=yes
-    break
-  fi
-  sleep 0.1
-done
-[ "$ready" = yes ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
 "$zoret" --scale 2 --screenshot "$work/window.png" >"$work/game.out" 2>"$work/game.err" &
 game=$!

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/hosts/number_parse.h"
+#include "platform/session/number_parse.h"
 
 namespace zoret::platform {
 
@@ -23,7 +23,7 @@ Key Console::pollKey() {
   return host_.takeKey().value_or("");
 }
 
-Key Console::waitKey(Question question) {
+Key Console::waitKey(QuestionId question) {
   host_.beginWait(WaitKind::Key, question);
   while (true) {
     if (auto key = host_.takeKey()) {
@@ -36,7 +36,7 @@ Key Console::waitKey(Question question) {
 // Line editing: printable characters are echoed in the text colour, Backspace takes back the
 // last one, Enter ends the line. Escape, Tab, function and cursor keys are ignored. Blanks
 // around the typed text are removed.
-std::string Console::readLine(Question question) {
+std::string Console::readLine(QuestionId question) {
   host_.beginWait(WaitKind::Line, question);
   std::string line;
   while (true) {
@@ -72,12 +72,12 @@ void Console::redoFromStart() {
   text_.printText("Redo from start", LineBreak::Yes);
 }
 
-std::string Console::inputText(std::string_view prompt, Question question) {
+std::string Console::inputText(std::string_view prompt, QuestionId question) {
   text_.printTexts({prompt, "? "});
   return readLine(question);
 }
 
-float Console::inputNumber(std::string_view prompt, Question question) {
+float Console::inputNumber(std::string_view prompt, QuestionId question) {
   while (true) {
     text_.printTexts({prompt, "? "});
     if (const auto value = parseNumber(readLine(question))) {
@@ -87,7 +87,7 @@ float Console::inputNumber(std::string_view prompt, Question question) {
   }
 }
 
-std::vector<float> Console::inputNumbers(std::string_view prompt, int n, Question question) {
+std::vector<float> Console::inputNumbers(std::string_view prompt, int n, QuestionId question) {
   while (true) {
     text_.printTexts({prompt, "? "});
     if (auto values = parseNumbers(readLine(question), n)) {

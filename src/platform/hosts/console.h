@@ -15,20 +15,21 @@ namespace zoret::platform {
 inline constexpr std::size_t kLongestLine = 60;
 
 // Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
-// host's keys and clock, with the waits and the line input built on them.
+// host's keys and clock, with the waits and the line input built on them. The game sees only
+// what it needs of the host; what a window is handed besides is no business of the game's.
 class Console {
  public:
-  Console(Framebuffer& framebuffer, Host& host)
+  Console(Framebuffer& framebuffer, KeysAndClock& host)
       : framebuffer_(framebuffer), text_(framebuffer), host_(host) {}
 
   Framebuffer& screen() { return framebuffer_; }
   TextScreen& text() { return text_; }
-  Host& host() { return host_; }
+  KeysAndClock& host() { return host_; }
 
   // The next waiting key, or "" at once when none is waiting.
   Key pollKey();
   // Waits for one key and takes it. No echo. `question` tells the host what the key answers.
-  Key waitKey(Question question = Question::AnyKey);
+  Key waitKey(QuestionId question);
   // Waits `seconds`, or less when a key is pressed; the key stays waiting.
   void pauseSeconds(int seconds) { host_.pause(std::chrono::seconds(seconds)); }
 
@@ -36,19 +37,18 @@ class Console {
   // moves the cursor to the start of the next line. A line that cannot be read as the number or
   // numbers asked for is answered with "Redo from start" on its own line and the prompt again.
   // `question` tells the host what the line answers.
-  std::string inputText(std::string_view prompt, Question question = Question::Unnamed);
-  float inputNumber(std::string_view prompt, Question question = Question::Unnamed);
+  std::string inputText(std::string_view prompt, QuestionId question);
+  float inputNumber(std::string_view prompt, QuestionId question);
   // n numbers separated by commas on one line.
-  std::vector<float> inputNumbers(std::string_view prompt, int n,
-                                  Question question = Question::Unnamed);
+  std::vector<float> inputNumbers(std::string_view prompt, int n, QuestionId question);
 
  private:
-  std::string readLine(Question question);
+  std::string readLine(QuestionId question);
   void redoFromStart();
 
   Framebuffer& framebuffer_;
   TextScreen text_;
-  Host& host_;
+  KeysAndClock& host_;
 };
 
 }  // namespace zoret::platform

@@ -74,7 +74,7 @@ std::optional<Key> HeadlessHost::takeKey() {
   return key;
 }
 
-void HeadlessHost::beginWait(WaitKind kind, Question question) {
+void HeadlessHost::beginWait(WaitKind kind, QuestionId question) {
   question_ = question;
   if (observer_) {
     observer_(kind);
@@ -99,7 +99,7 @@ bool HeadlessHost::fastPause(std::chrono::milliseconds length) {
   if (observer_ || !keys_.empty()) {
     return false;
   }
-  question_ = Question::None;
+  question_ = QuestionId{};
   if (length.count() > 0) {
     elapsed_ += length;
   }

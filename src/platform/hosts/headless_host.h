@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/hosts/host.h"
-#include "platform/screen/overlay.h"
+#include "platform/hosts/overlay.h"
 #include "platform/session/key_queue.h"
 
 namespace zoret::platform {
@@ -24,14 +24,14 @@ inline constexpr int kExitScriptUsedUp = 3;
 // window's own keys (F1 with the help's page turns, F2, F3, F4 with the key that closes its page,
 // F5) are taken out as the window takes them, so a script gives the same game with a window or
 // without one. With speech the words go to it as the window would show them.
-class HeadlessHost final : public Host {
+class HeadlessHost final : public MachineHost {
  public:
   explicit HeadlessHost(KeyQueue keys = {}, double clockSeconds = 0.0);
 
   // Called at the start of every wait, before anything else; the frame recorder uses it.
   void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
   // The question of the wait begun last; an observer reads it to know what is asked.
-  Question question() const { return question_; }
+  QuestionId question() const { return question_; }
   void addKeys(const std::vector<Key>& keys);
   // The help pages that F1 would show; their count decides how many keys the help takes.
   void setHelpPages(HelpPages pages) { overlay_ = Overlay(std::move(pages)); }
@@ -42,7 +42,7 @@ class HeadlessHost final : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
   // The virtual time, from the start of the run.
@@ -63,7 +63,7 @@ class HeadlessHost final : public Host {
   Overlay overlay_;
   double clockSeconds_;
   std::chrono::milliseconds elapsed_{0};
-  Question question_ = Question::None;
+  QuestionId question_;
   std::function<void(WaitKind)> observer_;
   Speech* speech_ = nullptr;
 };

@@ -2,8 +2,8 @@
 
 namespace zoret::platform {
 
-void Host::waitOutPause(std::chrono::milliseconds length) {
-  beginWait(WaitKind::Pause, Question::None);
+void KeysAndClock::waitOutPause(std::chrono::milliseconds length) {
+  beginWait(WaitKind::Pause, QuestionId{});
   if (length.count() <= 0 || keyWaiting()) {
     return;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hosts/pace.h"
+#include "platform/hosts/question.h"
 #include "platform/screen/colour_label.h"
 #include "platform/screen/screen_map.h"
 
@@ -14,32 +15,13 @@ namespace zoret::platform {
 // What the game is waiting for; a host that records frames records one at the start of each.
 enum class WaitKind { Pause, Key, Blink, Line };
 
-// Which question a wait asks, so that a host (the autoplayer, a test) can answer it without
-// reading the screen. A pause asks nothing.
-enum class Question {
-  None,         // a pause
-  AnyKey,       // any key goes on: the blinking waits, "See my hand above"
-  PlayerCount,  // "How many players (3/4)"
-  FixedSeed,    // "Do you want a fixed random seed (y/n)"
-  SeedNumber,   // "Enter a number between 1 & 9999"
-  Target,       // the target number of zorets
-  Action,       // "Action:"
-  TradeCards,   // "Which 2 cards"
-  CardCount,    // "With how many cards" of a purchase or a leap
-  CardNumber,   // one "- Card no." of a purchase or a leap
-  GoingOn,      // "Going on?"
-  Bonus,        // "Taking bonus?"
-  Order,        // "- # ": which spent card goes back under its column next
-  AnotherGame,  // "If you want another game, press <y>"
-  Unnamed,      // a line input or key wait that names no question
-};
-
 // Keys reach the game as text: the character typed, "\r" for Enter, "\b" for Backspace, "\x1b"
 // for Escape, and a NUL followed by the PC scan code for other special keys.
 using Key = std::string;
 
 // Thrown by a host when the program has to end at once: the window was closed, or a scripted
-// run needs a key that its script does not have. main() catches it.
+// run needs a key that its script does not have. Whatever plays the game (the program's run, the
+// page, the game runner) catches it and ends with its status.
 struct ProgramEnd {
   int exitStatus = 0;
 };
@@ -51,7 +33,7 @@ struct WaitWords {
   std::vector<std::string> happened;
   std::vector<std::string> standing;
   std::string hint;  // "" where there is none
-  Question question = Question::None;
+  QuestionId question;
   friend bool operator==(const WaitWords&, const WaitWords&) = default;
 };
 
@@ -60,11 +42,15 @@ class Speech;
 // A reading of a steady clock: it only goes forward, counted from no particular moment.
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-// The machine as the game sees it: a queue of keys and a clock. The SDL window and the headless
-// runner implement it; the game never talks to anything else outside itself.
-class Host {
+// What the game needs from the machine: a queue of keys, its waits, a clock and the pace of its
+// pauses. The game talks to nothing else outside itself.
+//
+// Every hook is pure here and in WindowSide, so that ForwardingHost, which must pass on every
+// one of them, fails to compile when a hook is added that it does not pass on. The defaults of
+// a host at the end of the line are MachineHost's.
+class KeysAndClock {
  public:
-  virtual ~Host() = default;
+  virtual ~KeysAndClock() = default;
 
   // The next waiting key, taken from the queue, or nothing at once when none is waiting.
   virtual std::optional<Key> takeKey() = 0;
@@ -72,7 +58,7 @@ class Host {
   virtual bool keyWaiting() = 0;
   // The game begins a wait of this kind (a pause, a key, a blinking key wait, a line input)
   // that asks `question`.
-  virtual void beginWait(WaitKind kind, Question question) = 0;
+  virtual void beginWait(WaitKind kind, QuestionId question) = 0;
   // Sleeps until a key is waiting or `timeout` has passed (without a timeout, until a key);
   // the key is not taken. Returns whether a key is waiting. The screen is brought up to date
   // first. For a Pause the timeout is the pause's end; for other kinds the game needs a key,
@@ -89,37 +75,62 @@ class Host {
   }
   // The fast path of a pause: a host that can give the whole effect of the pause without the
   // wait (nothing watches its waits and no key is typed ahead, say) does so and returns true;
-  // false lets the pause take its full way through beginWait, keyWaiting and waitForKey. A host
-  // that stands in front of another passes the call on, unless it changes what a pause does.
-  virtual bool fastPause(std::chrono::milliseconds length) {
-    (void)length;
-    return false;
-  }
+  // false lets the pause take its full way through beginWait, keyWaiting and waitForKey.
+  virtual bool fastPause(std::chrono::milliseconds length) = 0;
 
   // The host's steady clock: real time in a window, the virtual time of the waits without one.
   // Whatever paces keys or waits in time (the autoplayer, a replay at the game's pace) reads it.
   virtual SteadyTime now() = 0;
   // The pace the player set for the game's pauses; whatever types for the player at the game's
-  // pace (a replay, the autoplayer) keeps its beats to it. A host that stands in front of another
-  // passes it on.
-  virtual Pace pace() { return Pace::AsMade; }
+  // pace (a replay, the autoplayer) keeps its beats to it.
+  virtual Pace pace() = 0;
   // Seconds since midnight, for seeding the random numbers from the clock.
   virtual double secondsSinceMidnight() = 0;
-  // Where a window finds the colour letters it shows over the cards when asked to; a host
-  // without a picture has no use for them.
-  virtual void setColourLabelSource(ColourLabelSource source) { (void)source; }
-  // Where a window finds what the screen shows, to know what a tap on it names; a host without
-  // a picture has no use for it.
-  virtual void setScreenMapSource(ScreenMapSource source) { (void)source; }
-  // The words of the wait that begins next; a host that neither shows nor speaks them ignores
-  // them.
-  virtual void tellWords(WaitWords words) { (void)words; }
-  // Where the words go as lines of text, besides what the host shows (nullptr: nowhere).
-  virtual void speakTo(Speech* speech) { (void)speech; }
 
  private:
   // The full way of a pause, when the fast path does not give it.
   void waitOutPause(std::chrono::milliseconds length);
+};
+
+// What the machine offers a window on the game: what the game hands it to show besides the
+// screen, and where the words go. A host without a picture or a voice has no use for them.
+class WindowSide {
+ public:
+  virtual ~WindowSide() = default;
+
+  // Where a window finds the colour letters it shows over the cards when asked to.
+  virtual void setColourLabelSource(ColourLabelSource source) = 0;
+  // Where a window finds what the screen shows, to know what a tap on it names.
+  virtual void setScreenMapSource(ScreenMapSource source) = 0;
+  // What a tap types at each question, for a window to make a tap's keys.
+  virtual void setQuestionTaps(QuestionTaps taps) = 0;
+  // The words of the wait that begins next, to show or speak.
+  virtual void tellWords(WaitWords words) = 0;
+  // Where the words go as lines of text, besides what the host shows (nullptr: nowhere).
+  virtual void speakTo(Speech* speech) = 0;
+};
+
+// The machine, or a host that stands in front of it: both sides at once. The machine's own hosts
+// (WindowCore for the window and the page, the headless run) derive from MachineHost, and every
+// host that stands in front of another (the recording, the replay, the autoplayer, the narrator)
+// from ForwardingHost.
+class Host : public KeysAndClock, public WindowSide {};
+
+// A host at the end of the line: the machine itself, or a test's stand-in for it. What it has no
+// use for does nothing: a pause has no fast path, the pace is the game's own, and it neither
+// shows nor speaks what a window would.
+class MachineHost : public Host {
+ public:
+  bool fastPause(std::chrono::milliseconds length) override {
+    (void)length;
+    return false;
+  }
+  Pace pace() override { return Pace::AsMade; }
+  void setColourLabelSource(ColourLabelSource source) override { (void)source; }
+  void setScreenMapSource(ScreenMapSource source) override { (void)source; }
+  void setQuestionTaps(QuestionTaps taps) override { (void)taps; }
+  void tellWords(WaitWords words) override { (void)words; }
+  void speakTo(Speech* speech) override { (void)speech; }
 };
 
 }  // namespace zoret::platform

@@ -5,12 +5,12 @@
 namespace zoret::platform {
 
 RecordingHost::RecordingHost(Host& inner, EntryWriter write)
-    : inner_(inner), write_(std::move(write)) {
+    : ForwardingHost(inner), write_(std::move(write)) {
   write_(recordingHeader());
 }
 
 std::optional<Key> RecordingHost::takeKey() {
-  std::optional<Key> key = inner_.takeKey();
+  std::optional<Key> key = inner().takeKey();
   if (key) {
     write_(recordingKeyLine(*key));
   }
@@ -18,7 +18,7 @@ std::optional<Key> RecordingHost::takeKey() {
 }
 
 double RecordingHost::secondsSinceMidnight() {
-  const double seconds = inner_.secondsSinceMidnight();
+  const double seconds = inner().secondsSinceMidnight();
   write_(recordingClockLine(seconds));
   return seconds;
 }

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 
 namespace zoret::platform {
 
@@ -14,8 +14,8 @@ using EntryWriter = std::function<void(std::string_view entry)>;
 
 // Passes everything on to another host and writes down, as a recording, every key the game takes
 // and every clock reading it uses, each entry before the game goes on. The header line is
-// written at once.
-class RecordingHost : public Host {
+// written at once. A pause takes no key, so it is the other host's own, fast path and all.
+class RecordingHost : public ForwardingHost {
  public:
   RecordingHost(Host& inner, EntryWriter write);
   // Writes to a stream, as a test or a tool keeps a recording in memory.
@@ -23,25 +23,9 @@ class RecordingHost : public Host {
       : RecordingHost(inner, [&out](std::string_view entry) { out << entry; }) {}
 
   std::optional<Key> takeKey() override;
-  bool keyWaiting() override { return inner_.keyWaiting(); }
-  void beginWait(WaitKind kind, Question question) override { inner_.beginWait(kind, question); }
-  bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override {
-    return inner_.waitForKey(kind, timeout);
-  }
-  // A pause takes no key, so it is the other host's own, fast path and all.
-  bool fastPause(std::chrono::milliseconds length) override { return inner_.fastPause(length); }
-  SteadyTime now() override { return inner_.now(); }
   double secondsSinceMidnight() override;
-  void setColourLabelSource(ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
-  Pace pace() override { return inner_.pace(); }
 
  private:
-  Host& inner_;
   EntryWriter write_;
 };
 

@@ -31,27 +31,27 @@ milliseconds beatBefore(WaitKind kind) {
 
 ReplayHost::ReplayHost(Host& inner, Recording recording, ReplayPace pace,
                        ClockAfterReplay clockAfter)
-    : inner_(inner),
+    : ForwardingHost(inner),
       keys_(std::move(recording.keys)),
       clockReadings_(recording.clockReadings.begin(), recording.clockReadings.end()),
       pace_(pace),
       clockAfter_(clockAfter) {}
 
 void ReplayHost::dropInnerKeys() {
-  while (inner_.takeKey()) {
+  while (inner().takeKey()) {
   }
 }
 
 std::optional<Key> ReplayHost::takeKey() {
   if (!playing()) {
-    return inner_.takeKey();
+    return inner().takeKey();
   }
   if (pace_ == ReplayPace::Game) {
     dropInnerKeys();
-    if (inner_.now() < keyDue_) {
+    if (inner().now() < keyDue_) {
       return std::nullopt;
     }
-    keyDue_ = inner_.now() + atPace(kTypingBeat, inner_.pace());
+    keyDue_ = inner().now() + atPace(kTypingBeat, inner().pace());
   }
   Key key = keys_.front();
   keys_.pop();
@@ -60,7 +60,7 @@ std::optional<Key> ReplayHost::takeKey() {
 
 bool ReplayHost::keyWaiting() {
   if (!playing()) {
-    return inner_.keyWaiting();
+    return inner().keyWaiting();
   }
   if (pace_ == ReplayPace::Instant) {
     return true;
@@ -72,36 +72,36 @@ bool ReplayHost::keyWaiting() {
   return false;
 }
 
-void ReplayHost::beginWait(WaitKind kind, Question question) {
-  inner_.beginWait(kind, question);
+void ReplayHost::beginWait(WaitKind kind, QuestionId question) {
+  inner().beginWait(kind, question);
   if (playing() && pace_ == ReplayPace::Game && kind != WaitKind::Pause) {
-    keyDue_ = inner_.now() + atPace(beatBefore(kind), inner_.pace());
+    keyDue_ = inner().now() + atPace(beatBefore(kind), inner().pace());
   }
 }
 
 void ReplayHost::sleepUntil(WaitKind kind, SteadyTime until) {
   while (true) {
-    const auto left = std::chrono::ceil<milliseconds>(until - inner_.now());
+    const auto left = std::chrono::ceil<milliseconds>(until - inner().now());
     if (left <= milliseconds{0}) {
       return;
     }
-    inner_.waitForKey(kind, left);
+    inner().waitForKey(kind, left);
     dropInnerKeys();
   }
 }
 
 bool ReplayHost::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
   if (!playing()) {
-    return inner_.waitForKey(kind, timeout);
+    return inner().waitForKey(kind, timeout);
   }
   if (pace_ == ReplayPace::Instant) {
     return true;
   }
-  const SteadyTime now = inner_.now();
+  const SteadyTime now = inner().now();
   if (kind == WaitKind::Pause) {
     // The pause as long as the pace makes it; the other host, asked to wait out what is left of
     // it a piece at a time, keeps to that end.
-    sleepUntil(kind, now + atPace(timeout.value_or(milliseconds{0}), inner_.pace()));
+    sleepUntil(kind, now + atPace(timeout.value_or(milliseconds{0}), inner().pace()));
     return false;
   }
   if (timeout && now + *timeout < keyDue_) {
@@ -116,7 +116,7 @@ bool ReplayHost::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) 
 // waiting and end it, and at the game's pace none is waiting, so that it runs its full length.
 // Once it has played out, a pause is the other host's own.
 bool ReplayHost::fastPause(milliseconds length) {
-  return !playing() && inner_.fastPause(length);
+  return !playing() && inner().fastPause(length);
 }
 
 double ReplayHost::secondsSinceMidnight() {
@@ -124,7 +124,7 @@ double ReplayHost::secondsSinceMidnight() {
     if (clockAfter_ == ClockAfterReplay::Refused) {
       throw ClockReadingsUsedUp{};
     }
-    return inner_.secondsSinceMidnight();
+    return inner().secondsSinceMidnight();
   }
   const double seconds = clockReadings_.front();
   clockReadings_.pop_front();

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <deque>
 
-#include "platform/hosts/host.h"
+#include "platform/hosts/forwarding_host.h"
 #include "platform/session/recording.h"
 
 namespace zoret::platform {
@@ -27,7 +27,7 @@ struct ClockReadingsUsedUp {};
 // recorded clock. Once the keys run out, the other host's keys take over (in the window, the
 // player carries on from there), and so does its clock unless that is refused. At the game's
 // pace, keys pressed on the other host while the recording plays are dropped.
-class ReplayHost : public Host {
+class ReplayHost : public ForwardingHost {
  public:
   ReplayHost(Host& inner, Recording recording, ReplayPace pace,
              ClockAfterReplay clockAfter = ClockAfterReplay::CarriesOn);
@@ -36,18 +36,10 @@ class ReplayHost : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   bool fastPause(std::chrono::milliseconds length) override;
-  SteadyTime now() override { return inner_.now(); }
   double secondsSinceMidnight() override;
-  void setColourLabelSource(ColourLabelSource source) override {
-    inner_.setColourLabelSource(std::move(source));
-  }
-  void setScreenMapSource(ScreenMapSource source) override {
-    inner_.setScreenMapSource(std::move(source));
-  }
-  Pace pace() override { return inner_.pace(); }
 
  private:
   bool playing() const { return !keys_.empty(); }
@@ -55,7 +47,6 @@ class ReplayHost : public Host {
   // Waits on the other host until `until`, dropping its keys.
   void sleepUntil(WaitKind kind, SteadyTime until);
 
-  Host& inner_;
   KeyQueue keys_;
   std::deque<double> clockReadings_;
   ReplayPace pace_;

@@ -101,38 +101,30 @@ std::vector<Key> orderPositionAt(const ScreenMap& map, ScreenPoint point) {
 
 }  // namespace
 
-std::vector<Key> keysForTap(const ScreenMap& map, Question question, std::string_view lineSoFar,
+std::vector<Key> keysForTap(const ScreenMap& map, TapTypes tap, std::string_view lineSoFar,
                             ScreenPoint point) {
-  switch (question) {
-    case Question::Action:
+  switch (tap) {
+    case TapTypes::ActionCode:
       return actionCodeAt(map, point);
-    case Question::TradeCards:
+    case TapTypes::SlotNumbers:
       return slotNumberAt(map, point, true, lineSoFar);
-    case Question::CardNumber:
+    case TapTypes::SlotNumber:
       return slotNumberAt(map, point, false, lineSoFar);
-    case Question::Order:
+    case TapTypes::PlayPosition:
       return orderPositionAt(map, point);
-    case Question::AnyKey:
-    case Question::GoingOn:
-      // A blank goes on, and at "Going on?" it means yes.
+    case TapTypes::Blank:
       if (map.playPane.contains(point.x, point.y)) {
         return {" "};
       }
       return {};
-    case Question::None:
-    case Question::PlayerCount:
-    case Question::FixedSeed:
-    case Question::SeedNumber:
-    case Question::Target:
-    case Question::CardCount:
-    case Question::Bonus:
-    case Question::AnotherGame:
-    case Question::Unnamed:
-      // A pause, the set-up answers, a count, "Taking bonus?" and the offer of another game
-      // (where any key but one decides) are never answered by a tap.
+    case TapTypes::Nothing:
       break;
   }
   return {};
+}
+
+TapTypes tapAt(const QuestionTaps& taps, QuestionId question) {
+  return question.number < taps.size() ? taps[question.number] : TapTypes::Nothing;
 }
 
 }  // namespace zoret::platform

@@ -32,15 +32,16 @@ void WindowCore::tap(ScreenPoint point) {
   if (!mapSource_) {
     return;
   }
-  for (Key& key : keysForTap(mapSource_(), question_, typedLine_.text(keys_), point)) {
+  for (Key& key :
+       keysForTap(mapSource_(), tapAt(taps_, question_), typedLine_.text(keys_), point)) {
     pressKey(std::move(key));
   }
 }
 
-void WindowCore::beginWait(WaitKind kind, Question question) {
+void WindowCore::beginWait(WaitKind kind, QuestionId question) {
   question_ = question;
   typedLine_.waitBegun(kind);
-  backend_->noteWait(kind, question, mapSource_);
+  backend_->noteWait(kind, question, tapAt(taps_, question), mapSource_);
 }
 
 void WindowCore::setColourLabelSource(ColourLabelSource source) {

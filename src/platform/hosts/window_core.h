@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/hosts/host.h"
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/taps.h"
 #include "platform/hosts/typed_line.h"
 #include "platform/screen/framebuffer.h"
-#include "platform/screen/overlay.h"
 #include "platform/screen/rgb_image.h"
 
 namespace zoret::platform {
@@ -37,9 +37,12 @@ class WindowBackend {
   virtual void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) = 0;
   // Shows `picture`: the screen with `overlay` drawn over it.
   virtual void show(const RgbImage& picture, const Overlay& overlay) = 0;
-  // The game begins a wait, or takes a key; the page tells its panel of choices, which asks
-  // `map` what the screen shows when the question names cards.
-  virtual void noteWait(WaitKind kind, Question question, const ScreenMapSource& map) {
+  // The game begins a wait, or takes a key; the page tells its panel of choices what the
+  // question takes (`tap`, what a tap types at it), and asks `map` what the screen shows when the
+  // question names cards.
+  virtual void noteWait(WaitKind kind, QuestionId question, TapTypes tap,
+                        const ScreenMapSource& map) {
+    (void)tap;
     (void)kind;
     (void)question;
     (void)map;
@@ -62,7 +65,7 @@ class WindowBackend {
 // brings the keys in and shows the pictures. Whatever else the player's side of the game comes to
 // do belongs here, for both at once: keys made from a tap come in through pressKey, and what
 // the overlay shows is drawn in one place.
-class WindowCore final : public Host {
+class WindowCore final : public MachineHost {
  public:
   // Keys typed ahead are kept up to this many, so that a key held down while the game is busy
   // cannot pile up without end.
@@ -88,7 +91,7 @@ class WindowCore final : public Host {
 
   std::optional<Key> takeKey() override;
   bool keyWaiting() override;
-  void beginWait(WaitKind kind, Question question) override;
+  void beginWait(WaitKind kind, QuestionId question) override;
   bool waitForKey(WaitKind kind, std::optional<std::chrono::milliseconds> timeout) override;
   SteadyTime now() override { return backend_->now(); }
   // F3 sets it: the pauses run at it, and so do the beats of whatever types for the player.
@@ -98,6 +101,7 @@ class WindowCore final : public Host {
   void tellWords(WaitWords words) override;
   void speakTo(Speech* speech) override { speech_ = speech; }
   void setScreenMapSource(ScreenMapSource source) override { mapSource_ = std::move(source); }
+  void setQuestionTaps(QuestionTaps taps) override { taps_ = std::move(taps); }
 
  private:
   // What the player did meanwhile, and the picture shown again if that changed it.
@@ -122,8 +126,9 @@ class WindowCore final : public Host {
   ColourLabelSource labelSource_;
   Speech* speech_ = nullptr;
   ScreenMapSource mapSource_;
+  QuestionTaps taps_;
   // The question of the wait begun last, and the line typed at it so far, for the taps.
-  Question question_ = Question::None;
+  QuestionId question_;
   TypedLine typedLine_;
   RgbImage picture_;
   std::deque<Key> keys_;

@@ -6,7 +6,7 @@
 
 #include "platform/hosts/host.h"
 #include "platform/screen/framebuffer.h"
-#include "platform/screen/overlay.h"
+#include "platform/screen/overlay_picture.h"
 #include "platform/screen/rgb_image.h"
 #include "platform/screen/window_fit.h"
 

@@ -5,21 +5,24 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/hosts/overlay.h"
 #include "platform/hosts/window_core.h"
 #include "platform/hosts/window_host.h"
-#include "platform/screen/overlay.h"
 #include "platform/screen/rgb_image.h"
 #include "platform/screen/window_fit.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace zoret::platform {
 
 namespace {
 
-// Opens the video subsystem for the host's lifetime and closes SDL with it.
+// Opens the video subsystem for the host's lifetime and closes SDL with it; on X11 the X errors
+// that SDL's own wake-up messages can meet are forgiven until SDL is closed.
 struct VideoSession {
   VideoSession() = default;
   VideoSession(const VideoSession&) = delete;
@@ -30,6 +33,7 @@ struct VideoSession {
     }
   }
   bool open = false;
+  std::optional<sdl::LostMessagesForgiven> lostMessagesForgiven;
 };
 
 struct WindowDeleter {
@@ -147,6 +151,9 @@ bool SdlWindow::open(std::string& error) {
   if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     error = "none found through DISPLAY or WAYLAND_DISPLAY";
     return false;
+  }
+  if (driver == "x11") {
+    session_.lostMessagesForgiven.emplace();
   }
 
   if (!openWindow(error)) {

@@ -15,8 +15,8 @@ std::size_t keyLength(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-KeyQueue::KeyQueue(const std::vector<Key>& keys) {
-  for (const Key& key : keys) {
+KeyQueue::KeyQueue(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
     push_back(key);
   }
 }
@@ -39,8 +39,8 @@ std::optional<KeyQueue> KeyQueue::fromScript(std::string script, std::string& er
   return queue;
 }
 
-Key KeyQueue::front() const {
-  return Key(bytes_, front_, keyLength(bytes_, front_));
+std::string KeyQueue::front() const {
+  return std::string(bytes_, front_, keyLength(bytes_, front_));
 }
 
 void KeyQueue::pop() {
@@ -57,7 +57,7 @@ void KeyQueue::pop() {
   }
 }
 
-void KeyQueue::push_back(const Key& key) {
+void KeyQueue::push_back(const std::string& key) {
   const bool oneByte = key.size() == 1 && key[0] != '\0';
   const bool special = key.size() == 2 && key[0] == '\0';
   if (!oneByte && !special) {
@@ -72,8 +72,8 @@ void KeyQueue::append(const KeyQueue& more) {
   count_ += more.count_;
 }
 
-Key KeyQueue::const_iterator::operator*() const {
-  return Key(bytes_.substr(at_, keyLength(bytes_, at_)));
+std::string KeyQueue::const_iterator::operator*() const {
+  return std::string(bytes_.substr(at_, keyLength(bytes_, at_)));
 }
 
 KeyQueue::const_iterator& KeyQueue::const_iterator::operator++() {

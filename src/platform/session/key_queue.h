@@ -8,20 +8,20 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/hosts/host.h"
-
 namespace zoret::platform {
 
 // Keys waiting to be typed, kept as the bytes of a key script: one byte for a key, NUL and the
 // scan code for a special key. A script of any length takes one byte of memory for each of its
 // bytes, where a list of keys would take a whole string for each.
+// A key comes and goes as the text the hosts give it (their Key): the character typed, or NUL and
+// the scan code.
 class KeyQueue {
  public:
   KeyQueue() = default;
   // The keys of a list, each one byte or NUL and a scan code; anything else is not a key and
   // throws std::invalid_argument.
-  KeyQueue(const std::vector<Key>& keys);  // NOLINT: a list of keys is a queue of them
-  KeyQueue(std::initializer_list<Key> keys) : KeyQueue(std::vector<Key>(keys)) {}
+  KeyQueue(const std::vector<std::string>& keys);  // NOLINT: a list of keys is a queue of them
+  KeyQueue(std::initializer_list<std::string> keys) : KeyQueue(std::vector<std::string>(keys)) {}
 
   // The keys of a script's bytes, taken over without a copy: each byte is one key, LF and CR are
   // both Enter ("\r"), and a NUL with the byte after it is one special key. Nothing, with a
@@ -31,23 +31,23 @@ class KeyQueue {
   bool empty() const { return front_ == bytes_.size(); }
   std::size_t size() const { return count_; }
   // The first key; the queue must not be empty.
-  Key front() const;
+  std::string front() const;
   void pop();
-  void push_back(const Key& key);
+  void push_back(const std::string& key);
   void append(const KeyQueue& more);
 
   // The keys from the first to the last, without taking them.
   class const_iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
-    using value_type = Key;
+    using value_type = std::string;
     using difference_type = std::ptrdiff_t;
     using pointer = void;
-    using reference = Key;
+    using reference = std::string;
 
     const_iterator() = default;
     const_iterator(std::string_view bytes, std::size_t at) : bytes_(bytes), at_(at) {}
-    Key operator*() const;
+    std::string operator*() const;
     const_iterator& operator++();
     const_iterator operator++(int) {
       const_iterator before = *this;
@@ -66,7 +66,7 @@ class KeyQueue {
   const_iterator end() const { return {bytes_, bytes_.size()}; }
 
   // The keys still waiting, as a list.
-  std::vector<Key> keys() const { return {begin(), end()}; }
+  std::vector<std::string> keys() const { return {begin(), end()}; }
   // The bytes held, for a check of the memory the keys take.
   std::size_t capacity() const { return bytes_.capacity(); }
 

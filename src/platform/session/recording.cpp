@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/hosts/number_parse.h"
 #include "platform/session/key_escapes.h"
+#include "platform/session/number_parse.h"
 
 namespace zoret::platform {
 
@@ -84,7 +84,7 @@ std::string recordingHeader() {
   return std::string(kMagic) + std::to_string(kRecordingVersion) + "\n";
 }
 
-std::string recordingKeyLine(const Key& key) {
+std::string recordingKeyLine(const std::string& key) {
   std::string line(kKeyEntry);
   if (key.size() == 2 && key[0] == '\0') {
     // A special key: NUL and its scan code, both as numbers.
@@ -115,7 +115,7 @@ std::string formatRecording(const Recording& recording) {
   for (double seconds : recording.clockReadings) {
     text += recordingClockLine(seconds);
   }
-  for (const Key& key : recording.keys) {
+  for (const std::string& key : recording.keys) {
     text += recordingKeyLine(key);
   }
   return text;

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/hosts/host.h"
 #include "platform/session/key_queue.h"
 
 namespace zoret::platform {
@@ -33,7 +32,7 @@ inline constexpr int kRecordingVersion = 1;
 // Empty lines and lines starting with # are notes and are skipped, so a recording can be written
 // or annotated by hand. A CR before a line's end is ignored.
 std::string recordingHeader();
-std::string recordingKeyLine(const Key& key);
+std::string recordingKeyLine(const std::string& key);
 std::string recordingClockLine(double seconds);
 // The whole file for `recording`: its clock readings first, then its keys.
 std::string formatRecording(const Recording& recording);

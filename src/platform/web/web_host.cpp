@@ -24,8 +24,8 @@
 EM_JS(void, pageShowRegion, (const std::uint8_t* rgba, int x, int y, int width, int height), {
   ZoretPage.showRegion(HEAPU8.buffer, rgba, x, y, width, height);
 });
-EM_JS(void, pageNoteWait, (int kind, int question, const char* cards), {
-  ZoretPage.noteWait(kind, question, UTF8ToString(cards));
+EM_JS(void, pageNoteWait, (int kind, int question, int tap, const char* cards), {
+  ZoretPage.noteWait(kind, question, tap, UTF8ToString(cards));
 });
 EM_JS(void, pageNoteKeyTaken, (const char* key), { ZoretPage.noteKeyTaken(UTF8ToString(key)); });
 EM_JS(void, pageListenForTaps, (void* window), { ZoretPage.listenForTaps(window); });
@@ -66,7 +66,8 @@ class PageWindow final : public WindowBackend {
   void takeEvents(WindowCore& core) override;
   void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
   void show(const RgbImage& picture, const Overlay& overlay) override;
-  void noteWait(WaitKind kind, Question question, const ScreenMapSource& map) override;
+  void noteWait(WaitKind kind, QuestionId question, TapTypes tap,
+                const ScreenMapSource& map) override;
   void noteKeyTaken(const Key& key) override { pageNoteKeyTaken(key.c_str()); }
   void say(const std::vector<std::string>& lines, Said said) override;
 
@@ -150,10 +151,11 @@ std::string PageWindow::discColour(const ScreenArea& box) const {
 // The page's panel shows the cards a question names: the human's hand where slots are typed, the
 // cards offered in the PLAY pane where their order is asked. Each goes as a line of its place,
 // number, the middle of its disc, its code (blanks as _) and its colour.
-void PageWindow::noteWait(WaitKind kind, Question question, const ScreenMapSource& map) {
+void PageWindow::noteWait(WaitKind kind, QuestionId question, TapTypes tap,
+                          const ScreenMapSource& map) {
   std::string cards;
-  const bool slots = question == Question::TradeCards || question == Question::CardNumber;
-  if (kind != WaitKind::Pause && map && (slots || question == Question::Order)) {
+  const bool slots = tap == TapTypes::SlotNumbers || tap == TapTypes::SlotNumber;
+  if (kind != WaitKind::Pause && map && (slots || tap == TapTypes::PlayPosition)) {
     for (const CardPicture& picture : map().cards) {
       const bool hand = picture.place == CardPlace::HandSlot && picture.player == kHumanPlayer;
       const bool offered = picture.place == CardPlace::PlayPane;
@@ -168,7 +170,8 @@ void PageWindow::noteWait(WaitKind kind, Question question, const ScreenMapSourc
                discColour(picture.box) + "\n";
     }
   }
-  pageNoteWait(static_cast<int>(kind), static_cast<int>(question), cards.c_str());
+  pageNoteWait(static_cast<int>(kind), static_cast<int>(question.number), static_cast<int>(tap),
+               cards.c_str());
 }
 
 void PageWindow::takeEvents(WindowCore& core) {

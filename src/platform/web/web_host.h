@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/hosts/host.h"
+#include "platform/hosts/overlay.h"
 #include "platform/screen/framebuffer.h"
-#include "platform/screen/overlay.h"
 
 namespace zoret::platform::web {
 

@@ -1,4 +1,4 @@
-#include "platform/hosts/number_parse.h"
+#include "platform/session/number_parse.h"
 
 #include <algorithm>
 #include <cctype>

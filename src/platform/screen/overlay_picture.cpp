@@ -1,4 +1,4 @@
-#include "platform/screen/overlay.h"
+#include "platform/screen/overlay_picture.h"
 
 #include <algorithm>
 #include <array>
@@ -120,128 +120,9 @@ std::string plainHelpLine(std::string_view line) {
   return plain;
 }
 
-bool Overlay::passesToGame(const Key& key) {
-  if (helpOpen()) {
-    if (key == kBackspaceKey || key == kPageUpKey || key == kLeftKey) {
-      // On the first page there is no page before: the help stays as it is.
-      if (helpPage_ > 0) {
-        showHelpPage(helpPage_ - 1);
-      }
-      return false;
-    }
-    const bool lastPage = helpPage_ + 1 >= helpPageCount();
-    showHelpPage((key == kEscapeKey || lastPage) ? -1 : helpPage_ + 1);
-    return false;
-  }
-  if (standingOpen_) {
-    standingOpen_ = false;
-    ++generation_;
-    return false;
-  }
-  if (key == kHelpKey) {
-    if (!pages_.empty()) {
-      showHelpPage(0);
-    }
-    return false;
-  }
-  if (key == kColourLettersKey) {
-    labelsShown_ = !labelsShown_;
-    ++generation_;
-    return false;
-  }
-  if (key == kPaceKey) {
-    pace_ = nextPace(pace_);
-    ++generation_;
-    return false;
-  }
-  if (key == kStandingKey) {
-    standingOpen_ = true;
-    standing_ = words_.standing;
-    say(standing_);
-    ++generation_;
-    return false;
-  }
-  if (key == kHintKey) {
-    if (!hintShown_.empty()) {
-      hintShown_.clear();
-      ++generation_;
-    } else if (!words_.hint.empty()) {
-      hintShown_ = words_.hint;
-      hintQuestion_ = words_.question;
-      say({hintShown_});
-      ++generation_;
-    }
-    return false;
-  }
-  return true;
-}
+namespace {
 
-void Overlay::showHelpPage(int page) {
-  helpPage_ = page;
-  ++generation_;
-  if (page < 0) {
-    return;
-  }
-  std::vector<std::string> lines;
-  for (const std::string& line : pages_[static_cast<std::size_t>(page)]) {
-    std::string plain = plainHelpLine(line);
-    if (plain.find_first_not_of(' ') != std::string::npos) {
-      lines.push_back(std::move(plain));
-    }
-  }
-  lines.push_back("Page " + std::to_string(page + 1) + " of " + std::to_string(helpPageCount()) +
-                  ".");
-  say(lines);
-}
-
-void Overlay::setWords(WaitWords words) {
-  if (!hintShown_.empty() && words.question != Question::None && words.question != hintQuestion_) {
-    hintShown_.clear();
-    ++generation_;
-  }
-  // The same question asked again keeps its hint line, brought up to date.
-  if (!hintShown_.empty() && !words.hint.empty() && words.hint != hintShown_) {
-    hintShown_ = words.hint;
-    ++generation_;
-  }
-  say(words.happened);
-  words_ = std::move(words);
-}
-
-void Overlay::say(const std::vector<std::string>& lines) {
-  said_.insert(said_.end(), lines.begin(), lines.end());
-}
-
-std::vector<std::string> Overlay::takeSaid() {
-  std::vector<std::string> said;
-  said.swap(said_);
-  return said;
-}
-
-void Overlay::compose(RgbImage& picture, const std::vector<ColourLabel>& labels,
-                      const Palette* palette) const {
-  if (labelsShown_) {
-    composeLabels(picture, labels);
-  }
-  if (!hintShown_.empty()) {
-    composeHint(picture);
-  }
-  if (helpOpen()) {
-    composeHelp(picture, palette);
-  }
-  if (standingOpen_) {
-    composeStanding(picture);
-  }
-}
-
-void Overlay::drawPicture(const Framebuffer& screen, const ColourLabelSource& labelSource,
-                          RgbImage& picture) const {
-  screenToRgb(screen, picture);
-  compose(picture, labelsShown_ && labelSource ? labelSource() : std::vector<ColourLabel>{},
-          &screen.palette());
-}
-
-void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) const {
+void composeLabels(RgbImage& picture, const std::vector<ColourLabel>& labels) {
   for (const ColourLabel& label : labels) {
     if (label.face == LabelFace::Small) {
       drawSmallLetter(picture, label);
@@ -251,10 +132,10 @@ void Overlay::composeLabels(RgbImage& picture, const std::vector<ColourLabel>& l
   }
 }
 
-void Overlay::composeHelp(RgbImage& picture, const Palette* palette) const {
+void composeHelp(RgbImage& picture, const OverlayView& view, const Palette* palette) {
   fill(picture, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kWhite);
   fill(picture, kPanelLeft + 2, kPanelTop + 2, kPanelRight - 2, kPanelBottom - 2, kPanelColour);
-  const std::vector<std::string>& page = pages_[static_cast<std::size_t>(helpPage_)];
+  const std::vector<std::string>& page = *view.helpPage;
   const int shown = std::min(static_cast<int>(page.size()), kHelpLinesPerPage);
   for (int i = 0; i < shown; ++i) {
     std::string line = page[static_cast<std::size_t>(i)];
@@ -275,10 +156,11 @@ void Overlay::composeHelp(RgbImage& picture, const Palette* palette) const {
     }
     drawOverlayText(picture, kTextLeft, y, line, kWhite);
   }
-  const bool firstPage = helpPage_ == 0;
-  const bool lastPage = helpPage_ + 1 >= helpPageCount();
+  const bool firstPage = view.helpPageNumber == 0;
+  const bool lastPage = view.helpPageNumber + 1 >= view.helpPageCount;
   const std::string footer =
-      "Page " + std::to_string(helpPage_ + 1) + " of " + std::to_string(helpPageCount()) + ".  " +
+      "Page " + std::to_string(view.helpPageNumber + 1) + " of " +
+      std::to_string(view.helpPageCount) + ".  " +
       (lastPage ? "Any key: back to the game." : "Any key: next page.  Escape: back to the game.");
   drawOverlayText(picture, kTextLeft, kFooterTop, footer, kFooterColour);
   if (!firstPage) {
@@ -287,11 +169,11 @@ void Overlay::composeHelp(RgbImage& picture, const Palette* palette) const {
   }
 }
 
-void Overlay::composeStanding(RgbImage& picture) const {
+void composeStanding(RgbImage& picture, const std::vector<std::string>& standing) {
   fill(picture, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kWhite);
   fill(picture, kPanelLeft + 2, kPanelTop + 2, kPanelRight - 2, kPanelBottom - 2, kPanelColour);
   std::vector<std::string> lines{"Where things stand", ""};
-  for (const std::string& line : standing_) {
+  for (const std::string& line : standing) {
     for (std::string& part : wrappedLines(line, static_cast<std::size_t>(kHelpLineLength))) {
       lines.push_back(std::move(part));
     }
@@ -304,9 +186,28 @@ void Overlay::composeStanding(RgbImage& picture) const {
   drawOverlayText(picture, kTextLeft, kFooterTop, "Any key: back to the game.", kFooterColour);
 }
 
-void Overlay::composeHint(RgbImage& picture) const {
+void composeHint(RgbImage& picture, std::string_view hint) {
   fill(picture, kPanelLeft, kHintRowTop - 1, kPanelRight, kHintRowTop + 8, kHintStripColour);
-  drawOverlayText(picture, kHintLeft, kHintRowTop, hintShown_.substr(0, kHintLength), kHintColour);
+  drawOverlayText(picture, kHintLeft, kHintRowTop, std::string(hint.substr(0, kHintLength)),
+                  kHintColour);
+}
+
+}  // namespace
+
+void composeOverlay(RgbImage& picture, const OverlayView& view,
+                    const std::vector<ColourLabel>& labels, const Palette* palette) {
+  if (view.labelsShown) {
+    composeLabels(picture, labels);
+  }
+  if (!view.hint.empty()) {
+    composeHint(picture, view.hint);
+  }
+  if (view.helpPage != nullptr) {
+    composeHelp(picture, view, palette);
+  }
+  if (view.standing != nullptr) {
+    composeStanding(picture, *view.standing);
+  }
 }
 
 std::vector<std::string> wrappedLines(const std::string& line, std::size_t width) {

@@ -1,0 +1,57 @@
+#include "app/host_stack.h"
+
+#include <utility>
+
+#include "display/colour_labels.h"
+#include "display/screen_map.h"
+#include "game/game.h"
+#include "game/questions.h"
+
+namespace zoret::app {
+
+HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine) {
+  if (setup.replay) {
+    top_ =
+        &replay_.emplace(*top_, std::move(*setup.replay), setup.replayPace, setup.clockAfterReplay);
+  }
+  if (setup.autoplay) {
+    top_ = &autoplayer_.emplace(*top_, setup.autoplay->pace, setup.autoplay->anotherGame,
+                                setup.autoplay->seed);
+  }
+  if (setup.record) {
+    top_ = &record_.emplace(*top_, std::move(setup.record));
+  }
+  if (setup.told) {
+    top_ = &narrator_.emplace(*top_);
+  }
+  if (setup.speech != nullptr) {
+    top_->speakTo(setup.speech);
+    speechGiven_ = true;
+  }
+}
+
+HostStack::~HostStack() {
+  if (sourcesGiven_) {
+    top_->setColourLabelSource({});
+    top_->setScreenMapSource({});
+  }
+  if (speechGiven_) {
+    top_->speakTo(nullptr);
+  }
+}
+
+void HostStack::watch(const Game& game) {
+  if (autoplayer_) {
+    autoplayer_->watch(game.state);
+  }
+  if (narrator_) {
+    narrator_->watch(game);
+    narrator_->hintFrom(autoplayer());
+  }
+  top_->setColourLabelSource([&game] { return display::colourLabels(game); });
+  top_->setScreenMapSource([&game] { return display::screenMap(game); });
+  top_->setQuestionTaps(questionTaps());
+  sourcesGiven_ = true;
+}
+
+}  // namespace zoret::app

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include "app/narrator.h"
+#include "platform/hosts/host.h"
+#include "platform/hosts/recording_host.h"
+#include "platform/hosts/replay_host.h"
+#include "platform/session/recording.h"
+#include "players/autoplayer.h"
+
+namespace zoret {
+struct Game;
+}
+
+namespace zoret::platform {
+class Speech;
+}
+
+namespace zoret::app {
+
+// The hosts a run puts between the game and the machine.
+struct StackSetup {
+  // The recording played back first, at its pace, and what happens when the game reads the
+  // clock past its readings.
+  std::optional<platform::Recording> replay;
+  platform::ReplayPace replayPace = platform::ReplayPace::Instant;
+  platform::ClockAfterReplay clockAfterReplay = platform::ClockAfterReplay::CarriesOn;
+  // The autoplayed seat, when the human's seat is played for the player.
+  struct Autoplay {
+    players::AutoplayPace pace = players::AutoplayPace::Instant;
+    players::AnotherGame anotherGame = players::AnotherGame::Declined;
+    float seed = 1.0f;
+  };
+  std::optional<Autoplay> autoplay;
+  // Where the session is recorded, entry by entry; nowhere when empty.
+  platform::EntryWriter record;
+  // Whether the game is told in words, and where the words go as lines of text besides what the
+  // machine shows (nullptr: nowhere).
+  bool told = false;
+  platform::Speech* speech = nullptr;
+};
+
+// The one line of hosts from the game to the machine, for the window, the page, headless runs
+// and the game runner alike. From the machine up: the replay, then the autoplayer (whose keys
+// follow the recording's, as the player's would), then the recording of every key the game
+// takes, whoever typed it, then the narrator, which only reads the game. Each is there only
+// when the setup asks for it.
+class HostStack {
+ public:
+  HostStack(platform::Host& machine, StackSetup setup);
+  // Takes back from the machine what watch() and the speech gave it.
+  ~HostStack();
+  HostStack(const HostStack&) = delete;
+  HostStack& operator=(const HostStack&) = delete;
+
+  // The host the game plays on: the last one of the line.
+  platform::Host& top() { return *top_; }
+  players::Autoplayer* autoplayer() { return autoplayer_ ? &*autoplayer_ : nullptr; }
+
+  // The game the line plays: the autoplayer and the narrator watch it, and the machine reads
+  // its colour letters and what its screen shows from it, until the stack goes; the machine
+  // is told what a tap types at each question.
+  void watch(const Game& game);
+
+ private:
+  std::optional<platform::ReplayHost> replay_;
+  std::optional<players::Autoplayer> autoplayer_;
+  std::optional<platform::RecordingHost> record_;
+  std::optional<Narrator> narrator_;
+  platform::Host* top_;
+  bool sourcesGiven_ = false;
+  bool speechGiven_ = false;
+};
+
+}  // namespace zoret::app
