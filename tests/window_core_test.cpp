@@ -109,6 +109,22 @@ TEST(WindowCore, TheHelpHoldsThePauseAndTheKeysUntilItIsClosed) {
   EXPECT_EQ(window.host.takeKey(), "a");
 }
 
+// F3 shows the pace it sets over the picture for two seconds, in a key wait without a timeout
+// too, and the game's waits run as they would without it.
+TEST(WindowCore, ThePaceJustSetIsShownForTwoSeconds) {
+  Window window;
+  window.player.press(kPaceKey, milliseconds{500});
+  window.player.press("k", milliseconds{10000});
+  window.host.pause(milliseconds{1000});
+  EXPECT_EQ(window.player.time, milliseconds{500 + 125});  // a quarter of the rest, at quick
+  EXPECT_TRUE(window.host.overlay().paceShown());
+  EXPECT_EQ(window.host.overlay().view().pace, "quick");
+  EXPECT_TRUE(window.host.waitForKey(WaitKind::Key, std::nullopt));
+  EXPECT_EQ(window.player.time, milliseconds{10000});
+  EXPECT_FALSE(window.host.overlay().paceShown());
+  EXPECT_EQ(window.host.takeKey(), "k");
+}
+
 // Where things stand holds the game as the help does, and the key that closes it is the
 // window's; its lines, like each wait's words, go to the backend and to the speech.
 TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {

@@ -114,6 +114,7 @@ const std::array<Page, 6> kPages{
         "button) sets the pace of its pauses: as made; quick, a quarter of each",
         "pause; or none, where pauses end at once and only the questions wait.",
         "A key also ends a pause early. The pace changes nothing of the game.",
+        "The new pace is shown over the top of the picture for two seconds.",
     },
     Page{
         "BUYING, LEAPING AND ZORETS",

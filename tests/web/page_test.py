@@ -32,7 +32,8 @@ WIDTH, HEIGHT = 640, 350
 # the colour letters opened and closed, a tap on t and a trade cancelled with an empty answer,
 # then a pass, a key at each of the computer players' turns, and a draw at the next "Action:".
 # With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2, F3) never reach
-# the game; for them the entry says what the page shows over the screen instead of a text. Then
+# the game; for them the entry says what the page shows over the screen instead of a text (F3's
+# pace is shown over the picture for a moment, then goes by itself). Then
 # a touch tap on T rade, on the cards of slots 3 and 4 and on the panel's Enter trades them; a
 # tap on the picture is given with the screen point it touches and the keys it types. The turn
 # ends with a key at the second player's trade, and at the next "Action:" F4 opens where things
@@ -51,7 +52,8 @@ SCRIPT = [
     ("key", ENTER, "Action:"),
     ("key", "p", None), ("key", " ", None), ("key", " ", "Action:"),
     ("key", "d", None),
-    ("page", F3, {"pace": "quick"}), ("page", F3, {"pace": "none"}),
+    ("page", F3, {"pace": "quick", "paceShown": True}),
+    ("page", F3, {"pace": "none", "paceShown": True}),
     ("picture", ((180, 331), "t"), "Which 2 cards"),
     ("picture", ((29 * 3 - 11, 18), "3"), None),
     ("picture", ((29 * 4 - 11, 18), ",4"), None),
@@ -514,11 +516,16 @@ def play(driver, page, zoret, folder):
             wait_for_overlay(driver, taken, shows)
             palette, native, _ = native_screenshot(zoret, keys, folder, number)
             over = shows.get("helpPage", -1) >= 0 or shows.get("colourLetters", False) or \
-                shows.get("standing", False)
+                shows.get("standing", False) or shows.get("paceShown", False)
             if over:
                 if not differing_pixels(driver, palette, native)[2]:
                     raise Failure("screen %d: nothing is shown over the game's screen" % number)
             else:
+                compare(driver, palette, native, number, folder)
+            if shows.get("paceShown", False):
+                # The pace just set goes from the picture by itself after a moment.
+                wait_until("the pace to go from the picture", STEP_SECONDS,
+                           lambda: not hook(driver)["paceShown"])
                 compare(driver, palette, native, number, folder)
             print("screen %d: after %r the page shows %s over the game, which took no key"
                   % (number, keys, shows), flush=True)

@@ -15,6 +15,9 @@ WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
 
 void WindowCore::pressKey(Key key) {
   if (!overlay_.passesToGame(key)) {
+    if (key == kPaceKey && overlay_.paceShown()) {
+      paceShownUntil_ = now() + kPaceShownFor;
+    }
     repaintDue_ = true;
     sayWhatIsDue(Said::OnRequest);
     return;
@@ -82,6 +85,7 @@ void WindowCore::present() {
 // the game's own drawing is shown at its next wait.
 void WindowCore::takeEvents() {
   backend_->takeEvents(*this);
+  hidePaceWhenDue();
   if (repaintDue_) {
     present();
   }
@@ -127,6 +131,7 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout, Timing 
   Pace running = pace();
   while (true) {
     backend_->takeEvents(*this);
+    const std::optional<std::chrono::milliseconds> paceLeft = hidePaceWhenDue();
     present();
     const SteadyTime at = now();
     if (!held) {
@@ -139,15 +144,29 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout, Timing 
       return true;
     }
     if (held || !timeout) {
-      backend_->awaitEvents(*this, std::nullopt);
+      backend_->awaitEvents(*this, paceLeft);
       continue;
     }
     if (left.over(pace())) {
       return false;
     }
-    backend_->awaitEvents(*this,
-                          std::chrono::ceil<std::chrono::milliseconds>(left.realTimeLeft(pace())));
+    const auto realLeft = std::chrono::ceil<std::chrono::milliseconds>(left.realTimeLeft(pace()));
+    backend_->awaitEvents(*this, paceLeft ? std::min(realLeft, *paceLeft) : realLeft);
   }
+}
+
+std::optional<std::chrono::milliseconds> WindowCore::hidePaceWhenDue() {
+  if (!paceShownUntil_) {
+    return std::nullopt;
+  }
+  const SteadyTime at = now();
+  if (at >= *paceShownUntil_) {
+    paceShownUntil_.reset();
+    overlay_.hidePace();
+    repaintDue_ = true;
+    return std::nullopt;
+  }
+  return std::chrono::ceil<std::chrono::milliseconds>(*paceShownUntil_ - at);
 }
 
 double WindowCore::secondsSinceMidnight() {

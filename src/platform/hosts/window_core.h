@@ -67,6 +67,8 @@ class WindowBackend {
 // the overlay shows is drawn in one place.
 class WindowCore final : public MachineHost {
  public:
+  // How long the pace just set stays shown over the picture.
+  static constexpr std::chrono::milliseconds kPaceShownFor{2000};
   // Keys typed ahead are kept up to this many, so that a key held down while the game is busy
   // cannot pile up without end.
   static constexpr std::size_t kMostKeysWaiting = 64;
@@ -108,6 +110,9 @@ class WindowCore final : public MachineHost {
   void takeEvents();
   // Shows the picture when the screen or the overlay changed since it was last shown.
   void present();
+  // Takes the pace shown away once its time is up; returns how long it has yet, or nothing when
+  // none is shown.
+  std::optional<std::chrono::milliseconds> hidePaceWhenDue();
   // Says what the overlay has to say, to the backend and to the speech.
   void sayWhatIsDue(Said said);
   // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
@@ -135,6 +140,7 @@ class WindowCore final : public MachineHost {
   std::uint64_t shownScreen_ = 0;
   std::uint64_t shownOverlay_ = 0;
   bool repaintDue_ = true;
+  std::optional<SteadyTime> paceShownUntil_;
 };
 
 }  // namespace zoret::platform

@@ -29,8 +29,10 @@ EM_JS(void, pageNoteWait, (int kind, int question, int tap, const char* cards), 
 });
 EM_JS(void, pageNoteKeyTaken, (const char* key), { ZoretPage.noteKeyTaken(UTF8ToString(key)); });
 EM_JS(void, pageListenForTaps, (void* window), { ZoretPage.listenForTaps(window); });
-EM_JS(void, pageNoteOverlay, (int helpPage, int lettersShown, const char* pace, int standingOpen), {
-  ZoretPage.noteOverlay(helpPage, lettersShown !== 0, UTF8ToString(pace), standingOpen !== 0);
+EM_JS(void, pageNoteOverlay,
+      (int helpPage, int lettersShown, const char* pace, int standingOpen, int paceShown), {
+  ZoretPage.noteOverlay(helpPage, lettersShown !== 0, UTF8ToString(pace), standingOpen !== 0,
+                        paceShown !== 0);
 });
 EM_JS(void, pageWake, (), { ZoretPage.wake(); });
 EM_JS(void, pageSay, (const char* text, int onRequest), {
@@ -208,7 +210,8 @@ void PageWindow::say(const std::vector<std::string>& lines, Said said) {
 void PageWindow::show(const RgbImage& picture, const Overlay& overlay) {
   web::show(image_, picture);
   pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0,
-                  std::string(paceName(overlay.pace())).c_str(), overlay.standingOpen() ? 1 : 0);
+                  std::string(paceName(overlay.pace())).c_str(), overlay.standingOpen() ? 1 : 0,
+                  overlay.paceShown() ? 1 : 0);
 }
 
 }  // namespace
