@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +26,19 @@ constexpr std::size_t kMostKeys = 4000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zoret;
-  std::vector<platform::Key> keys =
-      platform::keysFromScript(std::string_view(reinterpret_cast<const char*>(data), size));
+  // A script the program refuses (its last NUL has no scan code) plays no game.
+  std::string error;
+  const std::optional<platform::KeyQueue> script =
+      platform::KeyQueue::fromScript(std::string(reinterpret_cast<const char*>(data), size), error);
+  if (!script) {
+    return 0;
+  }
+  std::vector<platform::Key> keys = script->keys();
   if (keys.size() > kMostKeys) {
     keys.resize(kMostKeys);
   }
   platform::Framebuffer screen;
-  platform::HeadlessHost host(std::move(keys), 0.0);
+  platform::HeadlessHost host(keys, 0.0);
   host.setHelpPages(app::helpPages());
   // The help shown while the game waits is drawn over the screen, as the window draws it.
   platform::RgbImage picture;

@@ -107,9 +107,9 @@ struct PlayedGame {
 PlayedGame play(int players, int seed, bool told, bool pressHint,
                 platform::Drawing drawing = platform::Drawing::On) {
   platform::Framebuffer screen(drawing);
-  platform::HeadlessHost host(
-      platform::keysFromScript(std::to_string(players) + "\ny\n" + std::to_string(seed) + "\n\n"),
-      0.0);
+  platform::HeadlessHost host(platform::KeyQueue::ofScript(std::to_string(players) + "\ny\n" +
+                                                           std::to_string(seed) + "\n\n"),
+                              0.0);
   std::ostringstream spoken;
   platform::OutputLock lock;
   platform::Speech speech(spoken, lock);

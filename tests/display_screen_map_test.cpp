@@ -193,7 +193,7 @@ TEST(ScreenMap, NothingOffTheGameScreenAndNothingNotedWithoutDrawing) {
 
   // A game made on a screen that draws nothing, as a simulation's is.
   platform::Framebuffer screen(platform::Drawing::Off);
-  platform::HeadlessHost host(platform::keysFromScript("x"));
+  platform::HeadlessHost host(platform::KeyQueue::ofScript("x"));
   platform::Console console(screen, host);
   Game undrawn(console);
   undrawn.state.fillConstantTables();

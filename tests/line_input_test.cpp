@@ -41,7 +41,7 @@ TEST(NumberParse, CommaSeparatedCounts) {
 }
 
 struct LineInput : ::testing::Test {
-  void type(std::string_view script) { host.addKeys(keysFromScript(script)); }
+  void type(std::string_view script) { host.addKeys(KeyQueue::ofScript(script)); }
   Framebuffer screen;
   HeadlessHost host;
   Console console{screen, host};

@@ -421,7 +421,7 @@ TEST(OverlayPicture, TheHelpsRowsStandApartAndTheFooterNamesTheBackKeys) {
 }
 
 TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
-  HeadlessHost host(keysFromScript(std::string("\0;abx", 5) + std::string("\0<", 2) + "c"));
+  HeadlessHost host(KeyQueue::ofScript(std::string("\0;abx", 5) + std::string("\0<", 2) + "c"));
   host.setHelpPages(kThreePages);
   // F1 opens, "a" and "b" turn to the third page, "x" closes the help; F2 is the window's too.
   ASSERT_TRUE(host.keyWaiting());
@@ -434,7 +434,7 @@ TEST(HeadlessWindowKeys, F1AndItsPageTurnsNeverReachTheGame) {
 // Headless as in the window, F4 takes the key after it, and F5 is taken; with speech, what the
 // window would say is written a line at a time.
 TEST(HeadlessWindowKeys, F4WithTheKeyThatClosesItAndF5NeverReachTheGame) {
-  HeadlessHost host(keysFromScript(std::string("\0>x", 3) + std::string("\0?", 2) + "c"));
+  HeadlessHost host(KeyQueue::ofScript(std::string("\0>x", 3) + std::string("\0?", 2) + "c"));
   std::ostringstream out;
   OutputLock lock;
   Speech speech(out, lock);
@@ -459,12 +459,12 @@ TEST(HeadlessWindowKeys, F3SetsThePaceButNotThePausesVirtualTime) {
   EXPECT_EQ(overlay.pace(), Pace::AsMade);
 
   // F3 typed ahead is the window's, so it does not end the pause.
-  HeadlessHost host(keysFromScript(std::string("\0=", 2) + std::string("\0=", 2)), 100.0);
+  HeadlessHost host(KeyQueue::ofScript(std::string("\0=", 2) + std::string("\0=", 2)), 100.0);
   host.pause(std::chrono::milliseconds{2000});
   EXPECT_EQ(host.pace(), Pace::None);
   EXPECT_EQ(host.elapsed(), std::chrono::milliseconds{2000});
   EXPECT_FALSE(host.takeKey().has_value());
-  HeadlessHost plain(keysFromScript(""), 100.0);
+  HeadlessHost plain(KeyQueue::ofScript(""), 100.0);
   plain.pause(std::chrono::milliseconds{2000});
   EXPECT_EQ(host.secondsSinceMidnight(), plain.secondsSinceMidnight());
 }

@@ -39,7 +39,12 @@ TEST(KeyQueue, ALastNulWithoutAScanCodeIsRefused) {
     std::string error;
     EXPECT_FALSE(KeyQueue::fromScript(script, error).has_value());
     EXPECT_EQ(error, "its last byte is a NUL with no scan code after it");
+    // The same reader for the keys the game runner and the tests give: the script is refused
+    // there too, never read some other way.
+    EXPECT_THROW(KeyQueue::ofScript(script), std::invalid_argument);
   }
+  EXPECT_EQ(KeyQueue::ofScript(std::string("4\r\0;", 4)).keys(),
+            (std::vector<Key>{"4", "\r", Key{'\0', ';'}}));
 }
 
 mode_t modeOf(const std::filesystem::path& file) {

@@ -79,10 +79,10 @@ TEST_P(SoakShard, AutoplayedGamesEndByAWinOrAStall) {
       abandonedBefore = soak.autoplayer.gamesAbandoned();
       wins += won ? 1 : 0;
       EXPECT_NE(won, abandoned) << playersOf(played - 1) << " players, seed " << seedOf(played - 1);
-      soak.host.addKeys(platform::keysFromScript(played < kGamesPerShard ? "y" : "n"));
+      soak.host.addKeys(platform::KeyQueue::ofScript(played < kGamesPerShard ? "y" : "n"));
       return;
     }
-    soak.host.addKeys(platform::keysFromScript(
+    soak.host.addKeys(platform::KeyQueue::ofScript(
         soak.setUpAnswer(question, playersOf(played - 1), seedOf(played - 1))));
   });
   std::string fault;
@@ -124,7 +124,7 @@ TEST_P(SoakShard, RandomKeysWithAutoplayBetweenBurstsNeverBreakTheGame) {
       }
       const std::string answer = soak.setUpAnswer(questionOf(soak.host.question()), players, seed);
       if (!answer.empty()) {
-        soak.host.addKeys(platform::keysFromScript(answer));
+        soak.host.addKeys(platform::KeyQueue::ofScript(answer));
         return;
       }
       if (!inPlay) {
@@ -146,7 +146,7 @@ TEST_P(SoakShard, RandomKeysWithAutoplayBetweenBurstsNeverBreakTheGame) {
       for (int k = random.upTo(60); k > 0; --k) {
         burst += kKeys[static_cast<std::size_t>(random.upTo(static_cast<int>(kKeys.size())) - 1)];
       }
-      soak.host.addKeys(platform::keysFromScript(burst));
+      soak.host.addKeys(platform::KeyQueue::ofScript(burst));
       autoplayWaits = random.upTo(40);
     });
     std::string fault;

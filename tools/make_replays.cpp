@@ -87,7 +87,7 @@ Outcome play(const Scenario& scenario) {
         }
         break;
     }
-    host.addKeys(platform::keysFromScript(keys));
+    host.addKeys(platform::KeyQueue::ofScript(keys));
   });
   runner.run();
   Outcome outcome;

@@ -24,7 +24,7 @@ std::string setUpKeys(int players, int seed) {
 
 GameRunner::GameRunner(const RunnerSetup& setup)
     : screen(setup.drawing),
-      host(platform::keysFromScript(setup.keys), 0.0),
+      host(platform::KeyQueue::ofScript(setup.keys), 0.0),
       stack(host, stackOf(setup)),
       autoplayer(*stack.autoplayer()),
       console(screen, stack.top()),

@@ -40,7 +40,7 @@ HostStack::~HostStack() {
   }
 }
 
-void HostStack::watch(const Game& game) {
+void HostStack::watch(Game& game) {
   if (autoplayer_) {
     autoplayer_->watch(game.state);
   }

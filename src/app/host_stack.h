@@ -58,10 +58,10 @@ class HostStack {
   platform::Host& top() { return *top_; }
   players::Autoplayer* autoplayer() { return autoplayer_ ? &*autoplayer_ : nullptr; }
 
-  // The game the line plays: the autoplayer and the narrator watch it, and the machine reads
-  // its colour letters and what its screen shows from it, until the stack goes; the machine
-  // is told what a tap types at each question.
-  void watch(const Game& game);
+  // The game the line plays: the autoplayer and the narrator watch it (the narrator has it keep
+  // the record of its moves), and the machine reads its colour letters and what its screen shows
+  // from it, until the stack goes; the machine is told what a tap types at each question.
+  void watch(Game& game);
 
  private:
   std::optional<platform::ReplayHost> replay_;

@@ -9,6 +9,11 @@ namespace zoret::app {
 
 using platform::WaitKind;
 
+void Narrator::watch(Game& game) {
+  game.moves.keep();
+  game_ = &game;
+}
+
 void Narrator::tell(Question question) {
   if (game_ == nullptr) {
     return;

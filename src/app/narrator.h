@@ -33,8 +33,9 @@ class Narrator final : public platform::ForwardingHost {
  public:
   explicit Narrator(platform::Host& inner) : ForwardingHost(inner) {}
 
-  // The game whose words it tells; nothing is told before this is set.
-  void watch(const Game& game) { game_ = &game; }
+  // The game whose words it tells; nothing is told before this is set. From then on the game
+  // keeps the record of its moves, from which the words are told.
+  void watch(Game& game);
   // The autoplayer that plays the human's seat, if one does: the hint is its answer.
   void hintFrom(const players::Autoplayer* autoplayer) { autoplayer_ = autoplayer; }
 

@@ -14,8 +14,6 @@ namespace zoret::display {
 namespace {
 
 constexpr int kSlotNumberAttribute = 1;
-// The pane has room for twelve cards; the slots from 13 on are still named by their numbers.
-constexpr int kShownSlots = 12;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void redrawHandPane(Game& game) {
   if (p < 1 || p > kMaxPlayers) {
     return;
   }
-  const int shown = std::min(state.handCount[p], kShownSlots);
+  const int shown = std::min(state.handCount[p], kHandPaneSlots);
   for (int i = 1; i <= shown; ++i) {
     d.drawX = 29 * i - 19;
     d.drawY = 12;

@@ -93,6 +93,7 @@ void announceStartingPlayer(Game& game) {
 
 Step newGame(Game& game) {
   game.state.resetForNewGame();
+  game.moves.newGame();
   askPlayerCount(game);
   askSeed(game);
   askTarget(game);

@@ -33,6 +33,10 @@ Step startTurn(Game& game) {
   state.bonusTakenThisTurn = 0;
   state.selectedCount = 0;
   game.text().setTextColor(1);
+  game.moves.note([&state] {
+    return Move(state.currentPlayer, MoveAction::Turn)
+        .counting(state.handCount[state.currentPlayer]);
+  });
   return Step::ShowTurnBanner;
 }
 
@@ -102,6 +106,7 @@ Step endTurn(Game& game) {
 
 Step gameWon(Game& game) {
   const GameState& state = game.state;
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Win); });
   platform::TextScreen& text = game.text();
   toColumn(game, 9);
   if (state.humanPlays()) {

@@ -2,6 +2,7 @@
 
 #include "game/draw_values.h"
 #include "game/game_state.h"
+#include "game/moves.h"
 #include "game/random.h"
 #include "game/shown_cards.h"
 #include "platform/hosts/console.h"
@@ -23,6 +24,9 @@ struct Game {
   // The card pictures and the action codes the display has drawn, noted for a window's taps and
   // colour letters.
   ShownCards shown;
+  // The moves as the rules make them, kept only while something reads them (the words, the
+  // advisor).
+  MoveRecord moves;
 
   platform::Framebuffer& screen() { return console.screen(); }
   platform::TextScreen& text() { return console.text(); }

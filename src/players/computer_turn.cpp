@@ -1,5 +1,7 @@
 #include "players/computer_turn.h"
 
+#include <algorithm>
+
 #include "display/hand_pane.h"
 #include "display/play_pane.h"
 #include "game/game.h"
@@ -27,6 +29,17 @@ Step showPass(Game& game) {
   text.printText("See my hand above", LineBreak::Yes);
   state.shownHandPlayer = state.currentPlayer;
   display::redrawHandPane(game);
+  game.moves.note([&state] {
+    const int p = state.currentPlayer;
+    std::vector<CardCode> shown;
+    for (int slot = 1; slot <= std::min(state.handCount[p], display::kHandPaneSlots); ++slot) {
+      if (!state.hand[p][slot].empty()) {
+        shown.push_back(state.hand[p][slot]);
+      }
+    }
+    return Move(p, MoveAction::ShowHand).moving(std::move(shown), true);
+  });
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
   display::waitKey(game, Question::AnyKey);
   return Step::EndTurn;
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "game/random.h"
+#include "players/decision_steps.h"
 
 namespace zoret::players {
 
@@ -501,62 +503,30 @@ ComputerMove cheapestPurchaseOrPass(const GameState& state, const HandLook& look
   return {MoveKind::Pass, {}};
 }
 
+namespace {
+
+// The steps in the list's order, each called by its name: the first that finds a move is
+// chosen, and its move is copied only then.
+template <std::size_t... I>
+bool firstFound(StepInputs& in, Choice& choice, std::index_sequence<I...>) {
+  const auto found = [&](const auto& step) {
+    if (auto move = step.find(in)) {
+      choice = {step.number, *move};
+      return true;
+    }
+    return false;
+  };
+  return (found(std::get<I>(kDecisionSteps)) || ...);
+}
+
+}  // namespace
+
 // Every step, and everything they call from this file, is built into the list itself.
 [[gnu::flatten]] Choice chooseMove(const GameState& state, const HandLook& look, Random& random) {
-  ActionMemory memory;
-  // Steps 1 to 13: the exchanges, and the end of the turn after one. Each step is called by its
-  // name, and each step's answer is made in its own place and copied only when it is a move.
-  if (auto move = winningTrade(state, look)) {
-    return {1, *move};
-  }
-  if (auto move = jokerTrade(state, look)) {
-    return {2, *move};
-  }
-  if (auto move = identityBiForTwoCommons(state, look)) {
-    return {3, *move};
-  }
-  if (auto move = bonusPairTrade(state, look, memory)) {
-    return {4, *move};
-  }
-  if (auto move = bringBonusPartner(state, look, memory)) {
-    return {5, *move};
-  }
-  if (auto move = completePairAbove(state, look, memory)) {
-    return {6, *move};
-  }
-  if (auto move = leap(state, look)) {
-    return {7, *move};
-  }
-  if (auto move = nextPlayersIdentityBi(state, look)) {
-    return {8, *move};
-  }
-  if (auto move = bonusColumnTrade(state, look, memory)) {
-    return {9, *move};
-  }
-  if (auto move = identityTrForTwoBis(state, look, memory)) {
-    return {10, *move};
-  }
-  if (auto move = buyIdentityCard(state, look, memory)) {
-    return {11, *move};
-  }
-  if (auto move = zoretTrade(state, look, memory)) {
-    return {12, *move};
-  }
-  if (auto move = stopAfterExchange(state)) {
-    return {13, *move};
-  }
-  if (auto move = largeHandTrade(state, look, memory, random)) {
-    return {14, *move};
-  }
-  if (auto move = nextPlayersIdentityTr(state, look)) {
-    return {15, *move};
-  }
-  if (!fullHand(state)) {
-    if (auto move = drawTradeOrFlip(state, look, memory)) {
-      return {17, *move};
-    }
-  }
-  return {18, cheapestPurchaseOrPass(state, look, memory)};
+  StepInputs in{state, look, random};
+  Choice choice;
+  firstFound(in, choice, std::make_index_sequence<kDecisionStepCount>());
+  return choice;
 }
 
 }  // namespace zoret::players

@@ -71,8 +71,24 @@ void discardCommons(Game& game) {
     }
   }
   if (any) {
+    game.moves.note([&state] {
+      std::vector<CardCode> spent;
+      for (int j = 1; j <= state.selectedCount; ++j) {
+        if (state.offeredValue[j] == 1) {
+          spent.push_back(state.offeredCard[j]);
+        }
+      }
+      return Move(state.currentPlayer, MoveAction::Discard).moving(std::move(spent), true);
+    });
     display::refreshPiles(game);
   }
+}
+
+MoveAction exchangeAction(const GameState& state) {
+  if (state.exchangeKind == "b") {
+    return MoveAction::Purchase;
+  }
+  return state.exchangeKind == "l" ? MoveAction::Leap : MoveAction::Trade;
 }
 
 // The human's order: the cards of the group shown with their positions, then one key per card.
@@ -165,6 +181,11 @@ void acquireCard(Game& game) {
   const int c = state.targetColumn;
   const bool zoret = state.exchangeLevelValue == kZoretLevel;
   state.exchangedThisTurn = 1;
+  game.moves.note([&state, p, n, c] {
+    return Move(p, exchangeAction(state))
+        .moving({state.offeredCard.begin() + 1, state.offeredCard.begin() + n + 1}, true)
+        .at(c);
+  });
 
   for (int i = 1; i <= n; ++i) {
     const int slot = slotNumber(state, state.offeredSlot[i]);
@@ -179,6 +200,8 @@ void acquireCard(Game& game) {
   closeGaps(state, p, kept);
 
   if (zoret) {
+    game.moves.note(
+        [&state, p] { return Move(p, MoveAction::Zoret).counting(state.zoretsHeld[p] + 1); });
     announceZoret(game);
     --state.handCount[p];
     if (state.zoretsHeld[p] == state.targetZorets) {
@@ -198,6 +221,7 @@ void acquireCard(Game& game) {
     const CardCode card = state.layout[c][height];
     state.hand[p][kept + 1] = card;
     state.layout[c][height].clear();
+    game.moves.note([card, c, p] { return Move(p, MoveAction::Take).moving({card}, true).at(c); });
     showCardTaken(game, card);
   }
   state.handCount[p] += 1 - n;
@@ -287,6 +311,13 @@ void putBackUnderColumn(Game& game) {
     const int position = std::clamp(state.returnOrder[m], 0, kExchangeEntries);
     state.layout[c][k + 1 - m] = state.offeredCard[position];
   }
+  game.moves.note([&state, k, c] {
+    std::vector<CardCode> back;
+    for (int m = 1; m <= k; ++m) {
+      back.push_back(state.offeredCard[std::clamp(state.returnOrder[m], 0, kExchangeEntries)]);
+    }
+    return Move(state.currentPlayer, MoveAction::PutBack).moving(std::move(back), true).at(c);
+  });
   height += k;
   display::drawLayoutColumn(game, c);
 }

@@ -105,9 +105,17 @@ void takeBonus(Game& game) {
     text.printText("  Taking bonus", LineBreak::Yes);
   }
   state.bonusTakenThisTurn = 1;
+  const int before = state.handCount[p];
   for (int c = std::min(t - 1, 3); c >= 1; --c) {
     takeFromColumn(game, c);
   }
+  // The cards taken are the ones after those the hand held, the highest column's first.
+  game.moves.note([&state, p, before] {
+    return Move(p, MoveAction::Bonus)
+        .moving(
+            {state.hand[p].begin() + before + 1, state.hand[p].begin() + state.handCount[p] + 1},
+            true);
+  });
   // A hand has room for the whole pack, so the common always fits; the test only keeps the table
   // whole. Taking nothing from an empty deck leaves the deck as it is.
   if (state.deckCount == 0 || state.handCount[p] >= kHandSlots) {
@@ -116,6 +124,9 @@ void takeBonus(Game& game) {
   }
   state.hand[p][++state.handCount[p]] = state.deckTopCard;
   state.bonusPicked[0] = cardKind(state.deckTopCard);
+  game.moves.note([&state, p] {
+    return Move(p, MoveAction::BonusCommon).moving({state.deckTopCard}, state.humanPlays());
+  });
   popDeck(game);
 }
 

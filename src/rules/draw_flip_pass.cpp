@@ -37,7 +37,12 @@ Step takeDeckTopCard(Game& game) {
   if (state.deckCount > 0 && state.handCount[p] < kHandSlots) {
     ++state.handCount[p];
     state.hand[p][state.handCount[p]] = state.deckTopCard;
+    game.moves.note([&state, p] {
+      return Move(p, MoveAction::Draw).moving({state.deckTopCard}, state.humanPlays());
+    });
     popDeck(game);
+  } else {
+    game.moves.note([p] { return Move(p, MoveAction::Draw); });
   }
   if (state.humanPlays()) {
     state.shownHandPlayer = kHuman;
@@ -53,6 +58,9 @@ Step turnDiscardsOver(Game& game) {
   GameState& state = game.state;
   // Mended: the pile turns over only onto an empty deck; a deck that still held cards would
   // lose them under the discards.
+  const int moved = state.deckCount == 0 ? std::min(state.discardCount, kPileCapacity) : 0;
+  game.moves.note(
+      [&state, moved] { return Move(state.currentPlayer, MoveAction::Flip).counting(moved); });
   if (state.deckCount == 0) {
     state.deckCount = std::min(state.discardCount, kPileCapacity);
     for (int i = 1; i <= state.deckCount; ++i) {
@@ -118,6 +126,7 @@ Step pass(Game& game) {
   if (state.discardCount > 0 || state.deckCount > 0) {
     return refuseAction(game, 12, "You can't.  ");
   }
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
   return Step::EndTurn;
 }
 

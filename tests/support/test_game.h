@@ -13,11 +13,13 @@ namespace zoret::testing {
 // midnight at the start.
 struct TestGame {
   explicit TestGame(std::string_view script = "", double clockSeconds = 0.0)
-      : host(platform::keysFromScript(script), clockSeconds), console(screen, host), game(console) {
+      : host(platform::KeyQueue::ofScript(script), clockSeconds),
+        console(screen, host),
+        game(console) {
     game.state.fillConstantTables();
   }
 
-  void type(std::string_view script) { host.addKeys(platform::keysFromScript(script)); }
+  void type(std::string_view script) { host.addKeys(platform::KeyQueue::ofScript(script)); }
   int pixel(int x, int y) const { return screen.pixel(x, y); }
 
   platform::Framebuffer screen;

@@ -19,6 +19,30 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
+// Every key the line takes is one character; special keys are longer and ignored. Escape, Tab
+// and the other control keys type nothing.
+LineEdit editLine(std::string& line, const Key& key) {
+  if (key.size() != 1) {
+    return LineEdit::Ignored;
+  }
+  const char c = key.front();
+  if (c == '\r') {
+    return LineEdit::Ended;
+  }
+  if (c == '\b') {
+    if (line.empty()) {
+      return LineEdit::Ignored;
+    }
+    line.pop_back();
+    return LineEdit::TakenBack;
+  }
+  if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
+    line += c;
+    return LineEdit::Added;
+  }
+  return LineEdit::Ignored;
+}
+
 Key Console::pollKey() {
   return host_.takeKey().value_or("");
 }
@@ -45,25 +69,18 @@ std::string Console::readLine(QuestionId question) {
       host_.waitForKey(WaitKind::Line, std::nullopt);
       continue;
     }
-    // Every key the line takes is one character; special keys are longer and ignored.
-    if (key->size() != 1) {
-      continue;
-    }
-    const char c = key->front();
-    if (c == '\r') {
-      text_.newLine();
-      return trimmed(line);
-    }
-    if (c == '\b') {
-      if (!line.empty()) {
-        line.pop_back();
+    switch (editLine(line, *key)) {
+      case LineEdit::Ended:
+        text_.newLine();
+        return trimmed(line);
+      case LineEdit::TakenBack:
         text_.eraseBack();
-      }
-      continue;
-    }
-    if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
-      line += c;
-      text_.printText(*key);
+        break;
+      case LineEdit::Added:
+        text_.printText(*key);
+        break;
+      case LineEdit::Ignored:
+        break;
     }
   }
 }

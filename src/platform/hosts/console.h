@@ -14,6 +14,19 @@ namespace zoret::platform {
 // The longest line the line input accepts; further keys are ignored until Enter or Backspace.
 inline constexpr std::size_t kLongestLine = 60;
 
+// What a key does at the line input.
+enum class LineEdit {
+  Ignored,    // a special key, a key that types nothing, a key past the longest line, or
+              // Backspace on an empty line
+  Added,      // a printable character, now at the end of the line
+  TakenBack,  // Backspace took the last character back
+  Ended,      // Enter ends the line, which stays as it is
+};
+
+// The line input's editing rules, the one place they are kept: applies `key` to `line`. The
+// console's line input echoes by them, and a window follows the line typed so far by them.
+LineEdit editLine(std::string& line, const Key& key);
+
 // Everything the game draws on and reads from: the framebuffer, the text grid over it, and the
 // host's keys and clock, with the waits and the line input built on them. The game sees only
 // what it needs of the host; what a window is handed besides is no business of the game's.

@@ -6,32 +6,8 @@
 
 namespace zoret::platform {
 
-std::vector<Key> keysFromScript(std::string_view script) {
-  std::vector<Key> keys;
-  for (std::size_t i = 0; i < script.size(); ++i) {
-    const char c = script[i];
-    if (c == '\n' || c == '\r') {
-      keys.emplace_back("\r");
-    } else if (c == '\0') {
-      if (i + 1 < script.size()) {
-        keys.push_back(Key{'\0', script[i + 1]});
-      }
-      ++i;
-    } else {
-      keys.emplace_back(1, c);
-    }
-  }
-  return keys;
-}
-
 HeadlessHost::HeadlessHost(KeyQueue keys, double clockSeconds)
     : keys_(std::move(keys)), clockSeconds_(clockSeconds) {}
-
-void HeadlessHost::addKeys(const std::vector<Key>& keys) {
-  for (const Key& key : keys) {
-    keys_.push_back(key);
-  }
-}
 
 void HeadlessHost::takeWindowKeys() {
   while (!keys_.empty() && !overlay_.passesToGame(keys_.front())) {

@@ -11,11 +11,6 @@
 
 namespace zoret::platform {
 
-// The keys of a script: each byte is one key press, LF and CR are both Enter, and a NUL byte
-// together with the byte after it is one special key (NUL and its scan code). A last NUL with no
-// byte after it is no key.
-std::vector<Key> keysFromScript(std::string_view script);
-
 // Status with which a scripted run ends when the game needs a key the script does not have.
 inline constexpr int kExitScriptUsedUp = 3;
 
@@ -32,7 +27,8 @@ class HeadlessHost final : public MachineHost {
   void setWaitObserver(std::function<void(WaitKind)> observer) { observer_ = std::move(observer); }
   // The question of the wait begun last; an observer reads it to know what is asked.
   QuestionId question() const { return question_; }
-  void addKeys(const std::vector<Key>& keys);
+  // More keys at the end of the queue, as if typed ahead.
+  void addKeys(const KeyQueue& keys) { keys_.append(keys); }
   // The help pages that F1 would show; their count decides how many keys the help takes.
   void setHelpPages(HelpPages pages) { overlay_ = Overlay(std::move(pages)); }
   const Overlay& overlay() const { return overlay_; }

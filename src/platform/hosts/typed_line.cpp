@@ -26,20 +26,10 @@ std::string TypedLine::text(const std::deque<Key>& waiting) const {
   return line;
 }
 
+// The line input's own rules; a line that Enter ended is over, and the next key starts the next.
 void TypedLine::take(std::string& line, const Key& key) {
-  // Special keys are longer than one character, and the line input ignores them.
-  if (key.size() != 1) {
-    return;
-  }
-  const char c = key.front();
-  if (c == '\r') {
+  if (editLine(line, key) == LineEdit::Ended) {
     line.clear();
-  } else if (c == '\b') {
-    if (!line.empty()) {
-      line.pop_back();
-    }
-  } else if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
-    line += c;
   }
 }
 

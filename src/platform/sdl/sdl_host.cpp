@@ -21,8 +21,8 @@ namespace zoret::platform {
 
 namespace {
 
-// Opens the video subsystem for the host's lifetime and closes SDL with it; on X11 the X errors
-// that SDL's own wake-up messages can meet are forgiven until SDL is closed.
+// Opens the video subsystem for the host's lifetime and closes SDL with it; the X errors that
+// SDL's own wake-up messages can meet on X11 are forgiven until SDL is closed.
 struct VideoSession {
   VideoSession() = default;
   VideoSession(const VideoSession&) = delete;
@@ -139,6 +139,9 @@ bool SdlWindow::open(std::string& error) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // Before SDL's video opens: SDL keeps the X error handler it finds and puts it back when it
+  // closes, before its last word with the X server.
+  session_.lostMessagesForgiven.emplace();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = sdlReason();
     SDL_Quit();
@@ -151,9 +154,6 @@ bool SdlWindow::open(std::string& error) {
   if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     error = "none found through DISPLAY or WAYLAND_DISPLAY";
     return false;
-  }
-  if (driver == "x11") {
-    session_.lostMessagesForgiven.emplace();
   }
 
   if (!openWindow(error)) {

@@ -4,8 +4,9 @@ namespace zoret::platform::sdl {
 
 // While it lives, an X server's refusal of a message sent to a window that is already gone is
 // no error that ends the program; every other X error goes on to the handler there was before
-// (SDL's, which ends the program as Xlib does). Made once SDL's video is open on X11, and ended
-// after SDL is closed.
+// (Xlib's, which ends the program). Made before SDL's video is opened, which keeps this handler
+// behind its own and puts it back when it closes, and ended after SDL is closed; without X11 it
+// is never called.
 //
 // Mended: SDL wakes its own wait for events with a message sent to the game's window over a
 // second connection to the X server, whenever an event arrives while it waits. When the event

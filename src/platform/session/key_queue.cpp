@@ -39,6 +39,15 @@ std::optional<KeyQueue> KeyQueue::fromScript(std::string script, std::string& er
   return queue;
 }
 
+KeyQueue KeyQueue::ofScript(std::string_view script) {
+  std::string error;
+  std::optional<KeyQueue> queue = fromScript(std::string(script), error);
+  if (!queue) {
+    throw std::invalid_argument("not a key script: " + error);
+  }
+  return std::move(*queue);
+}
+
 std::string KeyQueue::front() const {
   return std::string(bytes_, front_, keyLength(bytes_, front_));
 }

@@ -27,6 +27,10 @@ class KeyQueue {
   // both Enter ("\r"), and a NUL with the byte after it is one special key. Nothing, with a
   // one-line reason in `error`, when a NUL has no byte after it (it would be no key at all).
   static std::optional<KeyQueue> fromScript(std::string script, std::string& error);
+  // The keys of a script that its maker knows to be one (the set-up answers of the game runner,
+  // a test's keys): read as fromScript reads it, and a script it refuses throws
+  // std::invalid_argument with the reason.
+  static KeyQueue ofScript(std::string_view script);
 
   bool empty() const { return front_ == bytes_.size(); }
   std::size_t size() const { return count_; }
