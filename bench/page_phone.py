@@ -82,7 +82,7 @@ def centre(driver, selector, text):
 def tap_and_time(driver, x, y, taken):
     touch(driver, x, y)
     state = page_test.wait_for_key_wait(driver, taken)
-    return state["waitAt"] - state["inputAt"]
+    return state["answeredAt"] - state["inputAt"]
 
 
 def main():
