@@ -17,10 +17,8 @@ import argparse
 import functools
 import http.server
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
@@ -313,8 +311,6 @@ def check_installable(driver, site):
                    driver.execute_script("return !!navigator.serviceWorker.controller"))
         errors = wait_until("the installability check", STEP_SECONDS, lambda: driver
                             .execute_cdp_cmd("Page.getInstallabilityErrors", {}))
-    except Failure:
-        raise
     finally:
         server.shutdown()
         server.server_close()
@@ -344,47 +340,31 @@ PAGE = None
 
 
 def main():
-    global PAGE
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", required=True, help="the project's source folder")
     parser.add_argument("--zoret", required=True, help="the native zoret program")
     parser.add_argument("--make-icons", required=True, help="the native zoret_make_icons")
     args = parser.parse_args()
-    for tool, package in (("emcc", "emscripten"), ("chromium", "chromium"),
-                          ("chromedriver", "chromium-driver")):
-        if shutil.which(tool) is None:
-            page_test.skip(tool + " is not installed (Debian package " + package + ")")
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
-        page_test.skip("Selenium is not installed (Debian package python3-selenium)")
+    page_test.check_tools()
     axe_path = next((p for p in AXE_PATHS if os.path.isfile(p)), None)
     if axe_path is None:
         page_test.skip("axe-core is not installed (npm)")
     with open(axe_path, encoding="utf-8") as f:
         axe = f.read()
     source = os.path.abspath(args.source)
-    folder = tempfile.mkdtemp(prefix="zoret-app-test-")
-    driver = None
-    try:
+    zoret = os.path.abspath(args.zoret)
+
+    def build():
+        global PAGE
         PAGE, site = build_site(source, os.path.abspath(args.make_icons))
-        driver = page_test.open_browser(os.path.join(folder, "profile"))
-        play_by_panel(driver, os.path.abspath(args.zoret), folder)
+        return site
+
+    def steps(driver, folder, site):
+        play_by_panel(driver, zoret, folder)
         check_abandon(driver)
         check_accessibility(driver, axe)
         check_installable(driver, site)
-    except Failure as failure:
-        print("FAILED: " + str(failure), flush=True)
-        if driver is not None:
-            for entry in driver.get_log("browser"):
-                print("browser: " + entry["message"][:300])
-        return 1
-    finally:
-        if driver is not None:
-            driver.quit()
-    shutil.rmtree(folder, ignore_errors=True)
-    print("passed")
-    return 0
+    return page_test.in_browser("zoret-app-test-", build, steps)
 
 
 if __name__ == "__main__":

@@ -557,11 +557,8 @@ def play(driver, page, zoret, folder):
     print("the page made no network request", flush=True)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source", required=True, help="the project's source folder")
-    parser.add_argument("--zoret", required=True, help="the native zoret program")
-    args = parser.parse_args()
+def check_tools():
+    """Skips the test when the browser tools are not installed."""
     for tool, package in (("emcc", "emscripten"), ("chromium", "chromium"),
                           ("chromedriver", "chromium-driver")):
         if shutil.which(tool) is None:
@@ -570,13 +567,17 @@ def main():
         import selenium  # noqa: F401
     except ImportError:
         skip("Selenium is not installed (Debian package python3-selenium)")
-    source = os.path.abspath(args.source)
-    folder = tempfile.mkdtemp(prefix="zoret-page-test-")
+
+
+def in_browser(prefix, build, steps):
+    """Runs build() and then steps(driver, folder, built) in a fresh headless Chromium, with a
+    folder of its own for the files; returns the exit status, 0 passed or 1 failed."""
+    folder = tempfile.mkdtemp(prefix=prefix)
     driver = None
     try:
-        page = build_page(source)
+        built = build()
         driver = open_browser(os.path.join(folder, "profile"))
-        play(driver, page, os.path.abspath(args.zoret), folder)
+        steps(driver, folder, built)
     except Failure as failure:
         print("FAILED: " + str(failure), flush=True)
         if driver is not None:
@@ -589,6 +590,18 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     print("passed")
     return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source", required=True, help="the project's source folder")
+    parser.add_argument("--zoret", required=True, help="the native zoret program")
+    args = parser.parse_args()
+    check_tools()
+    source = os.path.abspath(args.source)
+    zoret = os.path.abspath(args.zoret)
+    return in_browser("zoret-page-test-", lambda: build_page(source),
+                      lambda driver, folder, page: play(driver, page, zoret, folder))
 
 
 if __name__ == "__main__":
