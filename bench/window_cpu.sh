@@ -25,7 +25,8 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb 1920x1200x24
 
-"$zoret" --scale 2 &
+# Nothing of the window is kept: the measure never finds, or leaves, a game or settings.
+"$zoret" --scale 2 --keep-nothing &
 game=$!
 window="$(timeout 20 xdotool search --sync --name '^Zoret$' | tail -1)"
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }

@@ -52,7 +52,8 @@ function(zoret_add_layers prefix)
          "${PROJECT_SOURCE_DIR}/src/platform/hosts/frame_recorder.cpp"
          "${PROJECT_SOURCE_DIR}/src/platform/session/input_file.cpp"
          "${PROJECT_SOURCE_DIR}/src/platform/session/output_file.cpp"
-         "${PROJECT_SOURCE_DIR}/src/platform/session/signal_stop.cpp")
+         "${PROJECT_SOURCE_DIR}/src/platform/session/signal_stop.cpp"
+         "${PROJECT_SOURCE_DIR}/src/platform/session/state_files.cpp")
   endif()
   add_library(${prefix}platform STATIC ${platform_sources})
   target_include_directories(${prefix}platform PUBLIC "${PROJECT_SOURCE_DIR}/src")

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "app/version.h"
+#include "support/run_zoret.h"
 
 namespace zoret::app {
 namespace {
@@ -381,6 +382,7 @@ void PrintTo(const RunCase& c, std::ostream* os) {
 class CommandLineRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(CommandLineRun, GivesItsStatusAndFirstLine) {
+  const testing::FreshStateFolders places;
   std::ostringstream out;
   std::ostringstream err;
   const WindowOpener noDisplay = [](const platform::Framebuffer&, const platform::WindowSettings&,

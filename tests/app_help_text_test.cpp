@@ -74,7 +74,10 @@ TEST(HelpText, RulesOptionPrintsThePagesAsPlainText) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.err, "");
   std::string expected;
-  for (const auto& page : helpPages()) {
+  platform::HelpPages pages = helpPages();
+  // The page of the player's own games is no rule.
+  pages.pop_back();
+  for (const auto& page : pages) {
     if (!expected.empty()) {
       expected += "\n";
     }
@@ -127,8 +130,9 @@ std::string words(const std::string& text) {
 // The one promise about files, word for word wherever the game describes itself.
 TEST(HelpText, EveryDescriptionMakesTheSamePromiseAboutFiles) {
   const std::string promise =
-      "The game reads and writes no files but those named on its command line and, while "
-      "writing one of them, a temporary file beside it that then replaces it.";
+      "The game reads and writes no files but those named on its command line, its own in "
+      "$XDG_CONFIG_HOME/zoret and $XDG_STATE_HOME/zoret and, while writing one of them, a "
+      "temporary file beside it that then replaces it.";
   const std::pair<const char*, std::string> descriptions[] = {
       {"the README", testing::readFile(ZORET_README)},
       {"--help", helpText()},

@@ -37,6 +37,7 @@ struct InProcessRun {
 // Runs the program in this process with a window opener that gives `window` (nullptr: no display).
 InProcessRun runInProcess(const std::vector<std::string>& args,
                           std::unique_ptr<platform::Host> window) {
+  const testing::FreshStateFolders places;
   InProcessRun result;
   std::ostringstream out;
   std::ostringstream err;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/key_waits.h"
 #include "support/pixel_rows.h"
 #include "support/test_game.h"
 
@@ -61,7 +62,7 @@ TEST(WaitKeyBlinking, MarkerBlinksOnceAndIsLeftErased) {
   platform::Console console(screen, host);
   Game game(console);
   screen.fillBox(6, 64, 350, 228, kPlayPane);
-  waitKeyBlinking(game);
+  waitKeyBlinking(game, kKeyWaitMarker);
   const std::vector<OneBlinkHost::Phase> expected{{9 * 6, 9 * 6}, {0, 0}};
   EXPECT_EQ(host.phases, expected);
   EXPECT_EQ(game.state.reply, "k");
@@ -71,7 +72,7 @@ TEST(WaitKeyBlinking, MarkerBlinksOnceAndIsLeftErased) {
 TEST(WaitKeyBlinking, KeyAlreadyWaitingReturnsAtOnceAndDrawsNothing) {
   TestGame t("x");
   t.screen.clear(kElsewhere);
-  waitKeyBlinking(t.game);
+  waitKeyBlinking(t.game, kKeyWaitMarker);
   EXPECT_EQ(t.game.state.reply, "x");
   EXPECT_EQ(countPixels(t.screen, kElsewhere), kScreenPixels);
 }

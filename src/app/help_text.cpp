@@ -168,11 +168,25 @@ const std::array<Page, 6> kPages{
         "  F11, Alt+Enter Full screen and back.",
         "  Ctrl+C         Ends the program, as closing the window does.",
         "",
-        "The game reads and writes no files but those named on its command line",
-        "and, while writing one of them, a temporary file beside it that then",
-        "replaces it. It keeps no scores and no saved games. zoret --help lists the",
-        "command line.",
+        "The game reads and writes no files but those named on its command line,",
+        "its own in $XDG_CONFIG_HOME/zoret and $XDG_STATE_HOME/zoret and, while",
+        "writing one of them, a temporary file beside it that then replaces it.",
+        "zoret --help lists the command line. The next page is your games.",
     },
+};
+
+// The last page: the statistics of the record, then what is kept and where.
+const Page kYourGamesEnd{
+    "",
+    "The window keeps the game you are playing as you play it: closed, or",
+    "after a crash, it asks at the next start whether to carry the game on",
+    "(Enter) or to begin a new one (n). A game that ends, won or abandoned,",
+    "goes into the record. e ends the program and keeps the game.",
+    "",
+    "The settings (F2, F3, full screen, the window's size) are kept in",
+    "$XDG_CONFIG_HOME/zoret, the game and the record in $XDG_STATE_HOME/zoret.",
+    "An option sets its value for one run only. zoret --statistics prints",
+    "this page.",
 };
 
 // A line of the pages as the overlay takes it: each "@" and its digit a disc.
@@ -188,7 +202,7 @@ std::string withDiscs(std::string_view line) {
 
 }  // namespace
 
-platform::HelpPages helpPages() {
+platform::HelpPages helpPages(const std::vector<std::string>& yourGames) {
   platform::HelpPages pages;
   for (const Page& page : kPages) {
     std::vector<std::string>& lines = pages.emplace_back();
@@ -196,12 +210,25 @@ platform::HelpPages helpPages() {
       lines.push_back(withDiscs(line));
     }
   }
+  std::vector<std::string>& last = pages.emplace_back(yourGamesPage(yourGames));
+  for (std::string_view line : kYourGamesEnd) {
+    last.emplace_back(line);
+  }
   return pages;
+}
+
+std::vector<std::string> yourGamesPage(const std::vector<std::string>& statistics) {
+  std::vector<std::string> lines{"YOUR GAMES", ""};
+  lines.insert(lines.end(), statistics.begin(), statistics.end());
+  return lines;
 }
 
 std::string rulesText() {
   std::string text;
-  for (const std::vector<std::string>& page : helpPages()) {
+  platform::HelpPages pages = helpPages();
+  // The rules are the same for everyone: the page of your own games is left out.
+  pages.pop_back();
+  for (const std::vector<std::string>& page : pages) {
     if (!text.empty()) {
       text += "\n";
     }

@@ -18,6 +18,13 @@ HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine)
     top_ = &autoplayer_.emplace(*top_, setup.autoplay->pace, setup.autoplay->anotherGame,
                                 setup.autoplay->seed);
   }
+  if (setup.keep) {
+    top_ = &keeping_.emplace(*top_, *setup.keep->screen, *setup.keep->sink);
+    if (setup.keep->carriedOn) {
+      keeping_->carryOn(setup.keep->carriedOn->keys, setup.keep->carriedOn->clockReadings,
+                        setup.keep->carriedOn->screen);
+    }
+  }
   if (setup.record) {
     top_ = &record_.emplace(*top_, std::move(setup.record));
   }

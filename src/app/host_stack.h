@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "app/narrator.h"
 #include "platform/hosts/host.h"
+#include "platform/hosts/keeping_host.h"
 #include "platform/hosts/recording_host.h"
 #include "platform/hosts/replay_host.h"
 #include "platform/session/recording.h"
@@ -33,6 +35,19 @@ struct StackSetup {
     float seed = 1.0f;
   };
   std::optional<Autoplay> autoplay;
+  // Where the game in progress is kept, and the screen whose notes it holds; a kept game carried
+  // on is played from `replay`, its keys and clock readings already kept.
+  struct CarriedOn {
+    std::size_t keys = 0;
+    std::size_t clockReadings = 0;
+    std::optional<std::uint64_t> screen;
+  };
+  struct Keep {
+    platform::KeptGameSink* sink = nullptr;
+    const platform::Framebuffer* screen = nullptr;
+    std::optional<CarriedOn> carriedOn;
+  };
+  std::optional<Keep> keep;
   // Where the session is recorded, entry by entry; nowhere when empty.
   platform::EntryWriter record;
   // Whether the game is told in words, and where the words go as lines of text besides what the
@@ -43,8 +58,9 @@ struct StackSetup {
 
 // The one line of hosts from the game to the machine, for the window, the page, headless runs
 // and the game runner alike. From the machine up: the replay, then the autoplayer (whose keys
-// follow the recording's, as the player's would), then the recording of every key the game
-// takes, whoever typed it, then the narrator, which only reads the game. Each is there only
+// follow the recording's, as the player's would), then the keeping of the game in progress and
+// the recording of every key the game takes, whoever typed it, then the narrator, which only
+// reads the game. Each is there only
 // when the setup asks for it.
 class HostStack {
  public:
@@ -57,6 +73,7 @@ class HostStack {
   // The host the game plays on: the last one of the line.
   platform::Host& top() { return *top_; }
   players::Autoplayer* autoplayer() { return autoplayer_ ? &*autoplayer_ : nullptr; }
+  platform::KeepingHost* keeping() { return keeping_ ? &*keeping_ : nullptr; }
 
   // The game the line plays: the autoplayer and the narrator watch it (the narrator has it keep
   // the record of its moves), and the machine reads its colour letters and what its screen shows
@@ -66,6 +83,7 @@ class HostStack {
  private:
   std::optional<platform::ReplayHost> replay_;
   std::optional<players::Autoplayer> autoplayer_;
+  std::optional<platform::KeepingHost> keeping_;
   std::optional<platform::RecordingHost> record_;
   std::optional<Narrator> narrator_;
   platform::Host* top_;

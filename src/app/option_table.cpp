@@ -21,30 +21,9 @@ std::string needs(const OptionRow& row, std::string_view what, std::string_view 
   return std::string(row.name) + " needs " + std::string(what) + ", not '" + echoValue(value) + "'";
 }
 
-// A whole number written with digits alone, from `least` to `most`.
-std::optional<int> parseWhole(std::string_view text, int least, int most) {
-  if (text.empty()) {
-    return std::nullopt;
-  }
-  long value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-    value = value * 10 + (c - '0');
-    if (value > most) {
-      return std::nullopt;
-    }
-  }
-  if (value < least) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
-}
-
 std::optional<std::string> readWhole(const OptionRow& row, const std::string& value, int least,
                                      int most, int& slot) {
-  const std::optional<int> number = parseWhole(value, least, most);
+  const std::optional<int> number = platform::parseWholeNumber(value, least, most);
   if (!number) {
     return needs(
         row, "a whole number from " + std::to_string(least) + " to " + std::to_string(most), value);
@@ -53,19 +32,22 @@ std::optional<std::string> readWhole(const OptionRow& row, const std::string& va
   return std::nullopt;
 }
 
-// A window size written as WIDTHxHEIGHT, such as 1280x960.
+}  // namespace
+
 std::optional<platform::WindowSize> parseWindowSize(std::string_view text) {
   const auto cross = text.find('x');
   if (cross == std::string_view::npos) {
     return std::nullopt;
   }
-  const auto width = parseWhole(text.substr(0, cross), 1, kLargestWindowSide);
-  const auto height = parseWhole(text.substr(cross + 1), 1, kLargestWindowSide);
+  const auto width = platform::parseWholeNumber(text.substr(0, cross), 1, kLargestWindowSide);
+  const auto height = platform::parseWholeNumber(text.substr(cross + 1), 1, kLargestWindowSide);
   if (!width || !height) {
     return std::nullopt;
   }
   return platform::WindowSize{*width, *height};
 }
+
+namespace {
 
 // A name that looks like an option is refused rather than taken as a file, so that a forgotten
 // argument does not swallow the next option; "./-name" still reaches such a file.
@@ -92,6 +74,11 @@ std::optional<std::string> readFile(const OptionRow& row, const std::string& val
 template <bool Options::*flag>
 std::optional<std::string> setFlag(const OptionRow&, const std::string&, Options& options) {
   options.*flag = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> readStatistics(const OptionRow&, const std::string&, Options& options) {
+  options.request = Request::Statistics;
   return std::nullopt;
 }
 
@@ -316,6 +303,28 @@ const std::array kOptionTable{
                       "status 2, and so does a headless game that reads the clock past the "
                       "recording's readings, unless --clock is given.",
               .read = readFile<&Options::replayFile>},
+    OptionRow{.name = "--state",
+              .argument = "DIR",
+              .modes = kWindowOrHeadless,
+              .text = "Keep the game in progress and the record of your games in DIR, made when "
+                      "first needed, in place of $XDG_STATE_HOME/zoret (~/.local/state/zoret). "
+                      "Headless, nothing is kept or read without it.",
+              .more = "A kept game found there is offered at the start: Enter carries it on, n "
+                      "begins a new game. Headless, that answer is the first key of the keys.",
+              .read = readFile<&Options::stateFolder>},
+    OptionRow{.name = "--keep-nothing",
+              .modes = kWindowOrHeadless,
+              .excludes = {"--state"},
+              .text = "Keep and read nothing for this run: no game carried on or kept, no "
+                      "settings remembered, nothing added to the record of games.",
+              .read = setFlag<&Options::keepNothing>},
+    OptionRow{.name = "--statistics",
+              .modes = kWindowOrHeadless,
+              .text = "Print the statistics of your games from the record, per number of "
+                      "players, and end.",
+              .more = "The record is the one the window keeps, or the one in the folder that "
+                      "--state names.",
+              .read = readStatistics},
     OptionRow{.name = "--autoplay",
               .modes = kEveryRun,
               .text = "The computer players' decision list plays your seat, typing its choices "

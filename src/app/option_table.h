@@ -64,6 +64,9 @@ struct OptionRow {
 // Every option, in the order --help lists them: the window's first.
 std::span<const OptionRow> optionTable();
 
+// A window size written as WIDTHxHEIGHT, such as 1280x960, each side from 1 to the largest.
+std::optional<platform::WindowSize> parseWindowSize(std::string_view text);
+
 // The row of an option spelled exactly so, long or short; nullptr for none.
 const OptionRow* findOption(std::string_view spelling);
 

@@ -7,7 +7,7 @@
 
 namespace zoret::app {
 
-enum class Request { Play, Simulate, Help, Version, Rules };
+enum class Request { Play, Simulate, Help, Version, Rules, Statistics };
 enum class Display { Window, Headless };
 
 // What the command line asks for. The key script, the key file and the clock are for headless
@@ -34,6 +34,10 @@ struct Options {
   // Sessions written down and played back, in the window or headless.
   std::optional<std::string> recordFile;
   std::optional<std::string> replayFile;
+  // The player's own state: the folder of the kept game and the record of games in place of
+  // $XDG_STATE_HOME/zoret (headless, the only one), or nothing at all kept or read.
+  std::optional<std::string> stateFolder;
+  bool keepNothing = false;
 
   // The human's seat played by the computer players' decision list, and --simulate's games.
   bool autoplay = false;

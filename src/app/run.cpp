@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "app/file_checks.h"
+#include "app/game_record.h"
 #include "app/help_text.h"
 #include "app/host_stack.h"
+#include "app/keeping.h"
 #include "app/simulation.h"
 #include "app/usage.h"
 #include "app/version.h"
@@ -21,6 +23,7 @@
 #include "platform/hosts/console.h"
 #include "platform/hosts/frame_recorder.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/keeping_host.h"
 #include "platform/hosts/local_clock.h"
 #include "platform/hosts/speech.h"
 #include "platform/screen/png_writer.h"
@@ -104,14 +107,21 @@ bool screenshotPlaceExists(const Options& options, Streams streams) {
 // The window's icon, as large as window managers commonly show one.
 constexpr int kWindowIconSize = 64;
 
-int playGame(platform::Framebuffer& screen, HostStack& stack) {
+int playGame(platform::Framebuffer& screen, HostStack& stack, GameFollower* follower) {
   platform::Console console(screen, stack.top());
   Game game(console);
   stack.watch(game);
   try {
-    flow::runProgram(game);
+    flow::runProgram(game, [follower](const Game& played, Step next) {
+      if (follower != nullptr) {
+        (*follower)(played, next);
+      }
+    });
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
+  }
+  if (follower != nullptr) {
+    follower->programEnded();
   }
   return kExitDone;
 }
@@ -125,6 +135,10 @@ struct Session {
   // Headless without --clock, a replay must hold every clock reading its game takes.
   platform::ClockAfterReplay clockAfterReplay = platform::ClockAfterReplay::CarriesOn;
   std::unique_ptr<platform::RecordFile> record;
+  // The player's own state: the keeper of the game in progress and of the record, and the kept
+  // game carried on, replayed at once.
+  Keeper* keeper = nullptr;
+  std::optional<KeptGame> kept;
 };
 
 std::optional<platform::Recording> readRecording(const std::string& name, Streams streams) {
@@ -180,6 +194,16 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     setup.replay = std::move(session.replay);
     setup.replayPace = pace;
     setup.clockAfterReplay = session.clockAfterReplay;
+    if (session.keeper != nullptr) {
+      setup.keep = StackSetup::Keep{.sink = session.keeper, .screen = &screen, .carriedOn = {}};
+      if (session.kept) {
+        setup.replay = session.kept->recording;
+        setup.replayPace = platform::ReplayPace::Instant;
+        setup.keep->carriedOn = StackSetup::CarriedOn{session.kept->recording.keys.size(),
+                                                      session.kept->recording.clockReadings.size(),
+                                                      session.kept->screen};
+      }
+    }
     if (session.autoplay) {
       setup.autoplay = StackSetup::Autoplay{
           window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
@@ -191,7 +215,11 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     setup.told = told;
     setup.speech = speech;
     HostStack stack(machine, std::move(setup));
-    return playGame(screen, stack);
+    std::optional<GameFollower> follower;
+    if (session.keeper != nullptr) {
+      follower.emplace(*session.keeper, *stack.keeping(), machine);
+    }
+    return playGame(screen, stack, follower ? &*follower : nullptr);
   } catch (const platform::OutputNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
   } catch (const platform::ClockReadingsUsedUp&) {
@@ -224,6 +252,77 @@ int finishRun(const Options& options, const platform::Framebuffer& screen, int s
   return status;
 }
 
+// The answer to the question over the title whether to carry on the kept game.
+enum class Answer { CarryOn, NewGame, NoKey };
+
+// Headless, the answer is the first key of the keys that is Enter or n, as the window takes it;
+// the window's own keys are taken before it, as in the window.
+Answer answerFromKeys(platform::Host& keys) {
+  while (const std::optional<platform::Key> key = keys.takeKey()) {
+    if (*key == "\r") {
+      return Answer::CarryOn;
+    }
+    if (*key == "n" || *key == "N") {
+      return Answer::NewGame;
+    }
+  }
+  return Answer::NoKey;
+}
+
+using AskCarryOn = std::function<Answer(const std::vector<std::string>& question)>;
+
+// The kept game found at start, offered to the player: carried on, or left for a new game and
+// put into the record. A second program playing on the same state keeps nothing.
+Answer offerKeptGame(Keeper& keeper, Session& session, platform::Pace pace, const AskCarryOn& ask) {
+  if (!keeper.takeLock()) {
+    return Answer::NewGame;
+  }
+  std::optional<KeptGame> kept = keeper.findKeptGame();
+  if (!kept) {
+    return Answer::NewGame;
+  }
+  const std::optional<KeptGameLook> look = keeper.lookAt(*kept);
+  if (!look) {
+    return Answer::NewGame;
+  }
+  const Answer answer = ask(carryOnQuestion(*look, *kept));
+  if (answer == Answer::CarryOn) {
+    keeper.carryOn(*kept);
+    session.kept = std::move(kept);
+  } else if (answer == Answer::NewGame) {
+    keeper.leave(*look, pace);
+  }
+  return answer;
+}
+
+// A kept game carried on that strays from where it was left is moved aside, and a new game is
+// played in its place.
+int playKeptSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
+                    platform::ReplayPace pace, bool told, platform::Speech* speech,
+                    Streams streams) {
+  try {
+    return playSession(session, screen, machine, pace, told, speech, streams);
+  } catch (const platform::KeptGameStrayed&) {
+    session.keeper->moveKeptGameAside("it does not reach the screen it was left at");
+    session.kept.reset();
+  }
+  return playSession(session, screen, machine, pace, told, speech, streams);
+}
+
+// --statistics: the page of the help, as plain text, from the record the run would keep.
+std::string statisticsText(const Options& options, std::ostream& err) {
+  const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  std::string text;
+  for (const std::string& line :
+       yourGamesPage(statisticsLines(readGameRecord(places.state, err)))) {
+    text += line + "\n";
+  }
+  if (places.state) {
+    text += "\nThe record: " + gameRecordFile(*places.state).string() + "\n";
+  }
+  return text;
+}
+
 int runHeadless(const Options& options, platform::OutputLock& lock, Streams streams) {
   std::optional<platform::KeyQueue> keys = readKeyScript(options, streams);
   Session session;
@@ -246,8 +345,10 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   }
   platform::HeadlessHost host(std::move(*keys),
                               options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
+  // Without a folder named by --state nothing is read or kept.
+  const StatePlaces places = statePlaces(options, platform::processEnvironment());
   // The help takes the same keys as in the window, so a script plays the same game in both.
-  host.setHelpPages(helpPages());
+  host.setHelpPages(helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
@@ -258,8 +359,23 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   }
   // Headless, the game is told in words only with --speak.
   platform::Speech speech(streams.out, lock);
-  const int status = playSession(session, screen, host, platform::ReplayPace::Instant,
-                                 options.speak, options.speak ? &speech : nullptr, streams);
+  std::optional<Keeper> keeper;
+  if (places.state) {
+    keeper.emplace(places, lock, streams.err, false);
+    session.keeper = &*keeper;
+    const Answer answer =
+        offerKeptGame(*keeper, session, host.pace(), [&](const std::vector<std::string>& question) {
+          if (options.speak) {
+            speech.say(question);
+          }
+          return answerFromKeys(host);
+        });
+    if (answer == Answer::NoKey) {
+      return finishRun(options, screen, platform::kExitScriptUsedUp, lock, streams);
+    }
+  }
+  const int status = playKeptSession(session, screen, host, platform::ReplayPace::Instant,
+                                     options.speak, options.speak ? &speech : nullptr, streams);
   return finishRun(options, screen, status, lock, streams);
 }
 
@@ -272,8 +388,14 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   }
   platform::Framebuffer screen;
   display::setGamePalette(screen);
+  const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  const StoredSettings stored = readStoredSettings(places.settings, streams.err);
   std::string reason;
-  std::unique_ptr<platform::Host> host = openWindow(screen, windowSettings(options), reason);
+  std::unique_ptr<platform::Host> host = openWindow(
+      screen,
+      windowSettings(withStoredSettings(options, stored),
+                     helpPages(statisticsLines(readGameRecord(places.state, streams.err)))),
+      reason);
   if (!host) {
     streams.err << "zoret: no display for the game window: " << reason
                 << "; use --headless to play without a window\n";
@@ -281,8 +403,17 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   }
   // The window always tells the game in words; --speak sends them to standard output too.
   platform::Speech speech(streams.out, lock);
-  const int status = playSession(session, screen, *host, platform::ReplayPace::Game, true,
-                                 options.speak ? &speech : nullptr, streams);
+  std::optional<Keeper> keeper;
+  if (places.state || !places.stateUnkeptWhy.empty()) {
+    keeper.emplace(places, lock, streams.err, true);
+    keeper->recordOnly();
+    session.keeper = &*keeper;
+  }
+  const int status = playKeptSession(session, screen, *host, platform::ReplayPace::Game, true,
+                                     options.speak ? &speech : nullptr, streams);
+  if (places.settings) {
+    storeLeftSettings(*places.settings, options, stored, *host, streams.err);
+  }
   host.reset();
   return finishRun(options, screen, status, lock, streams);
 }
@@ -317,7 +448,49 @@ int play(const Options& options, const WindowOpener& openWindow, Streams streams
 
 }  // namespace
 
-platform::WindowSettings windowSettings(const Options& options) {
+Options withStoredSettings(const Options& options, const StoredSettings& stored) {
+  Options taken = options;
+  // An option given on the command line holds for this run, whatever is stored.
+  if (!options.fullscreen && stored.fullscreen) {
+    taken.fullscreen = *stored.fullscreen;
+  }
+  if (!options.colourLetters && stored.colourLetters) {
+    taken.colourLetters = *stored.colourLetters;
+  }
+  if (!options.pace && stored.pace) {
+    taken.pace = stored.pace;
+  }
+  if (!options.windowSize && !options.scale && stored.windowSize) {
+    taken.windowSize = stored.windowSize;
+  }
+  return taken;
+}
+
+void storeLeftSettings(const std::filesystem::path& folder, const Options& options,
+                       const StoredSettings& stored, platform::Host& window, std::ostream& err) {
+  const std::optional<platform::WindowState> left = platform::windowStateOf(window);
+  if (!left) {
+    return;
+  }
+  StoredSettings kept = stored;
+  if (!options.fullscreen) {
+    kept.fullscreen = left->fullscreen;
+  }
+  if (!options.colourLetters) {
+    kept.colourLetters = left->colourLetters;
+  }
+  if (!options.pace) {
+    kept.pace = left->pace;
+  }
+  if (!options.windowSize && !options.scale && left->windowedSize) {
+    kept.windowSize = left->windowedSize;
+  }
+  if (kept != stored) {
+    storeSettings(folder, kept, err);
+  }
+}
+
+platform::WindowSettings windowSettings(const Options& options, platform::HelpPages help) {
   platform::WindowSettings settings;
   settings.fullscreen = options.fullscreen;
   settings.scale = options.scale;
@@ -326,7 +499,7 @@ platform::WindowSettings windowSettings(const Options& options) {
                                         : platform::PictureShape::Sharp4By3;
   settings.colourLetters = options.colourLetters;
   settings.pace = options.pace.value_or(platform::Pace::AsMade);
-  settings.help = helpPages();
+  settings.help = std::move(help);
   settings.icon = display::emblemIcon(kWindowIconSize);
   settings.desktopId = kDesktopId;
   return settings;
@@ -340,6 +513,8 @@ int runZoret(const Options& options, const WindowOpener& openWindow, Streams str
       return printOut(versionText(), streams);
     case Request::Rules:
       return printOut(rulesText(), streams);
+    case Request::Statistics:
+      return printOut(statisticsText(options, streams.err), streams);
     case Request::Simulate:
       return runSimulation(*options.simulation, streams);
     case Request::Play:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/help_text.h"
+#include "app/settings_file.h"
 #include "platform/hosts/host.h"
 #include "platform/hosts/window_host.h"
 #include "platform/screen/framebuffer.h"
@@ -26,7 +29,16 @@ using WindowOpener = std::function<std::unique_ptr<platform::Host>(
     const platform::Framebuffer&, const platform::WindowSettings&, std::string&)>;
 
 // The window's settings that the command line asks for, with the help pages and the icon.
-platform::WindowSettings windowSettings(const Options& options);
+platform::WindowSettings windowSettings(const Options& options,
+                                        platform::HelpPages help = helpPages());
+
+// The options with the stored settings in place of those the command line does not give: an
+// option sets its value for one run, and is not stored.
+Options withStoredSettings(const Options& options, const StoredSettings& stored);
+// Stores the window's settings as the player left them, those given as options left as they
+// were stored.
+void storeLeftSettings(const std::filesystem::path& folder, const Options& options,
+                       const StoredSettings& stored, platform::Host& window, std::ostream& err);
 
 // The streams of a run: the help, rules, version, report and text dump, and the messages. The
 // keys of "--keys -" are read from the process's own standard input.

@@ -245,9 +245,16 @@ closing the window ends the program.
 )" + helpOptions() +
          R"(
 The window options do not work with --headless or --simulate. The game reads and
-writes no files but those named on its command line and, while writing one of
-them, a temporary file beside it that then replaces it. It keeps no scores and
-no saved games.
+writes no files but those named on its command line, its own in
+$XDG_CONFIG_HOME/zoret and $XDG_STATE_HOME/zoret and, while writing one of them,
+a temporary file beside it that then replaces it. The window keeps the game in
+progress there as it is played (~/.local/state/zoret/game-in-progress.rec) and
+asks at the next start whether to carry it on (Enter) or begin anew (n); a game
+that ends goes into the record of games (games.txt beside it), whose statistics
+--statistics prints; the settings F2, F3, full screen and the window's size are
+remembered in ~/.config/zoret/settings.txt, and an option sets its value for one
+run only. Headless, only --state keeps anything. A file there that cannot be
+read is moved aside to NAME.unreadable, never deleted.
 
 Exit status: 0 the game ended by itself or the window was closed; 1 no display
 could be opened, or an unexpected failure; 2 a bad command line, a file or

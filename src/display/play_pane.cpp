@@ -15,9 +15,6 @@ namespace zoret::display {
 
 namespace {
 
-// One phase of the blinking marker: on for this long, then off for as long.
-constexpr std::chrono::milliseconds kBlinkPhase{300};
-constexpr int kMarkerAttribute = 1;
 // The screen outside the panes.
 constexpr int kScreenBackgroundAttribute = 0;
 
@@ -35,10 +32,6 @@ class Digits {
   std::array<char, 12> text_{};
   char* end_ = nullptr;
 };
-
-void fillMarker(Game& game, int attribute) {
-  game.screen().fillBox(320, 206, 328, 211, attribute);
-}
 
 // Mended: some of the pane's own words stand partly outside what its clearings refill. A text
 // at column 1 ("Try again" after a purchase's "No card", "Redo from start" and the question
@@ -59,21 +52,6 @@ void refillPlayPaneFrom(Game& game, int top) {
 }
 
 }  // namespace
-
-void waitKeyBlinking(Game& game, Question question) {
-  platform::KeysAndClock& host = game.console.host();
-  host.beginWait(platform::WaitKind::Blink, questionId(question));
-  while (true) {
-    if (auto key = host.takeKey()) {
-      game.state.reply = *key;
-      return;
-    }
-    fillMarker(game, kMarkerAttribute);
-    host.waitForKey(platform::WaitKind::Blink, kBlinkPhase);
-    fillMarker(game, kPlayPaneAttribute);
-    host.waitForKey(platform::WaitKind::Blink, kBlinkPhase);
-  }
-}
 
 void clearPlayPane(Game& game) {
   if (!game.drawing()) {
@@ -118,16 +96,6 @@ void printComputersTurn(Game& game, int player) {
     return;
   }
   game.text().printTexts({"Player ", Digits(player).view(), "'s turn"});
-}
-
-void waitKey(Game& game, Question question) {
-  game.state.reply = game.console.waitKey(questionId(question));
-}
-
-void tryAgain(Game& game) {
-  game.text().printText("Try again", platform::LineBreak::Yes);
-  game.console.pauseSeconds(2);
-  clearPlayBody(game);
 }
 
 }  // namespace zoret::display

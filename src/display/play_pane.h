@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/questions.h"
+#include <chrono>
+
+#include "display/palette.h"
+#include "platform/hosts/console.h"
 
 namespace zoret {
 struct Game;
@@ -8,10 +11,10 @@ struct Game;
 
 namespace zoret::display {
 
-// Waits for a key while a white marker blinks near the lower right corner of the PLAY pane; the
-// key lands in reply. A key already waiting returns at once and no marker is drawn; the marker
-// is always left erased. `question` tells the host what the key answers.
-void waitKeyBlinking(Game& game, Question question = Question::AnyKey);
+// The white marker that blinks near the lower right corner of the PLAY pane while the game waits
+// for a key (waitKeyBlinking), on for 300 ms, then off for as long.
+inline constexpr platform::BlinkingMarker kKeyWaitMarker{
+    320, 206, 328, 211, 1, kPlayPaneAttribute, std::chrono::milliseconds{300}};
 // Refills the PLAY pane inside its six-pixel rim.
 void clearPlayPane(Game& game);
 // Refills the PLAY pane below the turn header on text row 10.
@@ -42,14 +45,5 @@ class PlayPaneClip {
 void printComputerBanner(Game& game, int player, int cards);
 // The turn passing to a computer player: "Player 2's turn".
 void printComputersTurn(Game& game, int player);
-
-// The two small waits every action shares.
-
-// Waits for one key, any key (Enter included), and leaves it in reply. No echo, no marker.
-// `question` tells the host what the key answers.
-void waitKey(Game& game, Question question = Question::AnyKey);
-// After a refusal printed on the current row: "Try again" on the same row, a 2-second pause (a
-// key ends it early) and the PLAY pane wiped below the turn header.
-void tryAgain(Game& game);
 
 }  // namespace zoret::display

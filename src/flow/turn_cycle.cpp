@@ -5,6 +5,7 @@
 #include "display/hand_pane.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 #include "game/short_text.h"
 #include "players/computer_turn.h"
 
@@ -77,7 +78,7 @@ Step finishExchange(Game& game) {
   platform::TextScreen& text = game.text();
   text.moveCursor(25, 18);
   text.printText("Going on?");
-  display::waitKey(game, Question::GoingOn);
+  waitKey(game, Question::GoingOn);
   text.printTexts({" ", state.reply}, LineBreak::Yes);
   game.console.pauseSeconds(1);
   return Step::ResumeTurn;
@@ -142,10 +143,10 @@ Step endOfGame(Game& game) {
     text.printText("you want a replay, the number was");
     text.printNumber(state.fixedSeed, LineBreak::Yes);
   }
-  display::waitKeyBlinking(game, Question::AnyKey);
+  waitKeyBlinking(game, display::kKeyWaitMarker, Question::AnyKey);
   toColumn(game, 3);
   text.printText("If you want another game, press <y>", LineBreak::Yes);
-  display::waitKeyBlinking(game, Question::AnotherGame);
+  waitKeyBlinking(game, display::kKeyWaitMarker, Question::AnotherGame);
   if (state.reply != "y") {
     return Step::EndProgram;
   }

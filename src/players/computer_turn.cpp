@@ -5,6 +5,7 @@
 #include "display/hand_pane.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 #include "players/decisions.h"
 #include "players/hand_analysis.h"
 #include "rules/buy.h"
@@ -40,7 +41,7 @@ Step showPass(Game& game) {
     return Move(p, MoveAction::ShowHand).moving(std::move(shown), true);
   });
   game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
-  display::waitKey(game, Question::AnyKey);
+  waitKey(game, Question::AnyKey);
   return Step::EndTurn;
 }
 

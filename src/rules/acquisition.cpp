@@ -10,6 +10,7 @@
 #include "display/play_pane.h"
 #include "display/screen_map.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 #include "rules/action_input.h"
 #include "rules/bonus.h"
 #include "rules/refusal.h"
@@ -54,7 +55,7 @@ void showCardTaken(Game& game, const CardCode& card) {
   game.console.pauseSeconds(2);
   if (!state.humanPlays()) {
     // The human looks at a computer player's new card before the game goes on.
-    display::waitKeyBlinking(game);
+    waitKeyBlinking(game, display::kKeyWaitMarker);
   }
 }
 
@@ -129,7 +130,7 @@ void chooseOrderByHand(Game& game) {
       text.moveCursor(std::nullopt, 20);
       text.printNumber(static_cast<float>(k));
       text.printText("- # ");
-      display::waitKey(game, Question::Order);
+      waitKey(game, Question::Order);
       state.returnOrder[k] = orderPositionOfKey(state);
       const int position = state.returnOrder[k];
       const bool offered = position >= 1 && position <= state.selectedCount &&

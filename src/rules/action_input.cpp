@@ -4,6 +4,7 @@
 
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 #include "game/questions.h"
 #include "rules/buy.h"
 #include "rules/draw_flip_pass.h"
@@ -18,7 +19,7 @@ Step actionPrompt(Game& game) {
   while (true) {
     text.moveCursor(12, 13);
     text.printText("Action:");
-    display::waitKey(game, Question::Action);
+    waitKey(game, Question::Action);
     const std::string& code = state.reply;
     if (code == "q") {
       text.printText(code, platform::LineBreak::Yes);

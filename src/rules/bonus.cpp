@@ -7,6 +7,7 @@
 #include "display/piles.h"
 #include "display/play_pane.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 #include "rules/draw_flip_pass.h"
 
 namespace zoret::rules {
@@ -96,7 +97,7 @@ void takeBonus(Game& game) {
   text.moveCursor(17, 14);
   if (state.humanPlays()) {
     text.printText("Taking bonus? ");
-    display::waitKey(game, Question::Bonus);
+    waitKey(game, Question::Bonus);
     text.printText(state.reply, LineBreak::Yes);
     if (state.reply == "n") {
       return;

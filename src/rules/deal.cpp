@@ -7,6 +7,7 @@
 #include "display/screen_layout.h"
 #include "game/card.h"
 #include "game/game.h"
+#include "game/key_waits.h"
 
 namespace zoret::rules {
 
@@ -108,7 +109,7 @@ void deal(Game& game) {
   dealLayout(game);
   // The hand pane is left to the first turn start, which shows the human's hand.
   display::refreshPiles(game);
-  display::waitKeyBlinking(game, Question::AnyKey);
+  waitKeyBlinking(game, display::kKeyWaitMarker, Question::AnyKey);
 }
 
 }  // namespace zoret::rules

@@ -7,6 +7,18 @@
 
 namespace zoret::rules {
 
+namespace {
+
+// After a refusal printed on the current row: "Try again" on the same row, a 2-second pause (a
+// key ends it early) and the PLAY pane wiped below the turn header.
+void tryAgain(Game& game) {
+  game.text().printText("Try again", platform::LineBreak::Yes);
+  game.console.pauseSeconds(2);
+  display::clearPlayBody(game);
+}
+
+}  // namespace
+
 void refuse(Game& game, int column, std::string_view message, RefusalEnd end) {
   if (!game.state.humanPlays()) {
     throw ComputerMoveRefused("player " + std::to_string(game.state.currentPlayer) +
@@ -16,12 +28,12 @@ void refuse(Game& game, int column, std::string_view message, RefusalEnd end) {
   text.moveCursor(std::nullopt, column);
   if (end == RefusalEnd::SameRow) {
     text.printText(message);
-    display::tryAgain(game);
+    tryAgain(game);
     return;
   }
   text.printText(message, platform::LineBreak::Yes);
   if (end == RefusalEnd::NextRow) {
-    display::tryAgain(game);
+    tryAgain(game);
     return;
   }
   text.moveCursor(std::nullopt, 12);

@@ -9,19 +9,12 @@
 #include "platform/hosts/frame_recorder.h"
 #include "platform/hosts/recording_host.h"
 #include "platform/hosts/replay_host.h"
+#include "platform/screen/screen_hash.h"
 #include "support/program_script.h"
 
 namespace zoret::testing {
 
 namespace {
-
-// FNV-1a over 64-bit words: fixed-width unsigned arithmetic only, so every compiler and every
-// optimisation level gives the same value.
-constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-
-std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
-  return (hash ^ word) * kPrime;
-}
 
 std::string hex(std::uint64_t value) {
   char text[17];
@@ -42,27 +35,6 @@ std::string cards(const CardCode* first, int count, int capacity) {
 
 }  // namespace
 
-std::uint64_t screenHash(const platform::Framebuffer& screen, std::uint64_t start) {
-  std::uint64_t hash = start;
-  const auto pixels = screen.pixels();
-  std::size_t i = 0;
-  for (; i + 8 <= pixels.size(); i += 8) {
-    std::uint64_t word = 0;
-    for (std::size_t b = 0; b < 8; ++b) {
-      word |= static_cast<std::uint64_t>(pixels[i + b]) << (8 * b);
-    }
-    hash = mix(hash, word);
-  }
-  for (; i < pixels.size(); ++i) {
-    hash = mix(hash, pixels[i]);
-  }
-  for (const platform::Rgb& colour : screen.palette()) {
-    hash = mix(hash, static_cast<std::uint64_t>(colour.red) << 16 |
-                         static_cast<std::uint64_t>(colour.green) << 8 | colour.blue);
-  }
-  return hash;
-}
-
 ReplayOutcome replaySession(const platform::Recording& recording, std::ostream* recordTo) {
   TestGame test;
   platform::ReplayHost replay(test.host, recording, platform::ReplayPace::Instant);
@@ -74,16 +46,16 @@ ReplayOutcome replaySession(const platform::Recording& recording, std::ostream* 
   platform::Console console(test.screen, *host);
   Game game(console);
   ReplayOutcome outcome;
-  std::uint64_t running = 0xcbf29ce484222325ULL;
+  std::uint64_t running = platform::kScreenHashStart;
   // The screen is hashed again only when it has changed since the last wait.
   std::uint64_t hashedGeneration = ~0ULL;
   std::uint64_t lastScreen = 0;
   test.host.setWaitObserver([&](platform::WaitKind kind) {
     if (test.screen.generation() != hashedGeneration) {
-      lastScreen = screenHash(test.screen, 0xcbf29ce484222325ULL);
+      lastScreen = platform::screenHash(test.screen);
       hashedGeneration = test.screen.generation();
     }
-    running = mix(running, lastScreen);
+    running = platform::mixIntoHash(running, lastScreen);
     char number[16];
     std::snprintf(number, sizeof number, "%05zu", outcome.waits.size() + 1);
     outcome.waits.push_back("wait " + std::string(number) + " " +

@@ -11,9 +11,6 @@
 
 namespace zoret::testing {
 
-// A value of the whole screen, its pixels and its palette, the same on every build.
-std::uint64_t screenHash(const platform::Framebuffer& screen, std::uint64_t start);
-
 // What a replay of a recorded session showed: at every wait a line with the wait's number, its
 // kind and the running hash of the screens so far, and at the end a readable dump of the game.
 struct ReplayOutcome {

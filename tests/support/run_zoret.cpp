@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -95,7 +96,9 @@ void exchange(int& input, std::string_view stdinText, int& output, std::string& 
 // The program's arguments and environment as posix_spawn takes them.
 struct Command {
   explicit Command(const std::vector<std::string>& args,
-                   const std::vector<std::string>& moreEnvironment = {}) {
+                   const std::vector<std::string>& moreEnvironment = {},
+                   const std::vector<std::string>& before = {}) {
+    strings = before;
     strings.emplace_back(ZORET_BINARY);
     strings.insert(strings.end(), args.begin(), args.end());
     for (std::string& arg : strings) {
@@ -103,8 +106,20 @@ struct Command {
     }
     argv.push_back(nullptr);
     environment = moreEnvironment;
+    // Every run has state folders of its own, fresh and empty, unless it is given some.
+    const auto given = [&](std::string_view entry) {
+      return std::any_of(environment.begin(), environment.end(), [entry](const std::string& own) {
+        return entry.substr(0, entry.find('=') + 1) == own.substr(0, own.find('=') + 1);
+      });
+    };
+    if (!given("XDG_STATE_HOME=")) {
+      environment.push_back("XDG_CONFIG_HOME=" + (places.path() / "config").string());
+      environment.push_back("XDG_STATE_HOME=" + (places.path() / "state").string());
+    }
     for (char** entry = environ; *entry != nullptr; ++entry) {
-      envp.push_back(*entry);
+      if (!given(*entry)) {
+        envp.push_back(*entry);
+      }
     }
     for (std::string& entry : environment) {
       envp.push_back(entry.data());
@@ -112,6 +127,7 @@ struct Command {
     envp.push_back(nullptr);
   }
 
+  ScratchDir places;
   std::vector<std::string> strings;
   std::vector<std::string> environment;
   std::vector<char*> argv;
@@ -170,7 +186,7 @@ RunResult runZoret(const std::vector<std::string>& args, std::string_view stdinT
 
 RunResult runZoret(const std::vector<std::string>& args, const StandardStreams& streams,
                    std::string_view stdinText) {
-  Command command(args, streams.environment);
+  Command command(args, streams.environment, streams.before);
   Pipe input = makePipe();
   Pipe output = makePipe();
   Pipe errors = makePipe();
@@ -264,6 +280,34 @@ ScratchDir::ScratchDir() {
 ScratchDir::~ScratchDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+std::optional<std::string> variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+void restore(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+}  // namespace
+
+FreshStateFolders::FreshStateFolders()
+    : config_(variable("XDG_CONFIG_HOME")), state_(variable("XDG_STATE_HOME")) {
+  setenv("XDG_CONFIG_HOME", (folders_ / "config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (folders_ / "state").c_str(), 1);
+}
+
+FreshStateFolders::~FreshStateFolders() {
+  restore("XDG_CONFIG_HOME", config_);
+  restore("XDG_STATE_HOME", state_);
 }
 
 std::string readFile(const std::filesystem::path& file) {

@@ -25,6 +25,9 @@ struct StandardStreams {
   bool outUnread = false;  // a pipe whose reading end is closed, as after `| head -1` ends
   // More of the environment, such as "LD_PRELOAD=..."
   std::vector<std::string> environment;
+  // A program, by its full path, and its arguments that run the binary, which follows them with
+  // its own arguments (such as unshare and a shell that mounts a folder first).
+  std::vector<std::string> before;
 };
 
 // A run of the program still under way, for a test that sends it a signal. Its standard output
@@ -67,6 +70,25 @@ class ScratchDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Points this process's $XDG_CONFIG_HOME and $XDG_STATE_HOME at fresh empty folders while it
+// lives, so that the program run in this process finds no settings, kept game or record that
+// another run left, and never touches the home of whoever runs the tests. runZoret gives every
+// run it starts fresh ones of its own.
+class FreshStateFolders {
+ public:
+  FreshStateFolders();
+  ~FreshStateFolders();
+  FreshStateFolders(const FreshStateFolders&) = delete;
+  FreshStateFolders& operator=(const FreshStateFolders&) = delete;
+
+  const ScratchDir& folders() const { return folders_; }
+
+ private:
+  ScratchDir folders_;
+  std::optional<std::string> config_;
+  std::optional<std::string> state_;
 };
 
 // The whole content of a file, "" when it cannot be read.

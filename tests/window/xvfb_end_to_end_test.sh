@@ -29,6 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb 1600x1200x24 "$work/xvfb.log"
+# The window keeps its settings, its game and its record in fresh folders, never in the home of
+# whoever runs the test.
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 # The sanitizers' leak check would count what the X and GL libraries keep until exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 

@@ -19,30 +19,6 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-// Every key the line takes is one character; special keys are longer and ignored. Escape, Tab
-// and the other control keys type nothing.
-LineEdit editLine(std::string& line, const Key& key) {
-  if (key.size() != 1) {
-    return LineEdit::Ignored;
-  }
-  const char c = key.front();
-  if (c == '\r') {
-    return LineEdit::Ended;
-  }
-  if (c == '\b') {
-    if (line.empty()) {
-      return LineEdit::Ignored;
-    }
-    line.pop_back();
-    return LineEdit::TakenBack;
-  }
-  if (c >= ' ' && c <= '~' && line.size() < kLongestLine) {
-    line += c;
-    return LineEdit::Added;
-  }
-  return LineEdit::Ignored;
-}
-
 Key Console::pollKey() {
   return host_.takeKey().value_or("");
 }
@@ -54,6 +30,19 @@ Key Console::waitKey(QuestionId question) {
       return *key;
     }
     host_.waitForKey(WaitKind::Key, std::nullopt);
+  }
+}
+
+Key Console::waitKeyBlinking(QuestionId question, const BlinkingMarker& marker) {
+  host_.beginWait(WaitKind::Blink, question);
+  while (true) {
+    if (auto key = host_.takeKey()) {
+      return *key;
+    }
+    framebuffer_.fillBox(marker.left, marker.top, marker.right, marker.bottom, marker.on);
+    host_.waitForKey(WaitKind::Blink, marker.phase);
+    framebuffer_.fillBox(marker.left, marker.top, marker.right, marker.bottom, marker.off);
+    host_.waitForKey(WaitKind::Blink, marker.phase);
   }
 }
 

@@ -173,4 +173,15 @@ double WindowCore::secondsSinceMidnight() {
   return localSecondsSinceMidnight();
 }
 
+std::optional<WindowState> windowStateOf(const Host& host) {
+  const auto* window = dynamic_cast<const WindowCore*>(&host);
+  if (window == nullptr) {
+    return std::nullopt;
+  }
+  return WindowState{.colourLetters = window->overlay().labelsShown(),
+                     .pace = window->overlay().pace(),
+                     .fullscreen = window->backend().fullscreen(),
+                     .windowedSize = window->backend().windowedSize()};
+}
+
 }  // namespace zoret::platform

@@ -12,6 +12,7 @@
 #include "platform/hosts/overlay.h"
 #include "platform/hosts/taps.h"
 #include "platform/hosts/typed_line.h"
+#include "platform/hosts/window_host.h"
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/rgb_image.h"
 
@@ -55,6 +56,10 @@ class WindowBackend {
     (void)lines;
     (void)said;
   }
+  // Whether the window covers the screen, and its size when it does not, for the settings that
+  // are remembered.
+  virtual bool fullscreen() const { return false; }
+  virtual std::optional<WindowSize> windowedSize() const { return std::nullopt; }
   // The clock that times the pauses: the machine's own steady clock.
   virtual SteadyTime now() { return std::chrono::steady_clock::now(); }
 };
@@ -89,6 +94,7 @@ class WindowCore final : public MachineHost {
   void repaint() { repaintDue_ = true; }
 
   const Overlay& overlay() const { return overlay_; }
+  const WindowBackend& backend() const { return *backend_; }
   std::size_t keysWaiting() const { return keys_.size(); }
 
   std::optional<Key> takeKey() override;

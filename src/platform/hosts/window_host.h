@@ -36,6 +36,17 @@ struct WindowSettings {
   std::string desktopId;
 };
 
+// The window's settings as the player has left them: F2, F3, full screen, and the size of the
+// window when it does not cover the screen.
+struct WindowState {
+  bool colourLetters = false;
+  Pace pace = Pace::AsMade;
+  bool fullscreen = false;
+  std::optional<WindowSize> windowedSize;
+};
+// The state of the window whose host this is; nothing for a host that is no window.
+std::optional<WindowState> windowStateOf(const Host& host);
+
 // Opens the game's window showing `screen` and returns its host, or nullptr with a one-line
 // reason in `error` when no display can be had. Defined by the window backend (platform/sdl),
 // which only the program itself links.

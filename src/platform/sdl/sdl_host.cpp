@@ -97,6 +97,8 @@ class SdlWindow final : public WindowBackend {
   void takeEvents(WindowCore& core) override;
   void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
   void show(const RgbImage& picture, const Overlay& overlay) override;
+  bool fullscreen() const override;
+  std::optional<WindowSize> windowedSize() const override;
 
  private:
   bool openWindow(std::string& error);
@@ -332,6 +334,26 @@ void SdlWindow::toggleFullscreen() {
 void SdlWindow::keepMinimumSize() {
   SDL_SetWindowMinimumSize(window_.get(), pictureWidth(settings_.shape, 1),
                            pictureHeight(settings_.shape, 1));
+}
+
+bool SdlWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<WindowSize> SdlWindow::windowedSize() const {
+  if (fullscreen()) {
+    if (windowed_.w > 0 && windowed_.h > 0) {
+      return WindowSize{windowed_.w, windowed_.h};
+    }
+    return std::nullopt;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  if (width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  return WindowSize{width, height};
 }
 
 void SdlWindow::handle(const SDL_Event& event, WindowCore& core) {

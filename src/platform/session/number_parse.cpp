@@ -153,4 +153,24 @@ std::optional<std::vector<float>> parseNumbers(std::string_view text, int count)
   return values;
 }
 
+std::optional<int> parseWholeNumber(std::string_view text, int least, int most) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  long long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    value = value * 10 + (c - '0');
+    if (value > most) {
+      return std::nullopt;
+    }
+  }
+  if (value < least) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
 }  // namespace zoret::platform

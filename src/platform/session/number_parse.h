@@ -21,6 +21,9 @@ std::optional<double> parseDecimal(std::string_view text);
 // too small for double precision to hold reads as 0; one too large cannot be read.
 std::optional<double> parseSignedDecimal(std::string_view text);
 
+// A whole number written with digits alone, from `least` to `most`; nothing for any other text.
+std::optional<int> parseWholeNumber(std::string_view text, int least, int most);
+
 // Exactly `count` numbers separated by commas; an empty line reads as all zeros, an empty item as
 // 0. A wrong count of items, or an item that cannot be read, gives nothing.
 std::optional<std::vector<float>> parseNumbers(std::string_view text, int count);

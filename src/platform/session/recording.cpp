@@ -5,6 +5,7 @@
 
 #include "platform/session/key_escapes.h"
 #include "platform/session/number_parse.h"
+#include "platform/session/text_lines.h"
 
 namespace zoret::platform {
 
@@ -123,15 +124,10 @@ std::string formatRecording(const Recording& recording) {
 
 std::optional<Recording> parseRecording(std::string_view text, std::string& error) {
   Recording recording;
-  std::size_t lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
+  TextLines lines(text);
+  while (const std::optional<std::string_view> next = lines.next()) {
+    const std::string_view line = *next;
+    const int lineNumber = lines.number();
     if (lineNumber == 1) {
       const std::optional<int> version = versionOf(line);
       if (!version) {
@@ -173,7 +169,7 @@ std::optional<Recording> parseRecording(std::string_view text, std::string& erro
       return std::nullopt;
     }
   }
-  if (lineNumber == 0) {
+  if (lines.number() == 0) {
     error = "it is not a Zoret recording (it is empty)";
     return std::nullopt;
   }
