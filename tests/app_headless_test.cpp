@@ -166,10 +166,11 @@ TEST(Headless, SpeakTellsTheGameAndItsKeysChangeNothing) {
   EXPECT_EQ(spoken.exitStatus, 3);
   EXPECT_EQ(plain.out, "");
   EXPECT_EQ(testing::readFile(scratch / "spoken.png"), testing::readFile(scratch / "plain.png"));
-  for (const char* line : {"How many players (3/4)? 3\n",
+  for (const char* line : {"How many players (3/4)?\n3\n",
                            "YOUR CARDS shows your hand: 1 G CO, 2 B CO, 3 G CO, 4 R CO, 5 T CO, "
-                           "6 B CO.\nLayout column 1, the BIs, 6 high: ",
-                           "Which 2 cards? 1,4: G CO, R CO\n", "Going on?\n"}) {
+                           "6 B CO.\nCards of B, T and G are of class c, of R, O and Y of class h."
+                           "\nLayout column 1, the BIs, 6 high: ",
+                           "Which 2 cards?\n1,4: G CO, R CO\n", "Going on?\n"}) {
     EXPECT_NE(spoken.out.find(line), std::string::npos) << line << "\n" << spoken.out;
   }
 }

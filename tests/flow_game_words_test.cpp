@@ -68,6 +68,7 @@ TEST(GameWords, WhereThingsStandTellsEveryPartOfTheScreen) {
       "YOUR CARDS shows your hand: 1 B CO, 2 R CO, 3 T CO, 4 O CO, 5 G CO, 6 Y CO, 7 B CO, "
       "8 R CO, 9 T CO, 10 O CO, 11 G BI, 12 Y BI.",
       "Held but not drawn: 13 Y QA.",
+      "Cards of B, T and G are of class c, of R, O and Y of class h.",
       "Layout column 1, the BIs, 6 high: R BI, T BI, B BI, G BI, Y BI, O BI exposed.",
       "Layout column 2, the TRs, 2 high: O TR, B TR exposed.",
       "Layout column 3, the QAs, empty.",
@@ -89,14 +90,28 @@ TEST(GameWords, TheHandIsTheOneThatYourCardsShows) {
   state.currentPlayer = 1;
   const std::vector<std::string> lines = whereThingsStand(state, Question::AnyKey);
   EXPECT_EQ(lines.front(), "YOUR CARDS shows player 2's hand: 1 T TR.");
-  EXPECT_EQ(lines[1],
+  EXPECT_EQ(lines[2],
             "Layout column 1, the BIs, 6 high: R BI, T BI, B BI, G BI, Y BI, O BI exposed.");
-  EXPECT_EQ(lines[6], "Player 1, you: identity B, 0 zorets; your turn.");
+  EXPECT_EQ(lines[7], "Player 1, you: identity B, 0 zorets; your turn.");
   EXPECT_EQ(lines.back(), "The game waits for any key.");
 
   state.handCount[2] = 0;
   EXPECT_EQ(whereThingsStand(state, Question::AnyKey).front(),
             "YOUR CARDS shows player 2's hand: no cards.");
+}
+
+// While a card is taken from a column, its place is empty and YOUR CARDS still shows the hand
+// before the take: the words say what the screen shows.
+TEST(GameWords, ATakeInProgressIsToldAsTheScreenShowsIt) {
+  GameState state = smallGame();
+  state.layout[2][2].clear();
+  EXPECT_EQ(whereThingsStand(state, Question::AnyKey)[4],
+            "Layout column 2, the TRs, 1 high: O TR exposed.");
+  state.layout[2][1].clear();
+  EXPECT_EQ(whereThingsStand(state, Question::AnyKey)[4], "Layout column 2, the TRs, empty.");
+  const ShownHand shown{kHuman, {"BC 1c", "", "RC 1h"}};
+  EXPECT_EQ(whereThingsStand(state, Question::AnyKey, shown).front(),
+            "YOUR CARDS shows your hand: 1 B CO, 3 R CO.");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ std::string actionName(MoveAction action) {
       return "purchase";
     case MoveAction::Leap:
       return "leap";
+    case MoveAction::Joker:
+      return "joker";
     case MoveAction::Take:
       return "take";
     case MoveAction::Zoret:

@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         KeyCase{"F4 in the help turns the page", {kHelpKey, kStandingKey}, {}, 1, false},
         KeyCase{"F5 is the window's even with no hint to show", {kHintKey, "d"}, {"d"}, -1, false},
-        KeyCase{"F6 to F10 and F12 reach the game",
-                {Key{'\0', '\x40'}, Key{'\0', '\x44'}, Key{'\0', '\x86'}},
-                {Key{'\0', '\x40'}, Key{'\0', '\x44'}, Key{'\0', '\x86'}},
+        KeyCase{"F7 to F10 and F12 reach the game",
+                {Key{'\0', '\x41'}, Key{'\0', '\x44'}, Key{'\0', '\x86'}},
+                {Key{'\0', '\x41'}, Key{'\0', '\x44'}, Key{'\0', '\x86'}},
                 -1,
                 false},
         KeyCase{
@@ -167,10 +167,20 @@ TEST(Overlay, GenerationRisesWhenWhatItShowsChanges) {
   EXPECT_GT(overlay.generation(), before);
 }
 
-const WaitWords kActionWords{{"Action:"},
-                             {"YOUR CARDS shows your hand: 1 B CO.", "Target: 3 zorets."},
-                             "Hint: p",
-                             questionId(Question::Action)};
+WaitWords waitWords(std::vector<std::string> happened, std::vector<std::string> standing,
+                    std::string hint, Question question) {
+  WaitWords words;
+  words.happened = std::move(happened);
+  words.standing = std::move(standing);
+  words.hint = std::move(hint);
+  words.question = questionId(question);
+  words.asked = "The game asks for an action.";
+  return words;
+}
+
+const WaitWords kActionWords =
+    waitWords({"Action:"}, {"YOUR CARDS shows your hand: 1 B CO.", "Target: 3 zorets."}, "Hint: p",
+              Question::Action);
 
 // Each wait's words are said as they come, and each page and the hint as it is shown; where
 // things stand is the page that F4 opens, of the wait begun last.
@@ -186,6 +196,7 @@ TEST(OverlayWords, SaysTheWordsOfEachWaitAndWhatIsShown) {
   EXPECT_EQ(overlay.takeSaid(), kActionWords.standing);
   EXPECT_FALSE(overlay.passesToGame("t"));
   EXPECT_FALSE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeSaid(), std::vector<std::string>{"The game asks for an action."});
 
   EXPECT_FALSE(overlay.passesToGame(kHintKey));
   EXPECT_EQ(overlay.hintShown(), "Hint: p");
@@ -205,12 +216,12 @@ TEST(OverlayWords, TheHintGoesWhenTheGameMovesOnToAnotherQuestion) {
   Overlay overlay;
   overlay.setWords(kActionWords);
   overlay.passesToGame(kHintKey);
-  overlay.setWords({{"Try again"}, {}, "", questionId(Question::None)});
+  overlay.setWords(waitWords({"Try again"}, {}, "", Question::None));
   EXPECT_EQ(overlay.hintShown(), "Hint: p");
-  overlay.setWords({{}, {}, "Hint: d", questionId(Question::Action)});
+  overlay.setWords(waitWords({}, {}, "Hint: d", Question::Action));
   EXPECT_EQ(overlay.hintShown(), "Hint: d");
   const auto generation = overlay.generation();
-  overlay.setWords({{"Which 2 cards?"}, {}, "Hint: 0", questionId(Question::TradeCards)});
+  overlay.setWords(waitWords({"Which 2 cards?"}, {}, "Hint: 0", Question::TradeCards));
   EXPECT_EQ(overlay.hintShown(), "");
   EXPECT_GT(overlay.generation(), generation);
 
@@ -218,6 +229,45 @@ TEST(OverlayWords, TheHintGoesWhenTheGameMovesOnToAnotherQuestion) {
   EXPECT_EQ(overlay.hintShown(), "Hint: 0");
   overlay.passesToGame(kHintKey);
   EXPECT_EQ(overlay.hintShown(), "");
+}
+
+// At each prompt the first F5 says the hint even when its line is shown already, the second asks
+// the advisor (without an answer it hides the line), the third hides it; F6 says the last lines
+// again.
+TEST(OverlayWords, F5ShowsTheHintThenTheAdviceThenHidesAndF6Repeats) {
+  Overlay overlay;
+  overlay.setWords(kActionWords);
+  overlay.passesToGame(kHintKey);
+  overlay.takeSaid();
+  overlay.setWords(waitWords({"Try again"}, {}, "", Question::None));
+  overlay.setWords(waitWords({"Action:"}, {}, "Hint: p", Question::Action));
+  EXPECT_EQ(overlay.hintShown(), "Hint: p");
+  overlay.takeSaid();
+  overlay.passesToGame(kHintKey);
+  EXPECT_EQ(overlay.hintShown(), "Hint: p");
+  EXPECT_EQ(overlay.takeSaid(), std::vector<std::string>{"Hint: p"});
+  overlay.passesToGame(kHintKey);
+  EXPECT_EQ(overlay.hintShown(), "");
+  EXPECT_TRUE(overlay.takeSaid().empty());
+
+  WaitWords advised = waitWords({"Action:"}, {}, "Hint: p", Question::Action);
+  int asked = 0;
+  advised.advice = [&asked] {
+    ++asked;
+    return std::string("Advice: t 1,2");
+  };
+  overlay.setWords(advised);
+  EXPECT_EQ(asked, 0);
+  overlay.takeSaid();
+  overlay.passesToGame(kHintKey);
+  overlay.passesToGame(kHintKey);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(overlay.hintShown(), "Advice: t 1,2");
+  EXPECT_EQ(overlay.takeSaid(), (std::vector<std::string>{"Hint: p", "Advice: t 1,2"}));
+  overlay.passesToGame(kHintKey);
+  EXPECT_EQ(overlay.hintShown(), "");
+  EXPECT_FALSE(overlay.passesToGame(kRepeatKey));
+  EXPECT_EQ(overlay.takeSaid(), std::vector<std::string>{"Advice: t 1,2"});
 }
 
 TEST(OverlayWords, LongLinesAreWrappedAtTheirBlanks) {
@@ -443,7 +493,8 @@ TEST(HeadlessWindowKeys, F4WithTheKeyThatClosesItAndF5NeverReachTheGame) {
   EXPECT_EQ(host.takeKey(), std::optional<Key>("c"));
   EXPECT_FALSE(host.takeKey().has_value());
   EXPECT_EQ(out.str(),
-            "Action:\nYOUR CARDS shows your hand: 1 B CO.\nTarget: 3 zorets.\nHint: p\n");
+            "Action:\nYOUR CARDS shows your hand: 1 B CO.\nTarget: 3 zorets.\nThe game asks for "
+            "an action.\nHint: p\n");
 }
 
 // F3 goes round the paces, headless as in the window. The virtual time of the pauses is the
@@ -458,15 +509,37 @@ TEST(HeadlessWindowKeys, F3SetsThePaceButNotThePausesVirtualTime) {
   overlay.passesToGame(kPaceKey);
   EXPECT_EQ(overlay.pace(), Pace::AsMade);
 
-  // F3 typed ahead is the window's, so it does not end the pause.
+  // F3 typed ahead is the window's, so it does not end the pause: it waits for the next key wait.
   HeadlessHost host(KeyQueue::ofScript(std::string("\0=", 2) + std::string("\0=", 2)), 100.0);
   host.pause(std::chrono::milliseconds{2000});
-  EXPECT_EQ(host.pace(), Pace::None);
+  EXPECT_EQ(host.pace(), Pace::AsMade);
   EXPECT_EQ(host.elapsed(), std::chrono::milliseconds{2000});
+  host.beginWait(WaitKind::Key, QuestionId{});
   EXPECT_FALSE(host.takeKey().has_value());
+  EXPECT_EQ(host.pace(), Pace::None);
   HeadlessHost plain(KeyQueue::ofScript(""), 100.0);
   plain.pause(std::chrono::milliseconds{2000});
   EXPECT_EQ(host.secondsSinceMidnight(), plain.secondsSinceMidnight());
+}
+
+// The question at the start holds every key, F1 and the game's keys alike, until one of its
+// answers closes it; the answer is given once, and its lines are said as it opens.
+TEST(Overlay, AQuestionTakesOnlyItsAnswers) {
+  Overlay overlay(HelpPages{{"page"}});
+  overlay.ask({"CARRY ON?", "Enter carries it on."}, {"\r", "n"});
+  EXPECT_TRUE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeSaid(), (std::vector<std::string>{"CARRY ON?", "Enter carries it on."}));
+  for (const Key& key : {Key("y"), kHelpKey, kEscapeKey, Key("3")}) {
+    EXPECT_FALSE(overlay.passesToGame(key));
+    EXPECT_TRUE(overlay.asking());
+    EXPECT_FALSE(overlay.helpOpen());
+  }
+  EXPECT_EQ(overlay.takeAnswer(), std::nullopt);
+  EXPECT_FALSE(overlay.passesToGame("n"));
+  EXPECT_FALSE(overlay.holdsGame());
+  EXPECT_EQ(overlay.takeAnswer(), Key("n"));
+  EXPECT_EQ(overlay.takeAnswer(), std::nullopt);
+  EXPECT_TRUE(overlay.passesToGame("n"));
 }
 
 }  // namespace

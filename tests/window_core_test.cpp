@@ -133,7 +133,11 @@ TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {
   OutputLock lock;
   Speech speech(out, lock);
   window.host.speakTo(&speech);
-  window.host.tellWords({{"Your Turn"}, {"Deck: 0 cards."}, "", questionId(Question::None)});
+  WaitWords words;
+  words.happened = {"Your Turn"};
+  words.standing = {"Deck: 0 cards."};
+  words.question = questionId(Question::None);
+  window.host.tellWords(words);
   window.player.press(kStandingKey, milliseconds{500});
   window.player.press("x", milliseconds{1500});
   window.host.pause(milliseconds{2000});

@@ -12,7 +12,7 @@ using Page = std::initializer_list<std::string_view>;
 // Each page fits the help overlay: at most 30 lines of at most 74 characters. "@" and a digit
 // stand for a disc in that colour of the screen (3 is B's, 8 is Y's); --rules leaves the discs
 // out.
-const std::array<Page, 6> kPages{
+const std::array<Page, 7> kPages{
     Page{
         "ZORET: THE GAME",
         "",
@@ -162,11 +162,26 @@ const std::array<Page, 6> kPages{
         "                 closes it. The game waits meanwhile.",
         "  F2             Shows or hides the colour letter of each card.",
         "  F3             The pace of the pauses: as made, quick or none.",
-        "  F4             Where things stand, in words; the next key closes it.",
+        "  F4             Where things stand, in words, the card classes too;",
+        "                 the next key closes it and says the question again.",
         "  F5             A hint at your prompts: what the computer players",
         "                 would type in your place, and why. Never typed.",
+        "                 A second F5 asks the advisor, a third hides the hint.",
+        "  F6             Says again the last lines said.",
         "  F11, Alt+Enter Full screen and back.",
         "  Ctrl+C         Ends the program, as closing the window does.",
+    },
+    Page{
+        "TOLD IN WORDS",
+        "",
+        "Every event is said once as it happens, and every wait says what it",
+        "waits for: \"Press a key\" after a computer player's take, its hand",
+        "when it has to pass, the question itself. At Action: one line gives",
+        "your hand slot by slot, \"Your hand: 1 G CO, 2 R BI, ...\". The order",
+        "of spent cards is asked as \"Which card goes back first? 1 G BI, 2 Y",
+        "BI\", then the positions left; a refused key is said, \"1 is already",
+        "placed.\" F4 tells where things stand, F5 gives the hint and F6 says",
+        "the last lines again.",
         "",
         "The game reads and writes no files but those named on its command line,",
         "its own in $XDG_CONFIG_HOME/zoret and $XDG_STATE_HOME/zoret and, while",

@@ -317,6 +317,9 @@ void Keeper::carryOn(const KeptGame& kept) {
 
 void Keeper::leave(const KeptGameLook& look, platform::Pace pace) {
   addToRecord(endedGame(look, GameEnd::Left, 0, pace));
+  // Once in the record, the left game is no longer kept, so that it is never left twice.
+  std::error_code ignored;
+  fs::remove(keptGameFile(*folder_), ignored);
 }
 
 void Keeper::gameEnded(const PlayedGame& game) {

@@ -97,8 +97,6 @@ class Keeper final : public platform::KeptGameSink {
  public:
   Keeper(const StatePlaces& places, platform::OutputLock& lock, std::ostream& err, bool syncEach);
 
-  // Only the record of games is kept, not the game in progress, and no kept game is touched.
-  void recordOnly() { keeping_ = false; }
   // Takes the lock on the state folder, so that a second window leaves this one's game alone.
   // False when the game cannot be kept (another holds it, or the folder cannot be had); that is
   // said once.

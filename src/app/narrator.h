@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "flow/what_happened.h"
@@ -39,12 +40,15 @@ class Narrator final : public platform::ForwardingHost {
   // The autoplayer that plays the human's seat, if one does: the hint is its answer.
   void hintFrom(const players::Autoplayer* autoplayer) { autoplayer_ = autoplayer; }
 
+  std::optional<platform::Key> takeKey() override;
   void beginWait(platform::WaitKind kind, platform::QuestionId id) override;
   bool fastPause(std::chrono::milliseconds length) override;
 
  private:
-  void tell(Question question);
+  // Tells the words of the wait that begins, of this kind.
+  void tell(platform::WaitKind kind, Question question);
   std::string hint(Question question);
+  std::function<std::string()> advice(Question question) const;
 
   const Game* game_ = nullptr;
   const players::Autoplayer* autoplayer_ = nullptr;
@@ -59,6 +63,10 @@ class Narrator final : public platform::ForwardingHost {
 
   // A pause whose words were told on its fast path, which then took the full way after all.
   bool pauseTold_ = false;
+  // The line typed at the last line input, as the game took its keys, and whether that input
+  // is still being typed; told at the wait after it.
+  std::optional<std::string> typed_;
+  bool typing_ = false;
 };
 
 }  // namespace zoret::app

@@ -295,6 +295,14 @@ Answer offerKeptGame(Keeper& keeper, Session& session, platform::Pace pace, cons
   return answer;
 }
 
+// The title as the program starts with it, drawn on `screen` before the game is played.
+void drawTitle(platform::Framebuffer& screen) {
+  platform::HeadlessHost quiet;
+  platform::Console console(screen, quiet);
+  Game game(console);
+  flow::startProgram(game);
+}
+
 // A kept game carried on that strays from where it was left is moved aside, and a new game is
 // played in its place.
 int playKeptSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
@@ -406,8 +414,20 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   std::optional<Keeper> keeper;
   if (places.state || !places.stateUnkeptWhy.empty()) {
     keeper.emplace(places, lock, streams.err, true);
-    keeper->recordOnly();
     session.keeper = &*keeper;
+    try {
+      offerKeptGame(*keeper, session, host->pace(), [&](const std::vector<std::string>& question) {
+        // Asked over the title, as the game begins with it.
+        drawTitle(screen);
+        const std::optional<platform::Key> key =
+            platform::askInWindow(*host, question, {"\r", "n", "N"});
+        return key == platform::Key("\r") ? Answer::CarryOn : Answer::NewGame;
+      });
+    } catch (const platform::ProgramEnd& end) {
+      // The window was closed at the question: the kept game stays as it was.
+      host.reset();
+      return finishRun(options, screen, end.exitStatus, lock, streams);
+    }
   }
   const int status = playKeptSession(session, screen, *host, platform::ReplayPace::Game, true,
                                      options.speak ? &speech : nullptr, streams);

@@ -291,14 +291,16 @@ Keys of the window (they never reach the game):
   F4           Where things stand, in words: your cards slot by slot, the
                layout, the piles, the players, the target and the question.
                The next key closes it; the game waits meanwhile.
-  F5           Shows or hides a hint at your prompts: the keys the computer
-               players' decision list would type in your place, and why.
-               It is never typed for you.
+  F5           A hint at your prompts: the keys the computer players'
+               decision list would type in your place, and why. It is never
+               typed for you. A second F5 asks the advisor, a third hides it.
+  F6           Says again the last lines said.
   F11, Alt+Enter  Full screen and back.
   Ctrl+C       Ends the program, as closing the window does.
-Headless, a key script's window keys are taken out the same way. A --keys
-script that holds F3, F4 or F5 plays differently from when they reached the
-game; recordings play as they did.
+Headless, a key script's window keys are taken out the same way, each at the
+next key wait or line input, where a player would press it. A --keys script
+that holds F3 to F6 plays differently from when they reached the game;
+recordings play as they did.
 )";
 }
 

@@ -1,7 +1,11 @@
 #include "flow/game_words.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+
+#include "display/screen_map.h"
+#include "game/game.h"
 
 namespace zoret::flow {
 
@@ -49,12 +53,23 @@ std::string slotList(const GameState& state, int player, int first, int last) {
   return list;
 }
 
-std::vector<std::string> handLines(const GameState& state) {
-  const int player = state.shownHandPlayer;
+std::vector<std::string> handLines(const GameState& state, const std::optional<ShownHand>& shown) {
+  const int player = shown ? shown->player : state.shownHandPlayer;
   const int count = state.handCount[player];
   const std::string whose =
       player == kHuman ? std::string("your hand") : "player " + std::to_string(player) + "'s hand";
-  const std::string drawn = slotList(state, player, 1, std::min(count, kDrawnSlots));
+  std::string drawn;
+  if (shown) {
+    // As the pane shows it, which at a take is still the hand before it.
+    for (std::size_t i = 0; i < shown->slots.size(); ++i) {
+      if (!shown->slots[i].empty()) {
+        drawn +=
+            (drawn.empty() ? "" : ", ") + std::to_string(i + 1) + " " + cardName(shown->slots[i]);
+      }
+    }
+  } else {
+    drawn = slotList(state, player, 1, std::min(count, kDrawnSlots));
+  }
   std::vector<std::string> lines{"YOUR CARDS shows " + whose + ": " +
                                  (drawn.empty() ? std::string("no cards") : drawn) + "."};
   if (count > kDrawnSlots) {
@@ -71,17 +86,22 @@ std::string columnLine(const GameState& state, int column) {
   if (height <= 0) {
     return line + "empty.";
   }
-  line += std::to_string(height) + " high: ";
-  bool first = true;
-  for (int row = 1; row <= height; ++row) {
+  // While a card is being taken its place is empty, and the column counts only the cards it
+  // still holds.
+  std::string cards;
+  int held = 0;
+  for (int row = 1; row <= std::min(height, kColumnCapacity); ++row) {
     const CardCode& card = state.layout[column][row];
     if (card.empty()) {
       continue;
     }
-    line += (first ? "" : ", ") + cardName(card);
-    first = false;
+    cards += (held == 0 ? "" : ", ") + cardName(card);
+    ++held;
   }
-  return line + " exposed.";
+  if (held == 0) {
+    return line + "empty.";
+  }
+  return line + std::to_string(held) + " high: " + cards + " exposed.";
 }
 
 std::string playerLine(const GameState& state, int player) {
@@ -108,8 +128,10 @@ std::string questionLine(Question question) {
   return std::string(questionRow(question).words);
 }
 
-std::vector<std::string> whereThingsStand(const GameState& state, Question question) {
-  std::vector<std::string> lines = handLines(state);
+std::vector<std::string> whereThingsStand(const GameState& state, Question question,
+                                          const std::optional<ShownHand>& shown) {
+  std::vector<std::string> lines = handLines(state, shown);
+  lines.emplace_back("Cards of B, T and G are of class c, of R, O and Y of class h.");
   for (int column = 1; column <= kColumnCount; ++column) {
     lines.push_back(columnLine(state, column));
   }
@@ -125,6 +147,23 @@ std::vector<std::string> whereThingsStand(const GameState& state, Question quest
 
 std::vector<std::string> beforeTheDeal(Question question) {
   return {"The cards are not dealt yet.", questionLine(question)};
+}
+
+std::vector<std::string> whereThingsStand(const Game& game, Question question) {
+  ShownHand shown;
+  for (const platform::CardPicture& picture : display::screenMap(game).cards) {
+    if (picture.place != platform::CardPlace::HandSlot || picture.number < 1) {
+      continue;
+    }
+    const auto slot = static_cast<std::size_t>(picture.number);
+    shown.slots.resize(std::max(shown.slots.size(), slot));
+    shown.slots[slot - 1] = picture.card;
+    shown.player = picture.player;
+  }
+  if (shown.slots.empty()) {
+    return whereThingsStand(game.state, question);
+  }
+  return whereThingsStand(game.state, question, shown);
 }
 
 }  // namespace zoret::flow

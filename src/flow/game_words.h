@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
 #include "game/questions.h"
+
+namespace zoret {
+struct Game;
+}
 
 namespace zoret::flow {
 
@@ -28,7 +33,16 @@ std::string questionLine(Question question);
 //   - each player's identity and zorets, and whose turn it is;
 //   - the target;
 //   - the question that the game waits for.
-std::vector<std::string> whereThingsStand(const GameState& state, Question question);
+// `shown`, when given, is what YOUR CARDS shows: whose hand, and the card of each slot it draws
+// from slot 1 on ("" for a slot drawn empty).
+struct ShownHand {
+  int player = kHuman;
+  std::vector<std::string> slots;
+};
+std::vector<std::string> whereThingsStand(const GameState& state, Question question,
+                                          const std::optional<ShownHand>& shown = std::nullopt);
+// The same for `game`, with YOUR CARDS as its screen shows it.
+std::vector<std::string> whereThingsStand(const Game& game, Question question);
 
 // The same before the cards are dealt, on the title and the set-up screens: the question alone.
 std::vector<std::string> beforeTheDeal(Question question);

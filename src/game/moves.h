@@ -17,6 +17,7 @@ enum class MoveAction {
   Trade,        // the two cards given, in the order offered; `column` is the column taken from
   Purchase,     // the cards given, in the order offered; `column` as for a trade
   Leap,         // the commons given, in the order offered; `column` as for a trade
+  Joker,        // the trade that follows uses a card of the player's identity colour as a joker
   Take,         // the exposed card of `column` into the hand
   Zoret,        // a zoret won with the cards just given; `count` is the zorets now held
   Bonus,        // a trade's bonus: the exposed cards of the columns, the highest column first

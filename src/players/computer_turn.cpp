@@ -30,6 +30,7 @@ Step showPass(Game& game) {
   text.printText("See my hand above", LineBreak::Yes);
   state.shownHandPlayer = state.currentPlayer;
   display::redrawHandPane(game);
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
   game.moves.note([&state] {
     const int p = state.currentPlayer;
     std::vector<CardCode> shown;
@@ -40,7 +41,6 @@ Step showPass(Game& game) {
     }
     return Move(p, MoveAction::ShowHand).moving(std::move(shown), true);
   });
-  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Pass); });
   waitKey(game, Question::AnyKey);
   return Step::EndTurn;
 }

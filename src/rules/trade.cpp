@@ -32,6 +32,7 @@ void announceJoker(Game& game) {
   GameState& state = game.state;
   platform::TextScreen& text = game.text();
   state.jokerUsed = 1;
+  game.moves.note([&state] { return Move(state.currentPlayer, MoveAction::Joker); });
   text.newLine();
   text.setTextColor(state.playerColourNumber[state.currentPlayer] + 2);
   text.moveCursor(std::nullopt, 17);

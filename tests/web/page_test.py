@@ -63,7 +63,7 @@ SCRIPT = [
 ]
 # What the live region says after the trade: the two cards given, by the slots typed, and the
 # card picked up, by the picture shown.
-TRADE_WORDS = ["Which 2 cards? 3,4: G CO, R CO", "You pick up the O BI"]
+TRADE_WORDS = ["3,4: G CO, R CO", "You pick up the O BI"]
 LEAST_COMPARED = 3
 
 # Every wait of the test is bounded.

@@ -20,3 +20,16 @@ start_xvfb() {
   fi
   export DISPLAY=":$number"
 }
+
+# end_run: for a trap on EXIT, ends the game (its process in $game) and the X server ($xvfb) where
+# they still run, and removes the folder $work.
+end_run() {
+  local process
+  for process in "${game:-}" "${xvfb:-}"; do
+    if [ -n "$process" ]; then
+      kill "$process" 2>/dev/null || true
+      wait "$process" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$work"
+}

@@ -174,7 +174,9 @@ game=""
 cmp "$work/window.png" "$work/headless.png" || { echo "the window's game differs from headless"; exit 1; }
 # SIGTERM ends a window run by that signal, after the recording's entries so far and without
 # the screenshot at exit.
-"$zoret" --record "$work/term.rec" --screenshot "$work/term.png" >/dev/null 2>"$work/term.err" &
+# It keeps its state apart: the game above was kept, and would be offered to carry on.
+XDG_STATE_HOME="$work/term-state" "$zoret" --record "$work/term.rec" --screenshot "$work/term.png" \
+  >/dev/null 2>"$work/term.err" &
 game=$!
 timeout 30 xdotool search --sync --name '^Zoret$' >/dev/null || true
 # The game is under way once its recording has begun.

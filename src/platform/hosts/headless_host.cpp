@@ -1,5 +1,6 @@
 #include "platform/hosts/headless_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/hosts/speech.h"
@@ -14,6 +15,22 @@ void HeadlessHost::takeWindowKeys() {
     keys_.pop();
     sayWhatIsDue();
   }
+}
+
+// During a pause the window's keys at the front of the queue wait for the next key or line
+// wait, where a player would press them; they are no key for the pause. A key for the game
+// after them is waiting, as it was when they were taken at once: the keys are tried on a copy
+// of the overlay, which also takes the keys that an open page swallows.
+bool HeadlessHost::gameKeyBehindWindowKeys() const {
+  if (keys_.empty()) {
+    return false;
+  }
+  if (overlay_.wouldPass(keys_.front())) {
+    return true;
+  }
+  Overlay trial = overlay_;
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [&trial](const Key& key) { return trial.passesToGame(key); });
 }
 
 void HeadlessHost::tellWords(WaitWords words) {
@@ -33,12 +50,15 @@ bool HeadlessHost::keyWaiting() {
   if (keys_.empty()) {
     return false;
   }
+  if (kind_ == WaitKind::Pause) {
+    return gameKeyBehindWindowKeys();
+  }
   takeWindowKeys();
   return !keys_.empty();
 }
 
 std::optional<Key> HeadlessHost::takeKey() {
-  if (keys_.empty()) {
+  if (keys_.empty() || (kind_ == WaitKind::Pause && !gameKeyBehindWindowKeys())) {
     return std::nullopt;
   }
   takeWindowKeys();
@@ -51,6 +71,7 @@ std::optional<Key> HeadlessHost::takeKey() {
 }
 
 void HeadlessHost::beginWait(WaitKind kind, QuestionId question) {
+  kind_ = kind;
   question_ = question;
   if (observer_) {
     observer_(kind);

@@ -17,8 +17,11 @@ inline constexpr int kExitScriptUsedUp = 3;
 // The host of a run without a window: every key of the script is waiting from the start, as if
 // typed ahead, and the clock is virtual, so pauses and blink phases take no real time. The
 // window's own keys (F1 with the help's page turns, F2, F3, F4 with the key that closes its page,
-// F5) are taken out as the window takes them, so a script gives the same game with a window or
-// without one. With speech the words go to it as the window would show them.
+// F5, F6) are taken out as the window takes them, so a script gives the same game with a window
+// or without one. Each waits for the next key wait or line wait, where a player would press it
+// (an F5 typed ahead gives the hint at "Action:"): a pause neither takes it nor ends early by
+// it, so the virtual clock reads as it did. With speech the words go to it as the window would
+// show them.
 class HeadlessHost final : public MachineHost {
  public:
   explicit HeadlessHost(KeyQueue keys = {}, double clockSeconds = 0.0);
@@ -53,6 +56,7 @@ class HeadlessHost final : public MachineHost {
  private:
   // Hands the keys at the front of the queue to the window's overlay until one is for the game.
   void takeWindowKeys();
+  bool gameKeyBehindWindowKeys() const;
   void sayWhatIsDue();
 
   KeyQueue keys_;
@@ -60,6 +64,7 @@ class HeadlessHost final : public MachineHost {
   double clockSeconds_;
   std::chrono::milliseconds elapsed_{0};
   QuestionId question_;
+  WaitKind kind_ = WaitKind::Pause;
   std::function<void(WaitKind)> observer_;
   Speech* speech_ = nullptr;
 };

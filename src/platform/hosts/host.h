@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,11 @@ struct WaitWords {
   std::vector<std::string> standing;
   std::string hint;  // "" where there is none
   QuestionId question;
-  friend bool operator==(const WaitWords&, const WaitWords&) = default;
+  // The question in words, said again when a page over the game closes.
+  std::string asked;
+  // The advisor's line at this prompt, worked out only when the player asks for it (the second
+  // F5); without it, or where it gives "", there is none.
+  std::function<std::string()> advice;
 };
 
 class Speech;

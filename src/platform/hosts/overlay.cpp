@@ -2,7 +2,23 @@
 
 namespace zoret::platform {
 
+void Overlay::ask(std::vector<std::string> question, std::vector<Key> answers) {
+  question_ = std::move(question);
+  answers_ = std::move(answers);
+  said_.add(question_);
+  changed();
+}
+
 bool Overlay::passesToGame(const Key& key) {
+  if (asking()) {
+    if (std::find(answers_.begin(), answers_.end(), key) != answers_.end()) {
+      answer_ = key;
+      answers_.clear();
+      question_.clear();
+      changed();
+    }
+    return false;
+  }
   if (helpOpen()) {
     turnHelp(key);
     return false;
@@ -10,6 +26,10 @@ bool Overlay::passesToGame(const Key& key) {
   if (standingOpen_) {
     standingOpen_ = false;
     changed();
+    // Back at the game, the player hears again what it asks.
+    if (!words_.asked.empty()) {
+      said_.add({words_.asked});
+    }
     return false;
   }
   if (key == kHelpKey) {
@@ -38,12 +58,17 @@ bool Overlay::passesToGame(const Key& key) {
     return false;
   }
   if (key == kHintKey) {
-    if (hint_.toggle(words_)) {
-      if (!hint_.shown().empty()) {
-        said_.add({hint_.shown()});
-      }
+    const HintLine::Pressed pressed = hint_.press(words_);
+    if (!pressed.said.empty()) {
+      said_.add({pressed.said});
+    }
+    if (pressed.changed) {
       changed();
     }
+    return false;
+  }
+  if (key == kRepeatKey) {
+    said_.repeat();
     return false;
   }
   return true;
@@ -88,6 +113,9 @@ OverlayView Overlay::view() const {
   }
   if (paceShown_) {
     shown.pace = paceName(pace_);
+  }
+  if (asking()) {
+    shown.standing = &question_;
   }
   return shown;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hosts/help_paging.h"
@@ -20,14 +23,15 @@ namespace zoret::platform {
 // What the window shows over the game's screen, and the keys that work it. F1 opens the help
 // (HelpPaging turns its pages), F2 shows or hides the colour letters, and F3 sets the next pace
 // of the game's pauses, shown for a moment over the picture. F4 opens "where things stand" as one
-// page, which the next key closes; F5 shows or hides the hint line at the human's prompts
-// (HintLine). These keys never reach the game, and neither does any key pressed while a page is
-// open, so the same keys give the same game with a window or without one, with words or without
-// them. The game's screen itself is never touched: the overlay is composed over a copy of its
-// picture (composeOverlay).
+// page, which the next key closes, saying again what the game asks; F5 shows the hint line at the
+// human's prompts, then the advisor's, then hides it (HintLine); F6 says again the lines said
+// last. These keys never reach the game, and neither does any key pressed while a page is open,
+// so the same keys give the same game with a window or without one, with words or without them.
+// The game's screen itself is never touched: the overlay is composed over a copy of its picture
+// (composeOverlay).
 //
-// The overlay also keeps what is to be said: the words of each wait as they come, and the text
-// of each page and of the hint as it is shown.
+// The overlay also keeps what is to be said: the words of each wait as they come, the text of
+// each page and of the hint as it is shown, and the question again when a page closes.
 class Overlay {
  public:
   Overlay() = default;
@@ -36,17 +40,27 @@ class Overlay {
 
   // Takes one key as it enters from the keyboard; returns whether it goes on to the game.
   bool passesToGame(const Key& key);
+  // Whether the key would go on to the game, without taking it.
+  bool wouldPass(const Key& key) const { return !holdsGame() && !isWindowKey(key); }
 
   // The words of the wait that begins now. The hint line shown goes away by itself when the game
   // moves on to another question; a pause asks none, and keeps it.
   void setWords(WaitWords words);
+
+  // A question over the game that only its answers close, such as whether to carry on the kept
+  // game at the start: while it is open every key stops here, and one of `answers` closes it.
+  // Its lines are said as it opens.
+  void ask(std::vector<std::string> question, std::vector<Key> answers);
+  bool asking() const { return !answers_.empty(); }
+  // The answer that closed the question, once.
+  std::optional<Key> takeAnswer() { return std::exchange(answer_, std::nullopt); }
 
   bool helpOpen() const { return help_.open(); }
   bool standingOpen() const { return standingOpen_; }
   // The hint line shown over the ACTION CODES row, or "" when none is shown.
   const std::string& hintShown() const { return hint_.shown(); }
   // A page over the game holds it where it is: the help or where things stand.
-  bool holdsGame() const { return helpOpen() || standingOpen(); }
+  bool holdsGame() const { return helpOpen() || standingOpen() || asking(); }
   // The page shown, from 0, or -1 when the help is closed.
   int helpPage() const { return help_.page(); }
   int helpPageCount() const { return help_.pageCount(); }
@@ -88,6 +102,9 @@ class Overlay {
   // Where things stand as it was when the page was opened.
   std::vector<std::string> standing_;
   HintLine hint_;
+  std::vector<std::string> question_;
+  std::vector<Key> answers_;
+  std::optional<Key> answer_;
   SpeechQueue said_;
   std::uint64_t generation_ = 0;
 };

@@ -169,6 +169,28 @@ std::optional<std::chrono::milliseconds> WindowCore::hidePaceWhenDue() {
   return std::chrono::ceil<std::chrono::milliseconds>(*paceShownUntil_ - at);
 }
 
+Key WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers) {
+  overlay_.ask(std::move(question), std::move(answers));
+  sayWhatIsDue(Said::OnRequest);
+  while (true) {
+    backend_->takeEvents(*this);
+    present();
+    if (std::optional<Key> answer = overlay_.takeAnswer()) {
+      return *answer;
+    }
+    backend_->awaitEvents(*this, std::nullopt);
+  }
+}
+
+std::optional<Key> askInWindow(Host& host, std::vector<std::string> question,
+                               std::vector<Key> answers) {
+  auto* window = dynamic_cast<WindowCore*>(&host);
+  if (window == nullptr) {
+    return std::nullopt;
+  }
+  return window->ask(std::move(question), std::move(answers));
+}
+
 double WindowCore::secondsSinceMidnight() {
   return localSecondsSinceMidnight();
 }

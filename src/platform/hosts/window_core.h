@@ -93,6 +93,10 @@ class WindowCore final : public MachineHost {
   // chance shows the whole picture again.
   void repaint() { repaintDue_ = true; }
 
+  // Asks `question` over the screen as it stands and waits for one of `answers`, which it gives;
+  // ProgramEnd comes out when the window is closed meanwhile.
+  Key ask(std::vector<std::string> question, std::vector<Key> answers);
+
   const Overlay& overlay() const { return overlay_; }
   const WindowBackend& backend() const { return *backend_; }
   std::size_t keysWaiting() const { return keys_.size(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/hosts/host.h"
 #include "platform/screen/framebuffer.h"
@@ -44,6 +45,10 @@ struct WindowState {
   bool fullscreen = false;
   std::optional<WindowSize> windowedSize;
 };
+// Asks `question` over the window's picture, as a page that only one of `answers` closes, and
+// gives the answer; nothing for a host that is no window.
+std::optional<Key> askInWindow(Host& host, std::vector<std::string> question,
+                               std::vector<Key> answers);
 // The state of the window whose host this is; nothing for a host that is no window.
 std::optional<WindowState> windowStateOf(const Host& host);
 
