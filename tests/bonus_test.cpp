@@ -162,9 +162,7 @@ TEST(Bonus, AComputerPlayerAlwaysTakesIt) {
   ExchangeTable table("GC", "YC", 2);
   GameState& state = table.state;
   table.give(2, "BB RB");
-  state.offeredSlot[1] = static_cast<float>(state.handCount[2] - 1);
-  state.offeredSlot[2] = static_cast<float>(state.handCount[2]);
-  state.moveFound = true;
+  table.offerComputerMove({state.handCount[2] - 1, state.handCount[2]});
   table.test.type("x");
   EXPECT_EQ(rules::computerTrade(table.game()), Step::FinishExchange);
   EXPECT_TRUE(table.ofKind(WaitKind::Key).empty());

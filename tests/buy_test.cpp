@@ -143,12 +143,11 @@ TEST(Buy, AComputerPlayersPurchaseShowsItsCardsInsideThePane) {
   GameState& state = table.state;
   // Seven commons of player 2 (all but one of its own) buy a TR.
   const int n = 7;
-  state.moveFound = true;
+  table.offerComputerMove({1, 2, 3, 4, 5, 6, 7});
   state.cardCount = n;
   state.offeredTotal = 0;
   state.selectedCount = 0;
   for (int i = 1; i <= n; ++i) {
-    state.offeredSlot[i] = static_cast<float>(i);
     rules::readPurchaseCard(table.game(), i);
   }
   EXPECT_EQ(state.offeredTotal, 7);

@@ -109,11 +109,8 @@ TEST(Leap, AComputerPlayersLeapDrawsEachCard) {
   GameState& state = table.state;
   // Player 2's first four commons are of four colours.
   state.exchangedThisTurn = 1;
-  state.moveFound = true;
+  table.offerComputerMove({1, 2, 3, 4});
   state.cardCount = 4;
-  for (int i = 1; i <= 4; ++i) {
-    state.offeredSlot[i] = static_cast<float>(i);
-  }
   table.game().text().moveCursor(12, 9);
   table.game().text().printText("Leaping with", platform::LineBreak::Yes);
   table.test.type("x");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "players/decisions.h"
 #include "support/position.h"
 
 namespace zoret::testing {

@@ -141,9 +141,7 @@ TEST(Trade, AComputerPlayersTradeShowsItsTwoCards) {
   ExchangeTable table("GC", "", 2);
   GameState& state = table.state;
   table.give(2, "BB OB");
-  state.offeredSlot[1] = static_cast<float>(state.handCount[2] - 1);
-  state.offeredSlot[2] = static_cast<float>(state.handCount[2]);
-  state.moveFound = true;
+  table.offerComputerMove({state.handCount[2] - 1, state.handCount[2]});
   table.test.type("x");  // the blinking wait after its new card
   EXPECT_EQ(rules::computerTrade(table.game()), Step::FinishExchange);
   const auto pauses = table.ofKind(WaitKind::Pause);

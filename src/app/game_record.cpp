@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "game/card.h"
 #include "platform/session/number_parse.h"
 #include "platform/session/text_lines.h"
 
@@ -41,7 +42,7 @@ bool isPaceWord(std::string_view word) {
 }
 
 bool isIdentity(char letter) {
-  return std::string_view("BRTOGY").find(letter) != std::string_view::npos;
+  return colourNumber(letter) != 0;
 }
 
 std::string winnerWord(const PlayedGame& game) {

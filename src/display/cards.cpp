@@ -97,6 +97,51 @@ void moveSymbolOrigin(Game& game) {
   game.draw.drawY += 1;
 }
 
+// The symbols over the discs, each drawn with the disc under it.
+
+void drawSmallBi(Game& game) {
+  drawSmallDisc(game);
+  drawAtOrigin(game, kSmallBiBar, kSymbolAttribute);
+}
+
+void drawSmallTri(Game& game) {
+  drawSmallDisc(game);
+  moveSymbolOrigin(game);
+  drawAtOrigin(game, kSmallTriSymbol, kSymbolAttribute);
+}
+
+void drawSmallQuad(Game& game) {
+  drawSmallBi(game);
+  moveSymbolOrigin(game);
+  drawAtOrigin(game, kSmallQuadStem, kSymbolAttribute);
+}
+
+void drawSmallFive(Game& game) {
+  drawSmallDisc(game);
+  moveSymbolOrigin(game);
+  drawAtOrigin(game, kSmallFiveSymbol, kSymbolAttribute);
+}
+
+void drawLargeBi(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kLargeBiBar, kSymbolAttribute);
+}
+
+void drawLargeTri(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kLargeTriSymbol, kSymbolAttribute);
+}
+
+void drawLargeQuad(Game& game) {
+  drawLargeBi(game);
+  drawAtOrigin(game, kLargeQuadStem, kSymbolAttribute);
+}
+
+void drawLargeFive(Game& game) {
+  drawLargeDisc(game);
+  drawAtOrigin(game, kLargeFiveSymbol, kSymbolAttribute);
+}
+
 }  // namespace
 
 std::span<const Shape> cardShapes() {
@@ -147,54 +192,11 @@ void drawSmallDisc(Game& game) {
   drawAtOrigin(game, kSmallDisc, game.draw.drawColor);
 }
 
-void drawSmallBi(Game& game) {
-  drawSmallDisc(game);
-  drawAtOrigin(game, kSmallBiBar, kSymbolAttribute);
-}
-
-void drawSmallTri(Game& game) {
-  drawSmallDisc(game);
-  moveSymbolOrigin(game);
-  drawAtOrigin(game, kSmallTriSymbol, kSymbolAttribute);
-}
-
-void drawSmallQuad(Game& game) {
-  drawSmallBi(game);
-  moveSymbolOrigin(game);
-  drawAtOrigin(game, kSmallQuadStem, kSymbolAttribute);
-}
-
-void drawSmallFive(Game& game) {
-  drawSmallDisc(game);
-  moveSymbolOrigin(game);
-  drawAtOrigin(game, kSmallFiveSymbol, kSymbolAttribute);
-}
-
 void drawLargeDisc(Game& game) {
   if (!game.drawing()) {
     return;
   }
   drawAtOrigin(game, kLargeDisc, game.draw.drawColor);
-}
-
-void drawLargeBi(Game& game) {
-  drawLargeDisc(game);
-  drawAtOrigin(game, kLargeBiBar, kSymbolAttribute);
-}
-
-void drawLargeTri(Game& game) {
-  drawLargeDisc(game);
-  drawAtOrigin(game, kLargeTriSymbol, kSymbolAttribute);
-}
-
-void drawLargeQuad(Game& game) {
-  drawLargeBi(game);
-  drawAtOrigin(game, kLargeQuadStem, kSymbolAttribute);
-}
-
-void drawLargeFive(Game& game) {
-  drawLargeDisc(game);
-  drawAtOrigin(game, kLargeFiveSymbol, kSymbolAttribute);
 }
 
 void drawLargeCardOfColumn(Game& game, int column) {

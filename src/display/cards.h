@@ -24,16 +24,8 @@ void drawSmallCard(Game& game);
 void drawSmallCardOfKind(Game& game, const CardKind& kind, int x, int y, platform::CardPlace place,
                          int number);
 void drawSmallDisc(Game& game);
-void drawSmallBi(Game& game);
-void drawSmallTri(Game& game);
-void drawSmallQuad(Game& game);
-void drawSmallFive(Game& game);
 
 void drawLargeDisc(Game& game);
-void drawLargeBi(Game& game);
-void drawLargeTri(Game& game);
-void drawLargeQuad(Game& game);
-void drawLargeFive(Game& game);
 // The large picture of layout column 1 (BI) to 4 (VI).
 void drawLargeCardOfColumn(Game& game, int column);
 

@@ -20,20 +20,9 @@ std::string counted(int count, std::string_view one, std::string_view many) {
 }
 
 std::string rankNameOfInitial(char initial) {
-  switch (initial) {
-    case 'C':
-      return "CO";
-    case 'B':
-      return "BI";
-    case 'T':
-      return "TR";
-    case 'Q':
-      return "QA";
-    case 'V':
-      return "VI";
-    default:
-      return std::string(1, initial);
-  }
+  const int rank = rankOfInitial(initial);
+  return rank == 0 ? std::string(1, initial)
+                   : std::string(kRankNames[static_cast<std::size_t>(rank - 1)]);
 }
 
 // The hand's slots from `first` to `last`, each as its number and its card: "1 B CO, 2 R BI".

@@ -22,6 +22,8 @@ inline constexpr std::string_view kColourAttrString = "XXBRTOGY";
 // The six colour letters in their order, the two of each bonus combination side by side.
 inline constexpr std::string_view kColourLetters = "BRTOGY";
 inline constexpr std::string_view kRankInitials = "CBTQV";
+// The ranks' names in their order, CO (rank 1) to VI (rank 5), each with its initial first.
+inline constexpr std::array<std::string_view, 5> kRankNames{"CO", "BI", "TR", "QA", "VI"};
 
 namespace card_detail {
 // Position (from 1) of a character in a fixed string, 0 when absent.
@@ -42,7 +44,21 @@ constexpr std::array<std::uint8_t, 256> positionsIn(std::string_view text) {
   return positions;
 }
 inline constexpr std::array<std::uint8_t, 256> kRankOfInitial = positionsIn(kRankInitials);
+inline constexpr std::array<std::uint8_t, 256> kColourOfLetter = positionsIn(kColourLetters);
 }  // namespace card_detail
+
+// The one numbering of the colours, in the order of kColourLetters: B 1, R 2, T 3, O 4, G 5, Y 6,
+// and 0 for a character that is no colour. The colour attributes are these numbers plus 2.
+constexpr int colourNumber(char colour) {
+  return card_detail::kColourOfLetter[static_cast<unsigned char>(colour)];
+}
+// The rank of a rank initial: C 1, B 2, T 3, Q 4, V 5, and 0 for a character that is none.
+constexpr int rankOfInitial(char initial) {
+  return card_detail::kRankOfInitial[static_cast<unsigned char>(initial)];
+}
+static_assert(kColourAttrString.substr(2) == kColourLetters,
+              "a colour's attribute is its number plus 2");
+static_assert(kRankNames.size() == kRankInitials.size());
 
 // Colour letter.
 constexpr CardLetter cardColour(const CardCode& code) {
@@ -54,7 +70,7 @@ constexpr CardKind cardKind(const CardCode& code) {
 }
 // 1 (CO) to 5 (VI).
 constexpr int cardRankNumber(const CardCode& code) {
-  return code.size() < 2 ? 0 : card_detail::kRankOfInitial[static_cast<unsigned char>(code[1])];
+  return code.size() < 2 ? 0 : rankOfInitial(code[1]);
 }
 // 1, 3, 7, 16 or 36.
 constexpr int cardValue(const CardCode& code) {

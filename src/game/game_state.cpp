@@ -3,17 +3,16 @@
 namespace zoret {
 
 void GameState::fillConstantTables() {
-  constexpr std::array<char, kColourCount> colours{'B', 'R', 'T', 'O', 'G', 'Y'};
-  constexpr std::array<const char*, kRankCount> ranks{"CO", "BI", "TR", "QA", "VI"};
+  static_assert(kColourLetters.size() == kColourCount && kRankNames.size() == kRankCount);
   constexpr std::array<int, kRankCount + 1> values{1, 3, 7, 16, 36, 80};
   constexpr std::array<int, kColumnCount> columnX{400, 452, 504, 556};
   constexpr std::array<int, 6> rowY{24, 54, 84, 114, 144, 174};
 
   for (int i = 1; i <= kColourCount; ++i) {
-    colourLetter[i] = colours[i - 1];
+    colourLetter[i] = kColourLetters[static_cast<std::size_t>(i - 1)];
   }
   for (int i = 1; i <= kRankCount; ++i) {
-    rankName[i] = ranks[i - 1];
+    rankName[i] = kRankNames[static_cast<std::size_t>(i - 1)];
   }
   for (int i = 1; i <= kRankCount + 1; ++i) {
     rankValue[i] = values[i - 1];
@@ -31,8 +30,8 @@ void GameState::fillConstantTables() {
       slotY[c][r] = layoutRowY[r];
     }
   }
-  colourAttrString = "XXBRTOGY";
-  rankInitials = "CBTQV";
+  colourAttrString = kColourAttrString;
+  rankInitials = kRankInitials;
 }
 
 void GameState::resetForNewGame() {

@@ -22,53 +22,17 @@ bool gameWon(const GameState& state) {
 
 // A code the pack can hold: a colour, a rank, the rank's value and the colour's class. Read
 // character by character: the check runs after every step of every test game.
-int colourIndex(char colour) {
-  switch (colour) {
-    case 'B':
-      return 0;
-    case 'R':
-      return 1;
-    case 'T':
-      return 2;
-    case 'O':
-      return 3;
-    case 'G':
-      return 4;
-    case 'Y':
-      return 5;
-    default:
-      return -1;
-  }
-}
-
-int rankOf(char initial) {
-  switch (initial) {
-    case 'C':
-      return 1;
-    case 'B':
-      return 2;
-    case 'T':
-      return 3;
-    case 'Q':
-      return 4;
-    case 'V':
-      return 5;
-    default:
-      return 0;
-  }
-}
-
 bool isCard(const CardCode& code) {
   static constexpr std::string_view kValueTexts[] = {" 1", " 3", " 7", "16", "36"};
-  if (code.size() != 5 || colourIndex(code[0]) < 0) {
+  if (code.size() != 5 || colourNumber(code[0]) == 0) {
     return false;
   }
-  const int rank = rankOf(code[1]);
+  const int rank = rankOfInitial(code[1]);
   if (rank < 1) {
     return false;
   }
   const char colour = code[0];
-  const char classLetter = colour == 'B' || colour == 'G' || colour == 'T' ? 'c' : 'h';
+  const char classLetter = classOfColour(colour)[0];
   return std::string_view(code).substr(2, 2) == kValueTexts[rank - 1] && code[4] == classLetter;
 }
 
@@ -76,12 +40,13 @@ bool isCard(const CardCode& code) {
 class CardTally {
  public:
   void add(const CardCode& card) {
-    const int colour = colourIndex(card[0]);
-    const int rank = rankOf(card[1]);
-    if (colour < 0 || rank < 1) {
+    const int colour = colourNumber(card[0]);
+    const int rank = rankOfInitial(card[1]);
+    if (colour < 1 || rank < 1) {
       return;  // only cards are counted; isCard has looked at each first
     }
-    Entry& entry = entries_[static_cast<std::size_t>(colour)][static_cast<std::size_t>(rank - 1)];
+    Entry& entry =
+        entries_[static_cast<std::size_t>(colour - 1)][static_cast<std::size_t>(rank - 1)];
     if (entry.count++ == 0) {
       entry.card = &card;
     }
@@ -91,7 +56,8 @@ class CardTally {
     const Entry* worst = nullptr;
     for (const auto& colour : entries_) {
       for (const Entry& entry : colour) {
-        const int allowed = entry.card != nullptr && rankOf((*entry.card)[1]) == 1 ? players : 1;
+        const int allowed =
+            entry.card != nullptr && rankOfInitial((*entry.card)[1]) == 1 ? players : 1;
         if (entry.count > allowed && (worst == nullptr || *entry.card < *worst->card)) {
           worst = &entry;
         }
@@ -135,7 +101,7 @@ std::string conservationFault(const GameState& state) {
                "\"";
       }
       held.add(card);
-      const int rank = rankOf(card[1]);
+      const int rank = rankOfInitial(card[1]);
       if (rank == 1) {
         ++commons;
       } else {
@@ -149,13 +115,13 @@ std::string conservationFault(const GameState& state) {
            std::to_string(state.discardCount);
   }
   for (int i = 1; i <= state.deckCount; ++i) {
-    if (!isCard(state.deck[i]) || rankOf(state.deck[i][1]) != 1) {
+    if (!isCard(state.deck[i]) || rankOfInitial(state.deck[i][1]) != 1) {
       return "deck position " + std::to_string(i) + " holds \"" + state.deck[i] + "\"";
     }
     held.add(state.deck[i]);
   }
   for (int i = 1; i <= state.discardCount; ++i) {
-    if (!isCard(state.discards[i]) || rankOf(state.discards[i][1]) != 1) {
+    if (!isCard(state.discards[i]) || rankOfInitial(state.discards[i][1]) != 1) {
       return "discard position " + std::to_string(i) + " holds \"" + state.discards[i] + "\"";
     }
     held.add(state.discards[i]);
@@ -172,7 +138,7 @@ std::string conservationFault(const GameState& state) {
     }
     for (int r = 1; r <= height; ++r) {
       const CardCode& card = state.layout[c][r];
-      if (!isCard(card) || rankOf(card[1]) != c + 1) {
+      if (!isCard(card) || rankOfInitial(card[1]) != c + 1) {
         return "column " + std::to_string(c) + " position " + std::to_string(r) + " holds \"" +
                card + "\"";
       }

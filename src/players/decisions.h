@@ -43,6 +43,33 @@ struct ComputerMove {
 
 ComputerMove tradeMove(SlotPair pair);
 
+// The searches the steps make. Each proposes a trade at its first success or finds nothing, and
+// changes nothing; slots and ranks are visited in ascending order unless said otherwise. They
+// are defined beside the decision list, which has them built in; findPairForColourCard is with
+// the look at the hand.
+
+// Slot i holds a ranked identity card: the first higher card of the other class whose trade as a
+// joker pair brings something worth having.
+std::optional<SlotPair> findJokerPartner(const GameState& state, const HandLook& look, int slot);
+// The lowest pair worth trading; any pair at all once the piles are empty or the hand is large.
+std::optional<SlotPair> findOrdinaryPair(const GameState& state, const HandLook& look,
+                                         const ActionMemory& memory);
+// Two of `slots` (rank-r cards, r 2 to 5) whose colours are a bonus combination: the first card
+// that has a partner among them, with its first partner. The caller notes the find in its
+// action's memory.
+std::optional<SlotPair> findBonusPair(const HandLook& look, int rank, SlotSet slots);
+// From the highest rank down: a pair whose trade brings a card that makes a bonus pair with one
+// already held.
+std::optional<SlotPair> findPairCompletingBonus(const GameState& state, const HandLook& look,
+                                                const ActionMemory& memory);
+// A pair whose column shows two cards in a row that together are a bonus combination.
+std::optional<SlotPair> findPairForBonusColumn(const GameState& state, const HandLook& look);
+
+// Whether slot k may go into the payment for an identity TR: only when a QA or VI of the other
+// class wants the TR as its joker, and with at most two commons, counted in `commonsTaken`,
+// which the payment sets to 0 as it begins.
+bool allowTrPayment(const HandLook& look, const ActionMemory& memory, int slot, int& commonsTaken);
+
 // The decision list, one step each, in the order they are tried. Each returns the move it found
 // or nothing, from the game as it stands and the look at the hand; the game is only read. They
 // read the player's own hand, the layout, the pile counts, the turn flags and the public

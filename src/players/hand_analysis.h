@@ -77,36 +77,12 @@ void keepIdentityCardOutOfPair(HandLook& look, int rank);
 // The class letter of column c's exposed card, "" when the column is empty.
 CardLetter exposedClass(const GameState& state, int column);
 
-// The searches. Each proposes a trade at its first success or finds nothing, and changes
-// nothing; slots and ranks are visited in ascending order unless said otherwise. They are
-// defined in decisions.cpp, beside the decision list, which has them built in.
-
+// The search that the four steps of an identity card share, defined below; the other searches
+// are the decision list's own (decisions.h).
 // Column c (1 or 2) exposes a card of player p's identity colour: the first card of rank c in
 // the hand with the first later one of the other class. Identity cards are not avoided.
 inline std::optional<SlotPair> findPairForColourCard(const GameState& state, const HandLook& look,
                                                      int column, int player);
-// Slot i holds a ranked identity card: the first higher card of the other class whose trade as a
-// joker pair brings something worth having.
-std::optional<SlotPair> findJokerPartner(const GameState& state, const HandLook& look, int slot);
-// The lowest pair worth trading; any pair at all once the piles are empty or the hand is large.
-std::optional<SlotPair> findOrdinaryPair(const GameState& state, const HandLook& look,
-                                         const ActionMemory& memory);
-// Two of `slots` (rank-r cards, r 2 to 5) whose colours are a bonus combination: the first card
-// that has a partner among them, with its first partner. The caller notes the find in its
-// action's memory.
-std::optional<SlotPair> findBonusPair(const HandLook& look, int rank, SlotSet slots);
-// From the highest rank down: a pair whose trade brings a card that makes a bonus pair with one
-// already held.
-std::optional<SlotPair> findPairCompletingBonus(const GameState& state, const HandLook& look,
-                                                const ActionMemory& memory);
-// A pair whose column shows two cards in a row that together are a bonus combination.
-std::optional<SlotPair> findPairForBonusColumn(const GameState& state, const HandLook& look);
-
-// Whether slot k may go into the payment for an identity TR: only when a QA or VI of the other
-// class wants the TR as its joker, and with at most two commons, counted in `commonsTaken`,
-// which the payment sets to 0 as it begins.
-bool allowTrPayment(const HandLook& look, const ActionMemory& memory, int slot, int& commonsTaken);
-
 // Small readings shared with the decisions.
 
 // The current player's number of cards, within the hand's room.
@@ -214,26 +190,6 @@ inline std::optional<SlotPair> findPairForColourCard(const GameState& state, con
     return std::nullopt;
   }
   return SlotPair{first, firstSlot(otherClass)};
-}
-
-// The colours in the order of colourLetter: B 1, R 2, T 3, O 4, G 5, Y 6, 0 for no colour.
-constexpr int colourNumber(char colour) {
-  switch (colour) {
-    case 'B':
-      return 1;
-    case 'R':
-      return 2;
-    case 'T':
-      return 3;
-    case 'O':
-      return 4;
-    case 'G':
-      return 5;
-    case 'Y':
-      return 6;
-    default:
-      return 0;
-  }
 }
 
 }  // namespace zoret::players

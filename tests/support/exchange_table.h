@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,15 @@ struct ExchangeTable {
         }
       }
     }
+  }
+  // Stages a computer player's move as the decision list hands it on: the chosen slots go where
+  // the human's typed numbers would, and the move counts as found.
+  void offerComputerMove(std::initializer_list<int> slots) {
+    int i = 0;
+    for (const int slot : slots) {
+      state.offeredSlot[++i] = static_cast<float>(slot);
+    }
+    state.moveFound = true;
   }
   // Empties column c: its cards go to player p.
   void emptyColumn(int c, int p = 2) {
