@@ -398,12 +398,21 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   display::setGamePalette(screen);
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
   const StoredSettings stored = readStoredSettings(places.settings, streams.err);
-  std::string reason;
-  std::unique_ptr<platform::Host> host = openWindow(
-      screen,
+  // The lock is taken before the window opens, so that a window that keeps nothing says so in
+  // its title.
+  std::optional<Keeper> keeper;
+  if (places.state || !places.stateUnkeptWhy.empty()) {
+    keeper.emplace(places, lock, streams.err, true);
+  }
+  const bool kept = keeper && keeper->takeLock();
+  platform::WindowSettings settings =
       windowSettings(withStoredSettings(options, stored),
-                     helpPages(statisticsLines(readGameRecord(places.state, streams.err)))),
-      reason);
+                     helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
+  if (keeper && !kept) {
+    settings.titleNote = "not kept";
+  }
+  std::string reason;
+  std::unique_ptr<platform::Host> host = openWindow(screen, settings, reason);
   if (!host) {
     streams.err << "zoret: no display for the game window: " << reason
                 << "; use --headless to play without a window\n";
@@ -411,9 +420,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   }
   // The window always tells the game in words; --speak sends them to standard output too.
   platform::Speech speech(streams.out, lock);
-  std::optional<Keeper> keeper;
-  if (places.state || !places.stateUnkeptWhy.empty()) {
-    keeper.emplace(places, lock, streams.err, true);
+  if (keeper) {
     session.keeper = &*keeper;
     try {
       offerKeptGame(*keeper, session, host->pace(), [&](const std::vector<std::string>& question) {

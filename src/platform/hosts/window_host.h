@@ -35,6 +35,8 @@ struct WindowSettings {
   // The name of the program's desktop entry, given to the window as its class (X11) and its
   // application id (Wayland) so that a dock puts the window with its launcher; none when empty.
   std::string desktopId;
+  // Said in the window's title for as long as it is open, such as "not kept"; none when empty.
+  std::string titleNote;
 };
 
 // The window's settings as the player has left them: F2, F3, full screen, and the size of the

@@ -246,8 +246,11 @@ void SdlWindow::setIcon() {
 
 // The title names the pace when it is not the game's own.
 void SdlWindow::showTitle(Pace pace) {
-  const std::string title =
-      pace == Pace::AsMade ? "Zoret" : "Zoret (pace: " + std::string(paceName(pace)) + ")";
+  std::string notes = pace == Pace::AsMade ? "" : "pace: " + std::string(paceName(pace));
+  if (!settings_.titleNote.empty()) {
+    notes += (notes.empty() ? "" : ", ") + settings_.titleNote;
+  }
+  const std::string title = notes.empty() ? "Zoret" : "Zoret (" + notes + ")";
   SDL_SetWindowTitle(window_.get(), title.c_str());
   titledPace_ = pace;
 }
