@@ -1,6 +1,11 @@
 // Where the program meets the system: a signal that ends a run waits for the frame or the entry
 // of the recording under way and then ends it by that signal, a killed run leaves a recording
 // that replays, and --simulate plays on the threads it can start.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -101,6 +106,46 @@ TEST(Signals, AKilledRunLeavesARecordingThatReplaysUpToItsLastKey) {
   run.signal(SIGKILL);
   EXPECT_EQ(run.wait(), 128 + SIGKILL);
   expectRecordingReplays(scratch);
+}
+
+// A signal that comes while an output is being written waits for it: a screenshot written into
+// a pipe that is read slowly is whole when the signal ends the run.
+TEST(Signals, WaitForTheOutputBeingWrittenToEnd) {
+  const ScratchDir scratch;
+  const std::filesystem::path pipe = scratch / "shot.fifo";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Open for writing too, so that the pipe can be made small before the run writes into it: the
+  // screenshot, larger than the pipe, is then being written until this test reads it all.
+  const int both = open(pipe.c_str(), O_RDWR);
+  ASSERT_GE(both, 0);
+  ASSERT_GE(fcntl(both, F_SETPIPE_SZ, 4096), 0);
+  RunningZoret run({"--headless", "--autoplay", "--keys-text", "4\\ny\\n42\\n\\n", "--screenshot",
+                    pipe.string()},
+                   "/dev/null");
+  std::string bytes(8, '\0');
+  ASSERT_EQ(read(both, bytes.data(), bytes.size()), 8);
+  const int reader = open(pipe.c_str(), O_RDONLY);
+  close(both);
+  run.signal(SIGTERM);
+  // The run is given the chance to end before the rest is read, as it would if it did not wait.
+  for (int tries = 0; tries < 1000; ++tries) {
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(run.pid()), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        ended.si_pid != 0) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  char buffer[1024];
+  for (ssize_t n = 0; (n = read(reader, buffer, sizeof buffer)) > 0;) {
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(reader);
+  EXPECT_EQ(run.wait(), 128 + SIGTERM);
+  EXPECT_GT(bytes.size(), 4096u);
+  const auto png = decodePng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(png.has_value()) << bytes.size() << " bytes";
+  EXPECT_EQ(png->width, 640u);
 }
 
 std::string withoutTheSpeed(const std::string& report) {

@@ -165,6 +165,29 @@ TEST(ScreenMap, APictureCutOffAtThePanesEdgeIsNotShown) {
   EXPECT_EQ(shown[0].card, std::string(card('R', 'B')));
 }
 
+// What the screen no longer shows is forgotten: a picture drawn over another takes its place,
+// and a refilled area forgets the pictures wholly inside it, but not one it only cuts into.
+TEST(ScreenMap, APictureDrawnOverOrRefilledIsForgotten) {
+  ExchangeTable table("GC");
+  Game& game = table.game();
+  display::drawScreenLayout(game);
+  {
+    const display::PlayPaneClip clip(game);
+    display::drawSmallCardOfKind(game, "RB", 100, 100, CardPlace::PlayPane, 1);
+    display::drawSmallCardOfKind(game, "TB", 108, 104, CardPlace::PlayPane, 2);
+    display::drawSmallCardOfKind(game, "OB", 200, 100, CardPlace::PlayPane, 3);
+  }
+  const auto shown = picturesAt(display::screenMap(game), CardPlace::PlayPane);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].number, 2);
+  EXPECT_EQ(shown[1].number, 3);
+  display::forgetCardsIn(game, ScreenArea{210, 90, 230, 120});
+  EXPECT_EQ(game.shown.play.size(), 2u);
+  display::forgetCardsIn(game, ScreenArea{190, 90, 230, 120});
+  ASSERT_EQ(game.shown.play.size(), 1u);
+  EXPECT_EQ(game.shown.play[0].number, 2);
+}
+
 TEST(ScreenMap, TheCardDrawnFromTheDeckIsShownPickedUp) {
   ExchangeTable table("GC", "OC TC");
   display::drawScreenLayout(table.game());

@@ -102,6 +102,19 @@ TEST(PauseAtPace, EndsAfterItsTimeAtThePaceOfEachMoment) {
             milliseconds{700});
 }
 
+// What is left of a pause at a quick pace is rounded up, so that no pause is over by the
+// rounding alone before its time is spent.
+TEST(PauseAtPace, AQuickPaceRoundsWhatIsLeftUp) {
+  using Duration = PauseAtPace::Duration;
+  PauseAtPace pause(Duration{5});
+  EXPECT_EQ(pause.realTimeLeft(Pace::Quick), Duration{2});
+  pause.spend(Duration{1}, Pace::Quick);
+  EXPECT_EQ(pause.realTimeLeft(Pace::Quick), Duration{1});
+  EXPECT_FALSE(pause.over(Pace::Quick));
+  pause.spend(Duration{1}, Pace::Quick);
+  EXPECT_TRUE(pause.over(Pace::Quick));
+}
+
 TEST(PauseAtPace, TimeSpentBeyondThePauseOrBackwardsChangesNothing) {
   PauseAtPace pause(milliseconds{1000});
   pause.spend(milliseconds{-300}, Pace::AsMade);

@@ -39,7 +39,8 @@ TEST(Recording, KeysAreWrittenReadably) {
 TEST(Recording, NotesBlankLinesAndCarriageReturnsAreSkipped) {
   std::string error;
   const auto read = parseRecording(
-      "zoret recording 1\r\n# the dialog\r\n\r\nkey 3\r\nkey \\r\nclock 12\nkey \\x00\\x3b", error);
+      "zoret recording 1\r\n# the dialog\r\n\r\nkey 3\r\nkey \\r\nclock 12\nkey \\x00\\x3b\n",
+      error);
   ASSERT_TRUE(read.has_value()) << error;
   EXPECT_EQ(read->keys.keys(), (std::vector<Key>{"3", "\r", Key{'\0', '\x3b'}}));
   EXPECT_EQ(read->clockReadings, std::vector<double>{12});
@@ -52,6 +53,13 @@ TEST(Recording, WhatIsRefusedAndWhy) {
       {"\x89PNG\r\n\x1a\n", "not a Zoret recording"},
       {"zoret recording \nkey 3\n", "not a Zoret recording"},
       {"zoret recording 2\nkey 3\n", "version 2, and this zoret reads only version 1"},
+      {"zoret recording 01\nkey 3\n", "not a Zoret recording"},
+      {"zoret recording -1\nkey 3\n", "not a Zoret recording"},
+      {"zoret recording +1\nkey 3\n", "not a Zoret recording"},
+      {"zoret recording 1 \nkey 3\n", "not a Zoret recording"},
+      {"zoret rec", "not a Zoret recording"},
+      // Only a last line may be torn: a fault before it is refused as ever.
+      {"zoret recording 1\nkey 34\nkey", "line 2: a key entry holds exactly one key"},
       {"zoret recording 1\nkey 34\n", "line 2: a key entry holds exactly one key"},
       {"zoret recording 1\nkey \n", "line 2: a key entry holds exactly one key"},
       {"zoret recording 1\nkey \\x00\n", "line 2: a key entry holds exactly one key"},
@@ -71,6 +79,46 @@ TEST(Recording, WhatIsRefusedAndWhy) {
     EXPECT_NE(error.find(reason), std::string::npos) << text << " gave: " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
+}
+
+// The program ends every entry with a newline, so a last line without one was cut off as it was
+// written: it is left out, whatever it holds, and said so; a whole file has nothing to say.
+TEST(Recording, ALastLineWithoutItsNewlineIsATornEntryLeftOut) {
+  const struct {
+    std::string text;
+    std::vector<Key> keys;
+    std::string note;
+  } cases[] = {
+      {"zoret recording 1\nkey 3\nkey x\n", {"3", "x"}, ""},
+      {"zoret recording 1\nkey 3\nkey x\nkey",
+       {"3", "x"},
+       "line 4, the last, has no newline: an entry cut off as it was written, left out; the "
+       "replay goes up to line 3"},
+      {"zoret recording 1\nkey 3\nkey y", {"3"}, "line 3, the last, has no newline"},
+      {"zoret recording 1\nkey 3\nkey \\", {"3"}, "line 3, the last"},
+      {"zoret recording 1\nkey 3\r\ncl", {"3"}, "line 3, the last"},
+      {"zoret recording 1\nk", {}, "line 2, the last"},
+      // A header alone is read as a header.
+      {"zoret recording 1", {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    std::string torn = "not yet said";
+    const auto read = parseRecording(c.text, error, &torn);
+    ASSERT_TRUE(read.has_value()) << error;
+    EXPECT_EQ(read->keys.keys(), c.keys);
+    if (c.note.empty()) {
+      EXPECT_EQ(torn, "");
+    } else {
+      EXPECT_TRUE(torn.starts_with(c.note)) << torn;
+      EXPECT_EQ(torn.find('\n'), std::string::npos);
+    }
+  }
+  EXPECT_EQ(wholeLines("a\nb").text, "a\n");
+  EXPECT_TRUE(wholeLines("a\nb").torn);
+  EXPECT_FALSE(wholeLines("a\n").torn);
+  EXPECT_FALSE(wholeLines("").torn);
 }
 
 using std::chrono::milliseconds;

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   zoret::platform::standInForClosedStandardStreams();
+  zoret::platform::sizeLimitFailsWrites();
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return zoret::app::zoretMain(args, zoret::platform::openWindowHost, {std::cout, std::cerr});

@@ -272,8 +272,8 @@ const std::array kOptionTable{
               .text = "At the start of every pause and key wait, write the screen to "
                       "DIR/NNNNN-KIND.png and its text to DIR/NNNNN-KIND.txt, KIND being pause, "
                       "key, blink or line, at most 99,999 frames. DIR is created when missing; one "
-                      "that already holds frames is refused, so that the frames of two runs never "
-                      "mix.",
+                      "that already holds frames, or that another run is writing frames into, is "
+                      "refused, so that the frames of two runs never mix.",
               .read = readFile<&Options::framesDirectory>},
     OptionRow{.name = "--clock",
               .argument = "SECONDS",
@@ -288,7 +288,10 @@ const std::array kOptionTable{
               .text = "Write every key the game takes and every clock reading it uses to FILE, a "
                       "text file that --replay plays back exactly; send it with a bug report. "
                       "Each entry is written at once, so a run that is killed leaves a recording "
-                      "that replays up to its last key.",
+                      "that replays up to its last key. Every entry ends with a newline: a last "
+                      "line without one was cut off as it was written, and --replay leaves it "
+                      "out and says so in one line on standard error. A file that another run is "
+                      "writing is refused.",
               .read = readFile<&Options::recordFile>},
     OptionRow{.name = "--replay",
               .argument = "FILE",

@@ -45,7 +45,10 @@ int failedOutput(int status) {
 
 // Brings standard output up to date; false, with the message written, when it cannot be.
 bool flushedOut(Streams streams) {
-  errno = 0;
+  // A write that failed before keeps its reason.
+  if (streams.out) {
+    errno = 0;
+  }
   streams.out.flush();
   if (streams.out) {
     return true;
@@ -58,6 +61,7 @@ bool flushedOut(Streams streams) {
 }
 
 int printOut(const std::string& text, Streams streams) {
+  errno = 0;
   streams.out << text;
   return flushedOut(streams) ? kExitDone : kExitBadInput;
 }
@@ -70,7 +74,7 @@ std::optional<platform::KeyQueue> readKeyScript(const Options& options, Streams 
     script = *options.keysScript;
   } else if (options.keysFile) {
     source = *options.keysFile == "-" ? std::string("the keys from standard input")
-                                      : "the key file " + *options.keysFile;
+                                      : "the key file " + platform::shownName(*options.keysFile);
     std::string reason;
     std::optional<std::string> text = platform::readInputFile(*options.keysFile, reason);
     if (!text) {
@@ -86,22 +90,6 @@ std::optional<platform::KeyQueue> readKeyScript(const Options& options, Streams 
     streams.err << "zoret: cannot read " << source << ": " << reason << "\n";
   }
   return keys;
-}
-
-// A screenshot into a folder that does not exist is refused before the game starts, so a long
-// game is not played for nothing.
-bool screenshotPlaceExists(const Options& options, Streams streams) {
-  if (!options.screenshotFile) {
-    return true;
-  }
-  const std::filesystem::path folder = std::filesystem::path(*options.screenshotFile).parent_path();
-  std::error_code ignored;
-  if (folder.empty() || std::filesystem::is_directory(folder, ignored)) {
-    return true;
-  }
-  streams.err << "zoret: cannot write the screenshot " << *options.screenshotFile
-              << ": there is no folder " << folder.string() << "\n";
-  return false;
 }
 
 // The window's icon, as large as window managers commonly show one.
@@ -143,12 +131,15 @@ struct Session {
 
 std::optional<platform::Recording> readRecording(const std::string& name, Streams streams) {
   std::string reason;
+  std::string torn;
   std::optional<platform::Recording> recording;
   if (const std::optional<std::string> text = platform::readInputFile(name, reason)) {
-    recording = platform::parseRecording(*text, reason);
+    recording = platform::parseRecording(*text, reason, &torn);
   }
   if (!recording) {
-    streams.err << "zoret: cannot replay " << name << ": " << reason << "\n";
+    streams.err << "zoret: cannot replay " << platform::shownName(name) << ": " << reason << "\n";
+  } else if (!torn.empty()) {
+    streams.err << "zoret: replaying " << platform::shownName(name) << ": " << torn << "\n";
   }
   return recording;
 }
@@ -223,7 +214,7 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
   } catch (const platform::OutputNotWritten& failure) {
     streams.err << "zoret: " << failure.message << "\n";
   } catch (const platform::ClockReadingsUsedUp&) {
-    streams.err << "zoret: cannot replay " << session.replayFile
+    streams.err << "zoret: cannot replay " << platform::shownName(session.replayFile)
                 << ": the game reads the clock once more than the recording holds (--clock "
                    "gives a clock to go on with)\n";
   }
@@ -244,6 +235,7 @@ int finishRun(const Options& options, const platform::Framebuffer& screen, int s
   }
   if (options.dumpText) {
     const auto held = lock.hold();
+    errno = 0;
     streams.out << platform::readTextDump(screen);
     if (!flushedOut(streams)) {
       status = failedOutput(status);
@@ -334,7 +326,7 @@ std::string statisticsText(const Options& options, std::ostream& err) {
 int runHeadless(const Options& options, platform::OutputLock& lock, Streams streams) {
   std::optional<platform::KeyQueue> keys = readKeyScript(options, streams);
   Session session;
-  if (!keys || !readReplay(options, session, streams) || !screenshotPlaceExists(options, streams)) {
+  if (!keys || !readReplay(options, session, streams)) {
     return kExitBadInput;
   }
   platform::Framebuffer screen;
@@ -390,8 +382,7 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
 int runInWindow(const Options& options, const WindowOpener& openWindow, platform::OutputLock& lock,
                 Streams streams) {
   Session session;
-  if (!readReplay(options, session, streams) || !screenshotPlaceExists(options, streams) ||
-      !openRecord(options, session, lock, streams)) {
+  if (!readReplay(options, session, streams)) {
     return kExitBadInput;
   }
   platform::Framebuffer screen;
@@ -417,6 +408,10 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
     streams.err << "zoret: no display for the game window: " << reason
                 << "; use --headless to play without a window\n";
     return kExitFailure;
+  }
+  // Only a window that is open has a run to write.
+  if (!openRecord(options, session, lock, streams)) {
+    return kExitBadInput;
   }
   // The window always tells the game in words; --speak sends them to standard output too.
   platform::Speech speech(streams.out, lock);
@@ -458,11 +453,16 @@ int runSimulation(const Options::Simulation& simulation, Streams streams) {
                   streams);
 }
 
-// A game played as the options say, once its files are known not to clash. Signals that end
-// the program wait for the output under way.
+// A game played as the options say, once its files are known not to clash and its outputs'
+// places to take them. Signals that end the program wait for the output under way.
 int play(const Options& options, const WindowOpener& openWindow, Streams streams) {
   if (const std::optional<std::string> clash = fileClash(options)) {
     streams.err << "zoret: " << *clash << "\n";
+    return kExitBadInput;
+  }
+  // So that a long game is not played for an output that cannot be written.
+  if (const std::optional<std::string> problem = outputPlaceProblem(options)) {
+    streams.err << "zoret: " << *problem << "\n";
     return kExitBadInput;
   }
   platform::OutputLock lock;

@@ -254,18 +254,26 @@ that ends goes into the record of games (games.txt beside it), whose statistics
 --statistics prints; the settings F2, F3, full screen and the window's size are
 remembered in ~/.config/zoret/settings.txt, and an option sets its value for one
 run only. Headless, only --state keeps anything. A file there that cannot be
-read is moved aside to NAME.unreadable, never deleted.
+read is moved aside to NAME.unreadable, never deleted. The files of the
+command line are opened only once the run can start (the window open), and an
+older file is replaced only by the whole new one, or for a recording by its
+first entry.
 
 Exit status: 0 the game ended by itself or the window was closed; 1 no display
 could be opened, or an unexpected failure; 2 a bad command line, a file or
 standard output that could not be read or written (an unreadable or foreign
 recording too), a key file or recording over 16 MB, a --frames folder that
 already holds frames or a run past 99,999 frames, an output that names an input
-or another output, or a headless replay that reads the clock past its recording
-without --clock; 3 a headless run's keys were used up while the game waited for
-a key. An output that fails turns a 0 or a 3 into 2. SIGINT, SIGTERM and SIGHUP
-end a run by that signal, once the frame or the recording entry being written is
-whole, and without the screenshot or the text dump.
+or another output (standard input and output among them) or a closed standard
+output by another name, an output whose folder is missing or may not be written
+or a file that the user may not write (looked at before the game), a recording
+or --frames folder that another run is writing, or a headless replay that reads
+the clock past its recording without --clock; 3 a headless run's keys were used
+up while the game waited for a key. An output that fails (a full disk, a
+file-size limit) turns a 0 or a 3 into 2, and a recording is cut back to its
+last whole entry. SIGINT, SIGTERM and SIGHUP end a run by that signal, once the
+frame or the recording entry being written is whole, and without the screenshot
+or the text dump: once one has come, no new output begins.
 
 Keys of the game:
   Set-up       Type each answer and press Enter: the number of players (3 or

@@ -36,6 +36,7 @@ struct StandardStreams {
 class RunningZoret {
  public:
   RunningZoret(const std::vector<std::string>& args, const std::string& outFile);
+  int pid() const { return pid_; }
   ~RunningZoret();
   RunningZoret(const RunningZoret&) = delete;
   RunningZoret& operator=(const RunningZoret&) = delete;

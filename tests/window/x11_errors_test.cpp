@@ -9,8 +9,8 @@
 namespace zoret::platform::sdl {
 namespace {
 
-// The handler that stands before the window's, as SDL's does: it counts what reaches it. Xlib's
-// handlers take no data of their own, so the count is kept beside it.
+// The handler in place before the window's, as Xlib's own is in the program: it counts what
+// reaches it. Xlib's handlers take no data of their own, so the count is kept beside it.
 int errorsPassedOn = 0;
 int countError(Display*, XErrorEvent*) {
   ++errorsPassedOn;

@@ -1,5 +1,8 @@
 #include "platform/hosts/frame_recorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <system_error>
 
@@ -65,25 +68,37 @@ bool isFrameFileName(std::string_view name) {
   return false;
 }
 
+FrameRecorder::~FrameRecorder() {
+  if (locked_ >= 0) {
+    close(locked_);
+  }
+}
+
 bool FrameRecorder::prepare(std::string& error) {
+  const std::string shown = shownName(directory_);
   std::error_code failure;
   std::filesystem::create_directories(directory_, failure);
   if (failure || !std::filesystem::is_directory(directory_)) {
-    error = "cannot create the frame directory " + directory_.string() + ": " +
+    error = "cannot create the frame directory " + shown + ": " +
             (failure ? failure.message() : std::string("it is not a directory"));
+    return false;
+  }
+  locked_ = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (locked_ >= 0 && !lockForTheRun(locked_)) {
+    error = "cannot write frames into " + shown + ": another run is writing frames there";
     return false;
   }
   std::filesystem::directory_iterator entries(directory_, failure);
   for (; !failure && entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
     const std::string name = entries->path().filename().string();
     if (isFrameFileName(name)) {
-      error = "--frames needs a new or empty folder, and " + directory_.string() +
-              " already holds the frame " + name;
+      error = "--frames needs a new or empty folder, and " + shown + " already holds the frame " +
+              shownName(name);
       return false;
     }
   }
   if (failure) {
-    error = "cannot read the frame directory " + directory_.string() + ": " + failure.message();
+    error = "cannot read the frame directory " + shown + ": " + failure.message();
     return false;
   }
   return true;
@@ -92,7 +107,7 @@ bool FrameRecorder::prepare(std::string& error) {
 bool FrameRecorder::record(WaitKind kind, std::string& error) {
   if (framesWritten_ >= mostFrames_) {
     error = "cannot write frame " + std::to_string(framesWritten_ + 1) + " into " +
-            directory_.string() + ": --frames writes at most " + frameCountText(mostFrames_) +
+            shownName(directory_) + ": --frames writes at most " + frameCountText(mostFrames_) +
             " frames";
     return false;
   }

@@ -30,9 +30,13 @@ class FrameRecorder {
   FrameRecorder(const Framebuffer& screen, std::filesystem::path directory, OutputLock& lock,
                 int mostFrames = kMostFrames)
       : screen_(screen), directory_(std::move(directory)), lock_(lock), mostFrames_(mostFrames) {}
+  ~FrameRecorder();
+  FrameRecorder(const FrameRecorder&) = delete;
+  FrameRecorder& operator=(const FrameRecorder&) = delete;
 
-  // Creates the directory when it is missing; false with a one-line reason when it cannot, or
-  // when it already holds a frame (the frames of two runs would be mixed).
+  // Creates the directory when it is missing and locks it for the run; false with a one-line
+  // reason when it cannot, when another run writes frames into it, or when it already holds a
+  // frame (the frames of two runs would be mixed).
   bool prepare(std::string& error);
   // Writes the next frame; false with a one-line reason when it cannot, or when the run already
   // has as many frames as one may have.
@@ -45,6 +49,7 @@ class FrameRecorder {
   OutputLock& lock_;
   int mostFrames_;
   int framesWritten_ = 0;
+  int locked_ = -1;  // the directory, open while the run holds its lock
 };
 
 }  // namespace zoret::platform

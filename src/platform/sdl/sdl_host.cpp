@@ -141,6 +141,11 @@ bool SdlWindow::open(std::string& error) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // Without a Wayland display named, Wayland is not tried: its client library would only print
+  // its own complaint when X11 fails, before the program's one line.
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   // Before SDL's video opens: SDL keeps the X error handler it finds and puts it back when it
   // closes, before its last word with the X server.
   session_.lostMessagesForgiven.emplace();

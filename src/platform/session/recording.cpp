@@ -1,5 +1,6 @@
 #include "platform/session/recording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -70,10 +71,14 @@ std::optional<int> versionOf(std::string_view firstLine) {
     return std::nullopt;
   }
   const std::string_view number = firstLine.substr(kMagic.size());
+  // Written as the program writes it: digits, the first of them not 0.
+  if (number.empty() || number[0] < '1' || number[0] > '9') {
+    return std::nullopt;
+  }
   int version = 0;
   const auto [stop, failure] =
       std::from_chars(number.data(), number.data() + number.size(), version);
-  if (failure != std::errc() || stop != number.data() + number.size() || number.empty()) {
+  if (failure != std::errc() || stop != number.data() + number.size()) {
     return std::nullopt;
   }
   return version;
@@ -122,8 +127,31 @@ std::string formatRecording(const Recording& recording) {
   return text;
 }
 
-std::optional<Recording> parseRecording(std::string_view text, std::string& error) {
+WholeLines wholeLines(std::string_view text) {
+  if (text.empty() || text.ends_with('\n')) {
+    return {text, false};
+  }
+  const std::size_t end = text.rfind('\n');
+  return {end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1), true};
+}
+
+std::optional<Recording> parseRecording(std::string_view text, std::string& error,
+                                        std::string* torn) {
   Recording recording;
+  if (torn != nullptr) {
+    torn->clear();
+  }
+  const WholeLines whole = wholeLines(text);
+  if (whole.torn && !whole.text.empty()) {
+    const auto newlines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (torn != nullptr) {
+      *torn = "line " + std::to_string(newlines + 1) +
+              ", the last, has no newline: an entry cut off as it was written, left out; the "
+              "replay goes up to line " +
+              std::to_string(newlines);
+    }
+    text = whole.text;
+  }
   TextLines lines(text);
   while (const std::optional<std::string_view> next = lines.next()) {
     const std::string_view line = *next;

@@ -13,8 +13,9 @@ namespace zoret::platform {
 // that was ignored when it was made (nohup) stays ignored.
 //
 // It must be made before any other thread starts, which all then leave these signals to one
-// thread of its own that waits for them. When that thread cannot be started, the signals act at
-// once, as they do without it.
+// thread of its own that waits for them. From the moment such a signal is pending, the output
+// lock lets no new output begin. When that thread cannot be started, the signals act at once,
+// as they do without it.
 class SignalStop {
  public:
   explicit SignalStop(OutputLock& lock);
@@ -28,6 +29,7 @@ class SignalStop {
   OutputLock& lock_;
   sigset_t signals_{};
   sigset_t before_{};
+  int arrived_ = -1;  // readable when one of the signals is pending
   std::thread watcher_;
 };
 
