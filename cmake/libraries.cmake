@@ -77,11 +77,12 @@ function(zoret_add_layers prefix)
   endforeach()
 
   # The program's command line, its runs and the help's text; the page has only the help, the
-  # line of hosts and the narrator that tells the game in words.
+  # line of hosts, the narrator that tells the game in words and the advisor's seat.
   if(EMSCRIPTEN)
     set(app_sources "${PROJECT_SOURCE_DIR}/src/app/help_text.cpp"
                     "${PROJECT_SOURCE_DIR}/src/app/host_stack.cpp"
-                    "${PROJECT_SOURCE_DIR}/src/app/narrator.cpp")
+                    "${PROJECT_SOURCE_DIR}/src/app/narrator.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/seat_adviser.cpp")
   else()
     zoret_sources(app_sources app)
     list(REMOVE_ITEM app_sources "${PROJECT_SOURCE_DIR}/src/app/main.cpp"

@@ -177,9 +177,17 @@ std::optional<std::string> seedsStayInRange(const Options& options) {
   return std::nullopt;
 }
 
+// The advisor plays the seat only where something plays it for the player.
+std::optional<std::string> advisorHasASeat(const Options& options) {
+  if (options.advisor && !options.autoplay && !options.simulation) {
+    return "--advisor needs --autoplay or --simulate";
+  }
+  return std::nullopt;
+}
+
 // Files named twice, or an output that names an input, are found after reading (file_checks.h),
 // where names are compared as the files they name.
-constexpr std::array<Check, 2> kChecks{windowHoldsThePicture, seedsStayInRange};
+constexpr std::array<Check, 3> kChecks{windowHoldsThePicture, seedsStayInRange, advisorHasASeat};
 
 CommandLine readOptions(const std::vector<Given>& given) {
   Options options;
@@ -221,6 +229,9 @@ CommandLine readOptions(const std::vector<Given>& given) {
     options.request = Request::Simulate;
     options.display = Display::Headless;
     options.autoplay = true;
+    if (options.advisor) {
+      options.simulation->advisorBudget = options.advisorBudget;
+    }
   }
   return options;
 }

@@ -8,8 +8,8 @@ namespace {
 
 StackSetup stackOf(const RunnerSetup& setup) {
   StackSetup stack;
-  stack.autoplay =
-      StackSetup::Autoplay{players::AutoplayPace::Instant, setup.anotherGame, setup.autoplaySeed};
+  stack.autoplay = StackSetup::Autoplay{players::AutoplayPace::Instant, setup.anotherGame,
+                                        setup.autoplaySeed, setup.advisorBudget, 1};
   if (std::ostream* out = setup.recording) {
     stack.record = [out](std::string_view entry) { *out << entry; };
   }

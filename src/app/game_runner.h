@@ -27,6 +27,9 @@ struct RunnerSetup {
   platform::Drawing drawing = platform::Drawing::On;
   // Where the session is recorded, as --record writes it; nowhere when null.
   std::ostream* recording = nullptr;
+  // Above 0, the advisor plays the seat on the calling thread, with this many playouts at each
+  // "Action:"; 0 leaves it to the decision list.
+  int advisorBudget = 0;
 };
 
 // The set-up answers of a game of `players` from the fixed seed `seed`, with the norm as the

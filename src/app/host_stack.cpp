@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/seat_adviser.h"
 #include "display/colour_labels.h"
 #include "display/screen_map.h"
 #include "game/game.h"
@@ -17,6 +18,8 @@ HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine)
   if (setup.autoplay) {
     top_ = &autoplayer_.emplace(*top_, setup.autoplay->pace, setup.autoplay->anotherGame,
                                 setup.autoplay->seed);
+    advisorBudget_ = setup.autoplay->advisorBudget;
+    advisorThreads_ = setup.autoplay->advisorThreads;
   }
   if (setup.keep) {
     top_ = &keeping_.emplace(*top_, *setup.keep->screen, *setup.keep->sink);
@@ -50,6 +53,11 @@ HostStack::~HostStack() {
 void HostStack::watch(Game& game) {
   if (autoplayer_) {
     autoplayer_->watch(game.state);
+    if (advisorBudget_ > 0) {
+      // The advisor counts the cards the human has seen from the record of moves.
+      game.moves.keep();
+      autoplayer_->adviseWith(seatAdviser(advisorBudget_, advisorThreads_, game.moves));
+    }
   }
   if (narrator_) {
     narrator_->watch(game);

@@ -33,6 +33,10 @@ struct StackSetup {
     players::AutoplayPace pace = players::AutoplayPace::Instant;
     players::AnotherGame anotherGame = players::AnotherGame::Declined;
     float seed = 1.0f;
+    // Above 0, the advisor plays the seat with this many playouts at each "Action:", on
+    // `advisorThreads` threads.
+    int advisorBudget = 0;
+    int advisorThreads = 1;
   };
   std::optional<Autoplay> autoplay;
   // Where the game in progress is kept, and the screen whose notes it holds; a kept game carried
@@ -87,6 +91,8 @@ class HostStack {
   std::optional<platform::RecordingHost> record_;
   std::optional<Narrator> narrator_;
   platform::Host* top_;
+  int advisorBudget_ = 0;
+  int advisorThreads_ = 1;
   bool sourcesGiven_ = false;
   bool speechGiven_ = false;
 };

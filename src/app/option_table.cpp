@@ -15,6 +15,8 @@ constexpr double kSecondsPerDay = 86400.0;
 // The games of --simulate use the seeds of the set-up dialog.
 constexpr int kLargestSeed = 9999;
 constexpr int kMostJobs = 256;
+constexpr int kLeastAdvisorBudget = 100;
+constexpr int kMostAdvisorBudget = 100000;
 
 // "--scale needs a whole number from 1 to 16, not '0'"
 std::string needs(const OptionRow& row, std::string_view what, std::string_view value) {
@@ -179,6 +181,17 @@ std::optional<std::string> readJobs(const OptionRow& row, const std::string& val
   return refusal;
 }
 
+std::optional<std::string> readAdvisorBudget(const OptionRow& row, const std::string& value,
+                                             Options& options) {
+  int budget = 0;
+  std::optional<std::string> refusal =
+      readWhole(row, value, kLeastAdvisorBudget, kMostAdvisorBudget, budget);
+  if (!refusal) {
+    options.advisorBudget = budget;
+  }
+  return refusal;
+}
+
 const std::array kOptionTable{
     // The window.
     OptionRow{.name = "--fullscreen",
@@ -335,6 +348,19 @@ const std::array kOptionTable{
                       "plays at the game's pace and any key hands the seat back; headless it "
                       "plays at once and declines another game.",
               .read = setFlag<&Options::autoplay>},
+    OptionRow{.name = "--advisor",
+              .modes = kEveryRun,
+              .text = "With --autoplay or --simulate, the advisor plays your seat: at every "
+                      "\"Action:\" it weighs each choice by playing the rest of the game out "
+                      "many times, with the cards you cannot see shared out afresh each time, and "
+                      "makes the one that wins most often. It never looks at a hidden card.",
+              .read = setFlag<&Options::advisor>},
+    OptionRow{.name = "--advisor-budget",
+              .argument = "N",
+              .modes = kEveryRun,
+              .text = "The playouts the advisor shares between the choices of one \"Action:\", "
+                      "100 to 100000 (default 1000).",
+              .read = readAdvisorBudget},
     OptionRow{.name = "--simulate",
               .argument = "N",
               .modes = kSimulationOnly,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/hosts/window_host.h"
+#include "players/advisor.h"
 
 namespace zoret::app {
 
@@ -41,11 +42,17 @@ struct Options {
 
   // The human's seat played by the computer players' decision list, and --simulate's games.
   bool autoplay = false;
+  // The seat played by the advisor instead (with --autoplay or --simulate), and the playouts it
+  // shares between the choices of one "Action:", here and for F5's advice.
+  bool advisor = false;
+  int advisorBudget = players::kDefaultAdvisorBudget;
   struct Simulation {
     int games = 0;
     int players = 4;
     int firstSeed = 1;
     std::optional<int> jobs;  // every core when not given
+    // The playouts of the advisor that plays the seat; 0: the decision list plays it.
+    int advisorBudget = 0;
     friend bool operator==(const Simulation&, const Simulation&) = default;
   };
   std::optional<Simulation> simulation;

@@ -118,6 +118,8 @@ int playGame(platform::Framebuffer& screen, HostStack& stack, GameFollower* foll
 // reported before any window opens or any game is played.
 struct Session {
   bool autoplay = false;
+  // The advisor's playouts when it plays the autoplayed seat; nothing leaves it to the list.
+  std::optional<int> advisorBudget;
   std::optional<platform::Recording> replay;
   std::string replayFile;
   // Headless without --clock, a replay must hold every clock reading its game takes.
@@ -147,6 +149,9 @@ std::optional<platform::Recording> readRecording(const std::string& name, Stream
 // The recording to play, read whole before anything else is done.
 bool readReplay(const Options& options, Session& session, Streams streams) {
   session.autoplay = options.autoplay;
+  if (options.advisor) {
+    session.advisorBudget = options.advisorBudget;
+  }
   if (!options.replayFile) {
     return true;
   }
@@ -171,6 +176,13 @@ bool openRecord(const Options& options, Session& session, platform::OutputLock& 
     return false;
   }
   return true;
+}
+
+// The advisor's threads: every core, and in the window every core but the one the game's own
+// thread keeps to itself.
+int advisorThreads(bool window) {
+  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  return window ? std::max(1, cores - 1) : cores;
 }
 
 // Plays on `machine` through the replay, the autoplayer and the recording the session asks for,
@@ -198,7 +210,8 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     if (session.autoplay) {
       setup.autoplay = StackSetup::Autoplay{
           window ? players::AutoplayPace::Game : players::AutoplayPace::Instant,
-          window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f};
+          window ? players::AnotherGame::LeftToThePlayer : players::AnotherGame::Declined, 1.0f,
+          session.advisorBudget.value_or(0), advisorThreads(window)};
     }
     if (session.record) {
       setup.record = [&session](std::string_view entry) { session.record->write(entry); };

@@ -11,9 +11,12 @@
 namespace zoret::app {
 
 GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
-                              std::uint64_t* bytesDrawn) {
+                              std::uint64_t* bytesDrawn, int advisorBudget) {
   const std::string keys = setUpKeys(players, seed);
-  GameRunner runner({.keys = keys, .autoplaySeed = static_cast<float>(seed), .drawing = drawing});
+  GameRunner runner({.keys = keys,
+                     .autoplaySeed = static_cast<float>(seed),
+                     .drawing = drawing,
+                     .advisorBudget = advisorBudget});
   GameResult result;
   // A game whose seat was handed back ends when the set-up keys are used up: unfinished.
   runner.run([&result](const Game&, Step next) {
@@ -37,8 +40,9 @@ std::vector<GameResult> simulateGames(const Options::Simulation& simulation, int
   const auto work = [&] {
     try {
       for (int i = next++; i < simulation.games && !failed; i = next++) {
-        results[static_cast<std::size_t>(i)] = playAutoplayedGame(
-            simulation.players, simulation.firstSeed + i, platform::Drawing::Off);
+        results[static_cast<std::size_t>(i)] =
+            playAutoplayedGame(simulation.players, simulation.firstSeed + i, platform::Drawing::Off,
+                               nullptr, simulation.advisorBudget);
       }
     } catch (...) {
       if (!failed.exchange(true)) {

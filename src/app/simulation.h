@@ -20,8 +20,10 @@ struct GameResult {
 // Plays a whole game headless, the human's seat autoplayed, with the default target and the
 // fixed seed `seed`; the offer of another game is declined. With Drawing::Off nothing is drawn.
 // `bytesDrawn`, when given, receives the number of screen bytes the game wrote.
+// With `advisorBudget` above 0 the advisor plays the seat, on one thread, with that many
+// playouts at each "Action:".
 GameResult playAutoplayedGame(int players, int seed, platform::Drawing drawing,
-                              std::uint64_t* bytesDrawn = nullptr);
+                              std::uint64_t* bytesDrawn = nullptr, int advisorBudget = 0);
 
 // --simulate's games, from the seeds firstSeed, firstSeed + 1, ..., played on `jobs` threads,
 // the calling thread among them. Each game's result lands in its own place, so the results are

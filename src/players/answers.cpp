@@ -34,9 +34,9 @@ ComputerMove chosenMove(const GameState& state, Random& random) {
   return chooseMove(state, analyseHand(state), random).move;
 }
 
-TypedKeys actionCode(const GameState& state, TurnPlan& plan, Random& random) {
-  const Choice choice = chooseMove(state, analyseHand(state), random);
-  plan = TurnPlan{choice.move, choice.step};
+}  // namespace
+
+TypedKeys typeMove(const GameState& state, TurnPlan& plan) {
   switch (plan.move.kind) {
     case MoveKind::Trade:
       return keys("t");
@@ -61,6 +61,14 @@ TypedKeys actionCode(const GameState& state, TurnPlan& plan, Random& random) {
   // human would: a purchase of 0 cards leads to "Going on?", where "n" ends the turn.
   plan.endTurnPlanned = true;
   return keys("b");
+}
+
+namespace {
+
+TypedKeys actionCode(const GameState& state, TurnPlan& plan, Random& random) {
+  const Choice choice = chooseMove(state, analyseHand(state), random);
+  plan = TurnPlan{choice.move, choice.step};
+  return typeMove(state, plan);
 }
 
 TypedKeys orderPosition(const GameState& state, TurnPlan& plan, Random& random) {

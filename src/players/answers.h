@@ -55,4 +55,10 @@ struct TurnPlan {
 // in the copy of the plan.
 TypedKeys answerQuestion(const GameState& state, Question question, TurnPlan& plan, Random& random);
 
+// The action code that starts `plan.move` at the action prompt, typed as the human types it: a
+// move the human's prompts cannot make (a refused pass, an end of the turn) is planned as the end
+// of the turn, "b", a purchase of 0 cards and "n" at "Going on?". The questions that follow are
+// then answered from `plan` by answerQuestion.
+TypedKeys typeMove(const GameState& state, TurnPlan& plan);
+
 }  // namespace zoret::players

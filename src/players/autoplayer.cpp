@@ -26,8 +26,8 @@ std::uint64_t cardWord(const CardCode& card) {
   return word;
 }
 
-// Where every card lies, as one number: two states with the same cards in the same places give
-// the same number (and two that differ, all but surely different ones).
+}  // namespace
+
 std::uint64_t cardsInPlace(const GameState& state) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
@@ -48,8 +48,6 @@ std::uint64_t cardsInPlace(const GameState& state) {
   }
   return hash;
 }
-
-}  // namespace
 
 Autoplayer::Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame,
                        float seed)
@@ -205,11 +203,17 @@ TypedKeys Autoplayer::answer(Question question) {
         ++gamesAbandoned_;
         return keys("q");
       }
+      if (adviser_) {
+        if (const std::optional<ComputerMove> move = adviser_(*state_, random_)) {
+          plan_ = TurnPlan{*move, 0};
+          return typeMove(*state_, plan_);
+        }
+      }
       break;
     case Question::GoingOn:
       // With a stall found, the seat goes on only to abandon the game at the prompt (unless its
       // turn is planned to end here).
-      if (abandonDue_ && !plan_.endTurnPlanned) {
+      if ((abandonDue_ || adviser_) && !plan_.endTurnPlanned) {
         return keys("y");
       }
       break;

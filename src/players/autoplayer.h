@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "game/game_state.h"
@@ -12,6 +13,11 @@
 #include "players/answers.h"
 
 namespace zoret::players {
+
+// Where every card lies, as one number: two states with the same cards in the same places give
+// the same number (and two that differ, all but surely different ones). A whole round of turns
+// that leaves it as it was is a stalled game.
+std::uint64_t cardsInPlace(const GameState& state);
 
 // How the autoplayer types: at once (headless), or at the game's own pace in the window.
 enum class AutoplayPace { Instant, Game };
@@ -39,6 +45,13 @@ enum class AnotherGame { Declined, LeftToThePlayer };
 class Autoplayer : public platform::ForwardingHost {
  public:
   Autoplayer(platform::Host& inner, AutoplayPace pace, AnotherGame anotherGame, float seed);
+
+  // Chooses the seat's move at "Action:" in place of the decision list, from the game as it
+  // stands and a copy of the seat's generator; nothing leaves the choice to the list.
+  using Adviser = std::function<std::optional<ComputerMove>(const GameState&, const Random&)>;
+  // With an adviser the seat always goes on at "Going on?", and the end of the turn is one of
+  // the choices weighed at the next "Action:".
+  void adviseWith(Adviser adviser) { adviser_ = std::move(adviser); }
 
   // The game whose seat it plays; nothing is typed before this is set.
   void watch(const GameState& state) { state_ = &state; }
@@ -100,6 +113,7 @@ class Autoplayer : public platform::ForwardingHost {
 
   // The seat's plan of its turn, carried from one prompt to the next.
   TurnPlan plan_;
+  Adviser adviser_;
 
   // The stall test: the cards as they lay at the start of the human's last turn.
   int lastPlayer_ = 0;
