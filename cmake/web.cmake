@@ -28,3 +28,33 @@ add_custom_command(
           "${ZORET_SOURCE_DIR}/LICENSE" "${ZORET_MUSL_COPYRIGHT}"
   COMMENT "Writing the game's page zoret.html")
 add_custom_target(zoret_page ALL DEPENDS "${ZORET_PAGE}")
+
+# The folder for a web server, build/web/site: the same page, with a web app manifest, icons and
+# an offline worker, so that a phone can install it and play it offline. The icons are drawn by
+# the native build's icon drawer, so the folder is written only where one is found.
+set(ZORET_MAKE_ICONS "${ZORET_SOURCE_DIR}/build/release/zoret_make_icons"
+    CACHE FILEPATH "The native build's zoret_make_icons, which draws the served page's icons")
+set(ZORET_SITE "${CMAKE_CURRENT_BINARY_DIR}/site")
+set(ZORET_MANIFEST "${ZORET_SOURCE_DIR}/src/platform/web/zoret.webmanifest")
+set(ZORET_WORKER "${ZORET_SOURCE_DIR}/src/platform/web/sw.js")
+if(EXISTS "${ZORET_MAKE_ICONS}")
+  add_custom_command(
+    OUTPUT "${ZORET_SITE}/index.html" "${ZORET_SITE}/sw.js"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ZORET_SITE}"
+    COMMAND ${CMAKE_COMMAND} "-DTEMPLATE=${ZORET_PAGE_TEMPLATE}" "-DSCRIPT=$<TARGET_FILE:zoret>"
+            "-DOUTPUT=${ZORET_SITE}/index.html" "-DLICENSE=${ZORET_SOURCE_DIR}/LICENSE"
+            "-DMUSL=${ZORET_MUSL_COPYRIGHT}" -DSERVED=ON -P
+            "${ZORET_SOURCE_DIR}/cmake/write_page.cmake"
+    COMMAND ${CMAKE_COMMAND} "-DSITE=${ZORET_SITE}" "-DMAKE_ICONS=${ZORET_MAKE_ICONS}"
+            "-DMANIFEST=${ZORET_MANIFEST}" "-DWORKER=${ZORET_WORKER}"
+            "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/site-icons" -P
+            "${ZORET_SOURCE_DIR}/cmake/write_site.cmake"
+    DEPENDS zoret "${ZORET_PAGE_TEMPLATE}" "${ZORET_SOURCE_DIR}/cmake/write_page.cmake"
+            "${ZORET_SOURCE_DIR}/cmake/write_site.cmake" "${ZORET_MANIFEST}" "${ZORET_WORKER}"
+            "${ZORET_MAKE_ICONS}" "${ZORET_SOURCE_DIR}/LICENSE" "${ZORET_MUSL_COPYRIGHT}"
+    COMMENT "Writing the folder for a web server, site/")
+  add_custom_target(zoret_site ALL DEPENDS "${ZORET_SITE}/index.html" "${ZORET_SITE}/sw.js")
+else()
+  message(STATUS "No icon drawer at ${ZORET_MAKE_ICONS}: the folder for a web server is not "
+                 "written (build the release preset first, or set ZORET_MAKE_ICONS)")
+endif()

@@ -4,13 +4,36 @@
 # (MUSL, the COPYRIGHT file of Emscripten's copy), libc++'s and Emscripten's own.
 #
 #   cmake -DTEMPLATE=page.html -DSCRIPT=zoret.js -DOUTPUT=zoret.html -DLICENSE=LICENSE
-#         -DMUSL=.../musl/COPYRIGHT -P write_page.cmake
+#         -DMUSL=.../musl/COPYRIGHT [-DSERVED=ON] -P write_page.cmake
+#
+# With SERVED the page is the one of the folder for a web server: its head names the web app
+# manifest and the theme colour in place of the marker <!--ZORET_SERVED_HEAD-->, and its content
+# security policy lets it load the manifest, the icons and the offline worker from its own
+# folder. Without it the marker goes and the policy stays that of a page that loads nothing.
 foreach(required TEMPLATE SCRIPT OUTPUT LICENSE MUSL)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "write_page.cmake needs -D${required}=...")
   endif()
 endforeach()
 file(READ "${TEMPLATE}" page)
+set(head_marker "<!--ZORET_SERVED_HEAD-->\n")
+set(closed_policy "img-src data:; connect-src data:\"")
+string(FIND "${page}" "${head_marker}" head_at)
+string(FIND "${page}" "${closed_policy}" policy_at)
+if(head_at LESS 0 OR policy_at LESS 0)
+  message(FATAL_ERROR "write_page: ${TEMPLATE} lacks the served head's marker or its policy")
+endif()
+if(SERVED)
+  string(REPLACE "${closed_policy}"
+                 "img-src 'self' data:; connect-src data:; manifest-src 'self'; worker-src 'self'\""
+                 page "${page}")
+  string(REPLACE "${head_marker}" "<link rel=\"manifest\" href=\"zoret.webmanifest\">
+<meta name=\"theme-color\" content=\"#101010\">
+<link rel=\"apple-touch-icon\" href=\"icons/zoret-192.png\">
+" page "${page}")
+else()
+  string(REPLACE "${head_marker}" "" page "${page}")
+endif()
 file(READ "${SCRIPT}" script)
 set(marker "/*ZORET_GAME_SCRIPT*/")
 string(FIND "${page}" "${marker}" at)

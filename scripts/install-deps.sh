@@ -28,9 +28,17 @@ test=(
 )
 
 # The browser page: Emscripten compiles it, with CMake and make, and the font is the console
-# font's. Its end-to-end test plays it in Debian's Chromium through chromium-driver and Selenium.
+# font's. Its end-to-end tests play it in Debian's Chromium through chromium-driver and Selenium,
+# and check it with axe-core (from npm, at a fixed version, below). The window's full-screen
+# round trip is tested under a window manager, openbox.
 web=(cmake make console-setup-linux emscripten)
-web_test=(chromium chromium-driver python3-selenium)
+web_test=(chromium chromium-driver python3-selenium openbox)
+axe_version=4.10.3
+
+# npm from Debian, unless a Node.js with its own npm is installed already.
+if ! command -v npm >/dev/null; then
+  web_test+=(npm)
+fi
 
 case "${1:-}" in
   "") packages=("${play[@]}") ;;
@@ -42,6 +50,25 @@ case "${1:-}" in
     ;;
 esac
 
+# The accessibility checker, from npm into its global folder, where the page's test finds it.
+install_axe() {
+  if [ "${1:-}" = --test ]; then
+    local installed
+    installed=$(sed -n 's/^  "version": "\(.*\)",$/\1/p' \
+      /usr/lib/node_modules/axe-core/package.json 2>/dev/null || true)
+    if [ "$installed" != "$axe_version" ]; then
+      echo "Installing axe-core@$axe_version from npm"
+      "${sudo[@]}" npm install -g --no-fund --no-audit --prefix /usr "axe-core@$axe_version"
+    fi
+  fi
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+else
+  sudo=(sudo)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -49,16 +76,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-else
-  sudo=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_axe "${1:-}"

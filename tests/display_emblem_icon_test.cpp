@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "display/palette.h"
+
 namespace zoret::display {
 namespace {
 
@@ -46,6 +48,35 @@ TEST_P(EmblemIcon, IsTheEmblemAtItsScreenShapeCentredOnATransparentSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EmblemIcon, ::testing::Values(16, 24, 32, 48, 64, 128, 256));
+
+// Full bleed: every pixel opaque, the corners the screen's dark grey, and the emblem's white
+// only inside the circle of 80% of the width that a phone's mask keeps.
+TEST(MaskableIcon, FillsTheSquareAndKeepsTheEmblemInsideTheSafeCircle) {
+  for (const int size : {192, 512}) {
+    const platform::RgbaImage icon = maskableIcon(size);
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.bytes.size(), static_cast<std::size_t>(size * size * 4));
+    const platform::Rgb grey = gamePalette()[0];
+    int whiteOutside = 0;
+    int white = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const std::uint8_t* pixel = &icon.bytes[static_cast<std::size_t>((y * size + x) * 4)];
+        ASSERT_EQ(pixel[3], 255) << x << "," << y;
+        if (pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255) {
+          ++white;
+          const double dx = x + 0.5 - size / 2.0;
+          const double dy = y + 0.5 - size / 2.0;
+          whiteOutside += dx * dx + dy * dy > 0.4 * size * 0.4 * size ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(icon.bytes[0], grey.red);
+    EXPECT_EQ(icon.bytes[2], grey.blue);
+    EXPECT_GT(white, size * size / 10);
+    EXPECT_EQ(whiteOutside, 0);
+  }
+}
 
 }  // namespace
 }  // namespace zoret::display

@@ -140,7 +140,7 @@ class SleepingWindow final : public WindowBackend {
     time_ += *timeout;
   }
   void show(const RgbImage&, const Overlay&) override {}
-  void noteWait(WaitKind, QuestionId) override {
+  void noteWait(WaitKind, QuestionId, TapTypes, const ScreenMapSource&) override {
     const auto pixels = screen_.pixels();
     screens_.push_back(std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size())));

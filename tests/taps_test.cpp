@@ -105,7 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
             "the PLAY pane at a key wait types a blank", Question::AnyKey, "", {100, 150}, {" "}},
         TapCase{
             "outside the PLAY pane a key wait gets nothing", Question::AnyKey, "", handCard(1), {}},
-        TapCase{"going on is never tapped", Question::GoingOn, "", {100, 150}, {}},
+        TapCase{"the PLAY pane at going on types a blank, a yes",
+                Question::GoingOn,
+                "",
+                {100, 150},
+                {" "}},
+        TapCase{
+            "outside the PLAY pane going on gets nothing", Question::GoingOn, "", handCard(1), {}},
         TapCase{"nor the bonus", Question::Bonus, "", {100, 150}, {}},
         TapCase{"nor another game", Question::AnotherGame, "", {100, 150}, {}},
         TapCase{"nor a pause", Question::None, "", {100, 150}, {}},

@@ -109,6 +109,22 @@ TEST(WindowCore, TheHelpHoldsThePauseAndTheKeysUntilItIsClosed) {
   EXPECT_EQ(window.host.takeKey(), "a");
 }
 
+// F3 shows the pace it sets over the picture for two seconds, in a key wait without a timeout
+// too, and the game's waits run as they would without it.
+TEST(WindowCore, ThePaceJustSetIsShownForTwoSeconds) {
+  Window window;
+  window.player.press(kPaceKey, milliseconds{500});
+  window.player.press("k", milliseconds{10000});
+  window.host.pause(milliseconds{1000});
+  EXPECT_EQ(window.player.time, milliseconds{500 + 125});  // a quarter of the rest, at quick
+  EXPECT_TRUE(window.host.overlay().paceShown());
+  EXPECT_EQ(window.host.overlay().view().pace, "quick");
+  EXPECT_TRUE(window.host.waitForKey(WaitKind::Key, std::nullopt));
+  EXPECT_EQ(window.player.time, milliseconds{10000});
+  EXPECT_FALSE(window.host.overlay().paceShown());
+  EXPECT_EQ(window.host.takeKey(), "k");
+}
+
 // Where things stand holds the game as the help does, and the key that closes it is the
 // window's; its lines, like each wait's words, go to the backend and to the speech.
 TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {
@@ -212,7 +228,7 @@ std::vector<Key> takeAll(WindowCore& host) {
 }
 
 // A tap types the keys of what it names at the question asked, reading the line as it stands
-// with the keys taken and those typed ahead; while the help is open it types nothing.
+// with the keys taken and those typed ahead; while a page is open it types nothing.
 TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
   Window window;
   window.host.setScreenMapSource(handOfThree);
@@ -233,11 +249,20 @@ TEST(WindowCore, ATapTypesWhatItNamesAtTheQuestionAsked) {
   window.host.tap({29 * 1 - 10, 18});
   EXPECT_EQ(takeAll(window.host), (std::vector<Key>{",", "3", ",", "\b", "\b", "1"}));
 
+  // While the help is open a tap turns its page, as any key does, and types nothing.
   window.player.press(kHelpKey, window.player.time);
   window.host.keyWaiting();
   window.host.tap({29 * 1 - 10, 18});
+  EXPECT_EQ(window.host.overlay().helpPage(), 1);
   window.player.press(kEscapeKey, window.player.time);
   window.host.keyWaiting();
+  EXPECT_EQ(takeAll(window.host), std::vector<Key>{});
+  // Where things stand closes at a tap.
+  window.player.press(kStandingKey, window.player.time);
+  window.host.keyWaiting();
+  ASSERT_TRUE(window.host.overlay().standingOpen());
+  window.host.tap({100, 150});
+  EXPECT_FALSE(window.host.overlay().standingOpen());
   EXPECT_EQ(takeAll(window.host), std::vector<Key>{});
 
   // A new line begins afresh; a count is never tapped.

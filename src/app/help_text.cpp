@@ -67,7 +67,10 @@ const std::array<Page, 7> kPages{
         "code of the ACTION CODES row chooses its action, a card of YOUR CARDS",
         "types its slot number (with the comma between the two of a trade),",
         "and a card shown for ordering types its number. Enter still ends the",
-        "line. At a key wait that any key ends, a tap on the PLAY pane goes on.",
+        "line. At a key wait that any key ends, a tap on the PLAY pane goes on,",
+        "and at \"Going on?\" it means yes; \"Taking bonus?\" and the offer of",
+        "another game are never answered by a tap. A tap turns the help's page",
+        "and closes where things stand, as a key does.",
     },
     Page{
         "TRADES, JOKERS AND BONUS COMBINATIONS",
@@ -111,6 +114,7 @@ const std::array<Page, 7> kPages{
         "button) sets the pace of its pauses: as made; quick, a quarter of each",
         "pause; or none, where pauses end at once and only the questions wait.",
         "A key also ends a pause early. The pace changes nothing of the game.",
+        "The new pace is shown over the top of the picture for two seconds.",
     },
     Page{
         "BUYING, LEAPING AND ZORETS",

@@ -88,4 +88,36 @@ platform::RgbaImage emblemIcon(int size) {
   return icon;
 }
 
+platform::RgbaImage maskableIcon(int size) {
+  size = std::max(size, 1);
+  const platform::Rgb background = gamePalette()[0];
+  // The emblem is an oval as wide as its icon, so an emblem 3/4 of the icon wide keeps inside
+  // the safe circle with room to spare.
+  const int inner = std::max(1, size * 3 / 4);
+  const int offset = (size - inner) / 2;
+  const platform::RgbaImage emblem = emblemIcon(inner);
+  platform::RgbaImage icon;
+  icon.width = size;
+  icon.height = size;
+  icon.bytes.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+  for (std::size_t i = 0; i < icon.bytes.size(); i += 4) {
+    icon.bytes[i] = background.red;
+    icon.bytes[i + 1] = background.green;
+    icon.bytes[i + 2] = background.blue;
+    icon.bytes[i + 3] = 255;
+  }
+  for (int y = 0; y < inner; ++y) {
+    for (int x = 0; x < inner; ++x) {
+      const std::uint8_t* from = &emblem.bytes[(static_cast<std::size_t>(y) * inner + x) * 4];
+      std::uint8_t* to =
+          &icon.bytes[(static_cast<std::size_t>(y + offset) * size + x + offset) * 4];
+      for (int c = 0; c < 3; ++c) {
+        to[c] = static_cast<std::uint8_t>(
+            std::lround((from[c] * from[3] + to[c] * (255 - from[3])) / 255.0));
+      }
+    }
+  }
+  return icon;
+}
+
 }  // namespace zoret::display

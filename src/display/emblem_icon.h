@@ -10,4 +10,9 @@ namespace zoret::display {
 // covers.
 platform::RgbaImage emblemIcon(int size);
 
+// The icon that a phone may cut to any shape (a circle, a rounded square): the whole square
+// opaque in the game screen's dark grey, with the emblem inside the circle of 80% of its width
+// that every such shape keeps.
+platform::RgbaImage maskableIcon(int size);
+
 }  // namespace zoret::display

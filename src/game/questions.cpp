@@ -40,8 +40,8 @@ constexpr std::array<QuestionRow, kQuestionCount> kQuestions{{
      TapTypes::Nothing, 0, kQuestionLook},
     {Question::CardNumber, "The game asks: Card no.?", false, HintAt::PlansAnswer, "",
      TapTypes::SlotNumber, 1, kQuestionLook},
-    // The turn ends as planned at "Action:".
-    {Question::GoingOn, "The game asks: Going on?", false, HintAt::Plan, "", TapTypes::Nothing, 0,
+    // The turn ends as planned at "Action:". A tap on the PLAY pane is a blank, which goes on.
+    {Question::GoingOn, "The game asks: Going on?", false, HintAt::Plan, "", TapTypes::Blank, 0,
      kQuestionLook},
     {Question::Bonus, "The game asks: Taking bonus?", false, HintAt::Fixed,
      "a computer player always takes its bonus", TapTypes::Nothing, 0, kQuestionLook},

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The browser page, end to end: builds the web preset, opens build/web/zoret.html from disk in
 headless Chromium, types a set-up dialog and a few turns as real key events (and taps on the
-touch key row), names an action and two cards by touch taps on the picture, and at every key or
+panel of choices), names an action and two cards by touch taps on the picture, and at every key or
 line wait it reaches compares the canvas, pixel for pixel, with the native headless program's
 --screenshot after the keys the taps typed. Through the browser's accessibility tree it checks
 the game told in words for a screen reader: the canvas's role and label, and what the live region
@@ -26,14 +26,15 @@ import zlib
 SKIPPED = 77
 WIDTH, HEIGHT = 640, 350
 
-# The keys of the run, in order, each typed or tapped on the touch key row, with a text that the
+# The keys of the run, in order, each typed or tapped on the panel of choices, with a text that the
 # screen then shows where that matters: a set-up dialog (three players, with a typing slip taken
 # back, the fixed seed 7, the norm), the key after the deal, at the first "Action:" the help and
 # the colour letters opened and closed, a tap on t and a trade cancelled with an empty answer,
 # then a pass, a key at each of the computer players' turns, and a draw at the next "Action:".
 # With seed 7 the human starts. The page's own keys (F1, the help's Escape, F2, F3) never reach
-# the game; for them the entry says what the page shows over the screen instead of a text. Then
-# a touch tap on T rade, on the cards of slots 3 and 4 and on the key row's Enter trades them; a
+# the game; for them the entry says what the page shows over the screen instead of a text (F3's
+# pace is shown over the picture for a moment, then goes by itself). Then
+# a touch tap on T rade, on the cards of slots 3 and 4 and on the panel's Enter trades them; a
 # tap on the picture is given with the screen point it touches and the keys it types. The turn
 # ends with a key at the second player's trade, and at the next "Action:" F4 opens where things
 # stand, which the next key closes. A fourth part names what the live region is checked for then.
@@ -51,7 +52,8 @@ SCRIPT = [
     ("key", ENTER, "Action:"),
     ("key", "p", None), ("key", " ", None), ("key", " ", "Action:"),
     ("key", "d", None),
-    ("page", F3, {"pace": "quick"}), ("page", F3, {"pace": "none"}),
+    ("page", F3, {"pace": "quick", "paceShown": True}),
+    ("page", F3, {"pace": "none", "paceShown": True}),
     ("picture", ((180, 331), "t"), "Which 2 cards"),
     ("picture", ((29 * 3 - 11, 18), "3"), None),
     ("picture", ((29 * 4 - 11, 18), ",4"), None),
@@ -378,17 +380,20 @@ def touch(driver, x, y):
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 
+# The panel's button that types each key of the script.
+PANEL_NAMES = {"t": "Trade", ENTER: "Enter"}
+
+
 def tap_key(driver, key):
-    """A touch tap on the key row's button for `key`."""
-    if driver.execute_script("return document.getElementById('keys').hidden"):
-        raise Failure("the touch key row is not shown on a touch screen")
-    name = {ENTER: "Enter", BACKSPACE: "Backspace", ESCAPE: "Escape"}.get(key, key)
+    """A touch tap on the panel of choices' button for `key`."""
+    name = PANEL_NAMES[key]
     box = driver.execute_script(
-        "const b = document.querySelector('#keys button[data-key=\"' + arguments[0] + '\"]');"
+        "const b = [...document.querySelectorAll('#panel button')]"
+        "  .find(b => b.textContent.trim() === arguments[0]);"
         "if (!b) return null; const r = b.getBoundingClientRect();"
         "return [r.left + r.width / 2, r.top + r.height / 2];", name)
     if not box:
-        raise Failure("the touch key row has no key " + name)
+        raise Failure("the panel of choices has no button " + name)
     touch(driver, box[0], box[1])
 
 
@@ -419,13 +424,13 @@ return found;
 
 
 def check_phone_layout(driver):
-    """The picture on a phone: at 844x390 (landscape) at least 390 CSS pixels tall, the key row
-    beside it; at 390x844 (portrait) the full width, the key row below it; and zoom allowed."""
+    """The picture on a phone: at 844x390 (landscape) at least 390 CSS pixels tall, the panel
+    beside it; at 390x844 (portrait) the full width, the panel below it; and zoom allowed."""
     blockers = driver.execute_script(ZOOM_BLOCKERS)
     if blockers:
         raise Failure("the page keeps pinch zoom from working: " + "; ".join(blockers))
     measure = ("const c = document.getElementById('screen').getBoundingClientRect();"
-               "const k = document.getElementById('keys').getBoundingClientRect();"
+               "const k = document.getElementById('side').getBoundingClientRect();"
                "return [c.left, c.top, c.width, c.height, k.left, k.top, innerWidth, innerHeight];")
     for width, height in ((844, 390), (390, 844)):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -487,7 +492,7 @@ def requests_made(driver, page_url):
 
 def play(driver, page, zoret, folder):
     page_url = "file://" + page
-    # A touch screen, whose coarse pointer brings up the key row.
+    # A touch screen, whose coarse pointer brings up the panel of choices.
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                            {"enabled": True, "maxTouchPoints": 1})
     driver.get_log("performance")  # what the browser's blank first tab asked for is not ours
@@ -511,11 +516,16 @@ def play(driver, page, zoret, folder):
             wait_for_overlay(driver, taken, shows)
             palette, native, _ = native_screenshot(zoret, keys, folder, number)
             over = shows.get("helpPage", -1) >= 0 or shows.get("colourLetters", False) or \
-                shows.get("standing", False)
+                shows.get("standing", False) or shows.get("paceShown", False)
             if over:
                 if not differing_pixels(driver, palette, native)[2]:
                     raise Failure("screen %d: nothing is shown over the game's screen" % number)
             else:
+                compare(driver, palette, native, number, folder)
+            if shows.get("paceShown", False):
+                # The pace just set goes from the picture by itself after a moment.
+                wait_until("the pace to go from the picture", STEP_SECONDS,
+                           lambda: not hook(driver)["paceShown"])
                 compare(driver, palette, native, number, folder)
             print("screen %d: after %r the page shows %s over the game, which took no key"
                   % (number, keys, shows), flush=True)
@@ -547,11 +557,8 @@ def play(driver, page, zoret, folder):
     print("the page made no network request", flush=True)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source", required=True, help="the project's source folder")
-    parser.add_argument("--zoret", required=True, help="the native zoret program")
-    args = parser.parse_args()
+def check_tools():
+    """Skips the test when the browser tools are not installed."""
     for tool, package in (("emcc", "emscripten"), ("chromium", "chromium"),
                           ("chromedriver", "chromium-driver")):
         if shutil.which(tool) is None:
@@ -560,13 +567,17 @@ def main():
         import selenium  # noqa: F401
     except ImportError:
         skip("Selenium is not installed (Debian package python3-selenium)")
-    source = os.path.abspath(args.source)
-    folder = tempfile.mkdtemp(prefix="zoret-page-test-")
+
+
+def in_browser(prefix, build, steps):
+    """Runs build() and then steps(driver, folder, built) in a fresh headless Chromium, with a
+    folder of its own for the files; returns the exit status, 0 passed or 1 failed."""
+    folder = tempfile.mkdtemp(prefix=prefix)
     driver = None
     try:
-        page = build_page(source)
+        built = build()
         driver = open_browser(os.path.join(folder, "profile"))
-        play(driver, page, os.path.abspath(args.zoret), folder)
+        steps(driver, folder, built)
     except Failure as failure:
         print("FAILED: " + str(failure), flush=True)
         if driver is not None:
@@ -579,6 +590,18 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     print("passed")
     return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source", required=True, help="the project's source folder")
+    parser.add_argument("--zoret", required=True, help="the native zoret program")
+    args = parser.parse_args()
+    check_tools()
+    source = os.path.abspath(args.source)
+    zoret = os.path.abspath(args.zoret)
+    return in_browser("zoret-page-test-", lambda: build_page(source),
+                      lambda driver, folder, page: play(driver, page, zoret, folder))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # The real window under a virtual X server, with real key and mouse events: the window's class
 # names the desktop entry, the help holds the title's pause while it is open, the set-up dialog is
 # played, F1 shows the help over the game, a key turns its page and Escape closes it, F3 sets the
-# pace (named in the title), and clicks on T rade and on two cards of the hand, then Enter, trade
+# pace (named in the title, and for two seconds over the picture), and clicks on T rade and on two cards of the hand, then Enter, trade
 # them; F11 then covers the whole display, which has no window manager. None of the window's own
 # keys reaches the game, and the clicks type what the keys would: the screen it leaves is the one
 # a headless run of the typed keys leaves. Ctrl+C typed in the window ends it with status 0, and
@@ -104,9 +104,10 @@ key Escape
 await closed 400 300 005500
 cmp -s "$work/help.xwd" "$work/page2.xwd" && { echo "the page did not turn"; exit 1; }
 
-# F3 twice: the pauses end at once from now on, and the title says so.
+# F3 twice: the pauses end at once from now on, and the title says so, as does a box over the
+# top of the picture for two seconds (its inside in the help's dark blue).
 key F3 F3
-sleep 0.5
+await paceShown 280 12 000055
 title="$(xdotool getwindowname "$window")"
 [ "$title" = "Zoret (pace: none)" ] || { echo "the title is '$title'"; exit 1; }
 # Clicks where the screen shows T rade, then the cards of slots 1 and 2 (each a moment after the
@@ -122,6 +123,14 @@ sleep 0.5
 key Return
 # The G of "Going on?" once the trade is done.
 await goingOn 136 195 ffffff
+# The pace goes from the picture by itself.
+gone=no
+for _ in $(seq 50); do
+  capture paceGone
+  [ "$(colour paceGone 280 12)" != 000055 ] && { gone=yes; break; }
+  sleep 0.1
+done
+[ "$gone" = yes ] || { echo "the pace is still shown over the picture"; exit 1; }
 
 # F11 with no window manager: the window covers the 1600x1200 display, and a capture of the
 # whole display shows the whole picture, its far corner and the panes at their places.

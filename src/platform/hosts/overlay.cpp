@@ -46,6 +46,7 @@ bool Overlay::passesToGame(const Key& key) {
   }
   if (key == kPaceKey) {
     pace_ = nextPace(pace_);
+    paceShown_ = true;
     changed();
     return false;
   }
@@ -71,6 +72,13 @@ bool Overlay::passesToGame(const Key& key) {
     return false;
   }
   return true;
+}
+
+void Overlay::hidePace() {
+  if (paceShown_) {
+    paceShown_ = false;
+    changed();
+  }
 }
 
 void Overlay::turnHelp(const Key& key) {
@@ -102,6 +110,9 @@ OverlayView Overlay::view() const {
   }
   if (standingOpen_) {
     shown.standing = &standing_;
+  }
+  if (paceShown_) {
+    shown.pace = paceName(pace_);
   }
   if (asking()) {
     shown.standing = &question_;

@@ -22,12 +22,13 @@ namespace zoret::platform {
 
 // What the window shows over the game's screen, and the keys that work it. F1 opens the help
 // (HelpPaging turns its pages), F2 shows or hides the colour letters, and F3 sets the next pace
-// of the game's pauses. F4 opens "where things stand" as one page, which the next key closes,
-// saying again what the game asks; F5 shows the hint line at the human's prompts, then the
-// advisor's, then hides it (HintLine); F6 says again the lines said last. These keys never reach
-// the game, and neither does any key pressed while a page is open, so the same keys give the same
-// game with a window or without one, with words or without them. The game's screen itself is
-// never touched: the overlay is composed over a copy of its picture (composeOverlay).
+// of the game's pauses, shown for a moment over the picture. F4 opens "where things stand" as one
+// page, which the next key closes, saying again what the game asks; F5 shows the hint line at the
+// human's prompts, then the advisor's, then hides it (HintLine); F6 says again the lines said
+// last. These keys never reach the game, and neither does any key pressed while a page is open,
+// so the same keys give the same game with a window or without one, with words or without them.
+// The game's screen itself is never touched: the overlay is composed over a copy of its picture
+// (composeOverlay).
 //
 // The overlay also keeps what is to be said: the words of each wait as they come, the text of
 // each page and of the hint as it is shown, and the question again when a page closes.
@@ -65,6 +66,10 @@ class Overlay {
   int helpPageCount() const { return help_.pageCount(); }
   bool labelsShown() const { return labelsShown_; }
   Pace pace() const { return pace_; }
+  // Whether the pace just set is shown over the picture: F3 shows it, and the window takes it
+  // away after a while (hidePace), since the overlay keeps no time.
+  bool paceShown() const { return paceShown_; }
+  void hidePace();
   // Rises whenever what the overlay shows changes.
   std::uint64_t generation() const { return generation_; }
   // The lines to be said since the last call, in order: what happened at each wait, each help
@@ -91,6 +96,7 @@ class Overlay {
   HelpPaging help_;
   bool labelsShown_ = false;
   Pace pace_ = Pace::AsMade;
+  bool paceShown_ = false;
   WaitWords words_;
   bool standingOpen_ = false;
   // Where things stand as it was when the page was opened.

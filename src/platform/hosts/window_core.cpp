@@ -15,6 +15,9 @@ WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
 
 void WindowCore::pressKey(Key key) {
   if (!overlay_.passesToGame(key)) {
+    if (key == kPaceKey && overlay_.paceShown()) {
+      paceShownUntil_ = now() + kPaceShownFor;
+    }
     repaintDue_ = true;
     sayWhatIsDue(Said::OnRequest);
     return;
@@ -25,7 +28,11 @@ void WindowCore::pressKey(Key key) {
 }
 
 void WindowCore::tap(ScreenPoint point) {
-  if (overlay_.holdsGame() || !mapSource_) {
+  if (overlay_.holdsGame()) {
+    pressKey(" ");
+    return;
+  }
+  if (!mapSource_) {
     return;
   }
   for (Key& key :
@@ -37,7 +44,7 @@ void WindowCore::tap(ScreenPoint point) {
 void WindowCore::beginWait(WaitKind kind, QuestionId question) {
   question_ = question;
   typedLine_.waitBegun(kind);
-  backend_->noteWait(kind, question);
+  backend_->noteWait(kind, question, tapAt(taps_, question), mapSource_);
 }
 
 void WindowCore::setColourLabelSource(ColourLabelSource source) {
@@ -78,6 +85,7 @@ void WindowCore::present() {
 // the game's own drawing is shown at its next wait.
 void WindowCore::takeEvents() {
   backend_->takeEvents(*this);
+  hidePaceWhenDue();
   if (repaintDue_) {
     present();
   }
@@ -92,7 +100,7 @@ std::optional<Key> WindowCore::takeKey() {
   Key key = std::move(keys_.front());
   keys_.pop_front();
   typedLine_.keyTaken(key);
-  backend_->noteKeyTaken();
+  backend_->noteKeyTaken(key);
   return key;
 }
 
@@ -123,6 +131,7 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout, Timing 
   Pace running = pace();
   while (true) {
     backend_->takeEvents(*this);
+    const std::optional<std::chrono::milliseconds> paceLeft = hidePaceWhenDue();
     present();
     const SteadyTime at = now();
     if (!held) {
@@ -135,15 +144,29 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout, Timing 
       return true;
     }
     if (held || !timeout) {
-      backend_->awaitEvents(*this, std::nullopt);
+      backend_->awaitEvents(*this, paceLeft);
       continue;
     }
     if (left.over(pace())) {
       return false;
     }
-    backend_->awaitEvents(*this,
-                          std::chrono::ceil<std::chrono::milliseconds>(left.realTimeLeft(pace())));
+    const auto realLeft = std::chrono::ceil<std::chrono::milliseconds>(left.realTimeLeft(pace()));
+    backend_->awaitEvents(*this, paceLeft ? std::min(realLeft, *paceLeft) : realLeft);
   }
+}
+
+std::optional<std::chrono::milliseconds> WindowCore::hidePaceWhenDue() {
+  if (!paceShownUntil_) {
+    return std::nullopt;
+  }
+  const SteadyTime at = now();
+  if (at >= *paceShownUntil_) {
+    paceShownUntil_.reset();
+    overlay_.hidePace();
+    repaintDue_ = true;
+    return std::nullopt;
+  }
+  return std::chrono::ceil<std::chrono::milliseconds>(*paceShownUntil_ - at);
 }
 
 Key WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers) {

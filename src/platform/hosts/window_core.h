@@ -38,12 +38,17 @@ class WindowBackend {
   virtual void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) = 0;
   // Shows `picture`: the screen with `overlay` drawn over it.
   virtual void show(const RgbImage& picture, const Overlay& overlay) = 0;
-  // The game begins a wait, or takes a key; the page tells its touch key row.
-  virtual void noteWait(WaitKind kind, QuestionId question) {
+  // The game begins a wait, or takes a key; the page tells its panel of choices what the
+  // question takes (`tap`, what a tap types at it), and asks `map` what the screen shows when the
+  // question names cards.
+  virtual void noteWait(WaitKind kind, QuestionId question, TapTypes tap,
+                        const ScreenMapSource& map) {
+    (void)tap;
     (void)kind;
     (void)question;
+    (void)map;
   }
-  virtual void noteKeyTaken() {}
+  virtual void noteKeyTaken(const Key& key) { (void)key; }
   // Lines of the game's words to be said now: at a wait, what just happened; on the player's
   // request, a help page, where things stand or the hint. The page puts them where a screen
   // reader reads them.
@@ -67,6 +72,8 @@ class WindowBackend {
 // the overlay shows is drawn in one place.
 class WindowCore final : public MachineHost {
  public:
+  // How long the pace just set stays shown over the picture.
+  static constexpr std::chrono::milliseconds kPaceShownFor{2000};
   // Keys typed ahead are kept up to this many, so that a key held down while the game is busy
   // cannot pile up without end.
   static constexpr std::size_t kMostKeysWaiting = 64;
@@ -79,7 +86,8 @@ class WindowCore final : public MachineHost {
   void pressKey(Key key);
   // For the backend: a tap or a click at this point of the screen, which types the keys a player
   // would type to name what it shows there (keysForTap), as if they were pressed. While a page
-  // (the help, where things stand) is open a tap does nothing.
+  // (the help, where things stand) is open a tap is any key: it turns the help's page, or closes
+  // where things stand.
   void tap(ScreenPoint point);
   // For the backend: what it showed was lost (the window was uncovered or resized), so the next
   // chance shows the whole picture again.
@@ -112,6 +120,9 @@ class WindowCore final : public MachineHost {
   void takeEvents();
   // Shows the picture when the screen or the overlay changed since it was last shown.
   void present();
+  // Takes the pace shown away once its time is up; returns how long it has yet, or nothing when
+  // none is shown.
+  std::optional<std::chrono::milliseconds> hidePaceWhenDue();
   // Says what the overlay has to say, to the backend and to the speech.
   void sayWhatIsDue(Said said);
   // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
@@ -139,6 +150,7 @@ class WindowCore final : public MachineHost {
   std::uint64_t shownScreen_ = 0;
   std::uint64_t shownOverlay_ = 0;
   bool repaintDue_ = true;
+  std::optional<SteadyTime> paceShownUntil_;
 };
 
 }  // namespace zoret::platform

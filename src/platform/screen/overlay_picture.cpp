@@ -33,6 +33,9 @@ constexpr int kHintLeft = 16;
 constexpr std::size_t kHintLength = 76;
 constexpr std::uint32_t kHintStripColour = 0x000000;
 constexpr std::uint32_t kHintColour = 0xFFFF55;
+// The pace just set: "Pace: quick" in a framed box at the top of the picture, in the middle.
+constexpr int kPaceTop = 8;
+constexpr int kPaceMargin = 6;
 
 bool inside(const RgbImage& picture, int x, int y) {
   return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
@@ -192,6 +195,16 @@ void composeHint(RgbImage& picture, std::string_view hint) {
                   kHintColour);
 }
 
+void composePace(RgbImage& picture, std::string_view pace) {
+  const std::string text = "Pace: " + std::string(pace);
+  const int width = static_cast<int>(text.size()) * 8 + 2 * kPaceMargin;
+  const int left = (picture.width - width) / 2;
+  const int bottom = kPaceTop + 8 + 2 * kPaceMargin - 1;
+  fill(picture, left, kPaceTop, left + width - 1, bottom, kWhite);
+  fill(picture, left + 1, kPaceTop + 1, left + width - 2, bottom - 1, kPanelColour);
+  drawOverlayText(picture, left + kPaceMargin, kPaceTop + kPaceMargin, text, kWhite);
+}
+
 }  // namespace
 
 void composeOverlay(RgbImage& picture, const OverlayView& view,
@@ -201,6 +214,9 @@ void composeOverlay(RgbImage& picture, const OverlayView& view,
   }
   if (!view.hint.empty()) {
     composeHint(picture, view.hint);
+  }
+  if (!view.pace.empty()) {
+    composePace(picture, view.pace);
   }
   if (view.helpPage != nullptr) {
     composeHelp(picture, view, palette);

@@ -41,11 +41,14 @@ struct OverlayView {
   int helpPageCount = 0;
   // Where things stand, the page open over the game (nullptr: closed).
   const std::vector<std::string>* standing = nullptr;
+  // The name of the pace just set, shown for a moment over the top of the picture; none when
+  // empty.
+  std::string_view pace;
 };
 
 // Draws `view` over a 640x350 picture of the screen: the colour letters when they are shown,
-// the hint line, then the open page over everything, the help's discs in the colours of
-// `palette` (without one, the discs are left out).
+// the hint line, the pace just set, then the open page over everything, the help's discs in the
+// colours of `palette` (without one, the discs are left out).
 void composeOverlay(RgbImage& picture, const OverlayView& view,
                     const std::vector<ColourLabel>& labels, const Palette* palette = nullptr);
 

@@ -107,13 +107,17 @@ class SdlWindow final : public WindowBackend {
   // A click (or a touch, which SDL turns into one) at this point of the window.
   void click(int x, int y, WindowCore& core);
   void toggleFullscreen();
+  // The window is never made smaller than the picture at scale 1.
+  void keepMinimumSize();
   void showTitle(Pace pace);
 
   // Declared first so that SDL is closed after the window and its textures are gone.
   VideoSession session_;
   WindowSettings settings_;
-  // The window's place and size before it went to full screen, to go back to.
+  // The window's place and size before it went to full screen, to go back to, and whether a
+  // window manager framed it then.
   SDL_Rect windowed_{};
+  bool framed_ = false;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<sdl::Presenter> presenter_;
@@ -222,7 +226,7 @@ bool SdlWindow::openWindow(std::string& error) {
     error = "cannot open the game window (" + sdlReason() + ")";
     return false;
   }
-  SDL_SetWindowMinimumSize(window_.get(), pictureWidth(shape, 1), pictureHeight(shape, 1));
+  keepMinimumSize();
   setIcon();
   showTitle(settings_.pace);
   if (settings_.fullscreen) {
@@ -290,17 +294,29 @@ void SdlWindow::click(int x, int y, WindowCore& core) {
 // Mended: asked for full screen, a window manager makes the window cover the display, but with
 // no window manager nobody does, while SDL takes the window to be as large as the display all
 // the same; the picture was then drawn for the display and only its top-left part was seen. So
-// the window itself is first made to cover the display, without its frame, and then asked for
-// full screen: either way it covers the display, and SDL's size is the window's own.
+// without a window manager the window itself is first made to cover the display, without its
+// frame, and then asked for full screen: either way it covers the display, and SDL's size is the
+// window's own.
+// Mended: under a window manager that was done too, and the way back set the window's place
+// again while its frame was still being given back, so each round trip moved it down by the
+// height of its title bar. A window manager (known by the frame it gives the window) keeps the
+// window's place and size itself, so there the window goes to full screen and back by SDL alone.
+// Mended: the way back lost the window's smallest size, so it is set again.
 void SdlWindow::toggleFullscreen() {
   SDL_Window* window = window_.get();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    framed_ = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+              (top > 0 || left > 0 || bottom > 0 || right > 0);
     SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
     SDL_Rect display{};
     const int index = SDL_GetWindowDisplayIndex(window);
-    if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
+    if (!framed_ && index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
       SDL_SetWindowBordered(window, SDL_FALSE);
       SDL_SetWindowPosition(window, display.x, display.y);
       SDL_SetWindowSize(window, display.w, display.h);
@@ -309,12 +325,23 @@ void SdlWindow::toggleFullscreen() {
     return;
   }
   SDL_SetWindowFullscreen(window, 0);
-  SDL_SetWindowBordered(window, SDL_TRUE);
-  // Not every window manager gives the window back its place and size by itself.
+  if (!framed_) {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+  }
+  // Not every window manager gives the window back its size by itself; only one that framed it
+  // gives it back its place.
   if (windowed_.w > 0 && windowed_.h > 0) {
     SDL_SetWindowSize(window, windowed_.w, windowed_.h);
-    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    if (!framed_) {
+      SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    }
   }
+  keepMinimumSize();
+}
+
+void SdlWindow::keepMinimumSize() {
+  SDL_SetWindowMinimumSize(window_.get(), pictureWidth(settings_.shape, 1),
+                           pictureHeight(settings_.shape, 1));
 }
 
 bool SdlWindow::fullscreen() const {

@@ -4,9 +4,11 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,10 +24,15 @@
 EM_JS(void, pageShowRegion, (const std::uint8_t* rgba, int x, int y, int width, int height), {
   ZoretPage.showRegion(HEAPU8.buffer, rgba, x, y, width, height);
 });
-EM_JS(void, pageNoteWait, (int kind, int question), { ZoretPage.noteWait(kind, question); });
-EM_JS(void, pageNoteKeyTaken, (), { ZoretPage.noteKeyTaken(); });
-EM_JS(void, pageNoteOverlay, (int helpPage, int lettersShown, const char* pace, int standingOpen), {
-  ZoretPage.noteOverlay(helpPage, lettersShown !== 0, UTF8ToString(pace), standingOpen !== 0);
+EM_JS(void, pageNoteWait, (int kind, int question, int tap, const char* cards), {
+  ZoretPage.noteWait(kind, question, tap, UTF8ToString(cards));
+});
+EM_JS(void, pageNoteKeyTaken, (const char* key), { ZoretPage.noteKeyTaken(UTF8ToString(key)); });
+EM_JS(void, pageListenForTaps, (void* window), { ZoretPage.listenForTaps(window); });
+EM_JS(void, pageNoteOverlay,
+      (int helpPage, int lettersShown, const char* pace, int standingOpen, int paceShown), {
+  ZoretPage.noteOverlay(helpPage, lettersShown !== 0, UTF8ToString(pace), standingOpen !== 0,
+                        paceShown !== 0);
 });
 EM_JS(void, pageWake, (), { ZoretPage.wake(); });
 EM_JS(void, pageSay, (const char* text, int onRequest), {
@@ -53,7 +60,7 @@ void show(CanvasImage& image, const RgbImage& picture) {
 // soon as the game wakes.
 class PageWindow final : public WindowBackend {
  public:
-  PageWindow();
+  explicit PageWindow(const Framebuffer& screen);
   PageWindow(const PageWindow&) = delete;
   PageWindow& operator=(const PageWindow&) = delete;
   ~PageWindow() override;
@@ -61,16 +68,21 @@ class PageWindow final : public WindowBackend {
   void takeEvents(WindowCore& core) override;
   void awaitEvents(WindowCore& core, std::optional<std::chrono::milliseconds> timeout) override;
   void show(const RgbImage& picture, const Overlay& overlay) override;
-  void noteWait(WaitKind kind, QuestionId question) override {
-    pageNoteWait(static_cast<int>(kind), static_cast<int>(question.number));
-  }
-  void noteKeyTaken() override { pageNoteKeyTaken(); }
+  void noteWait(WaitKind kind, QuestionId question, TapTypes tap,
+                const ScreenMapSource& map) override;
+  void noteKeyTaken(const Key& key) override { pageNoteKeyTaken(key.c_str()); }
   void say(const std::vector<std::string>& lines, Said said) override;
+
+  // A tap or a click at (x, y) of a box of width x height that shows the whole 640x350 screen,
+  // handed over by the page as the pointer is lifted.
+  void tapAt(double x, double y, double width, double height);
 
  private:
   static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
-  static EM_BOOL onClick(int eventType, const EmscriptenMouseEvent* event, void* self);
+  // The colour of a card's disc as the screen shows it, as #rrggbb.
+  std::string discColour(const ScreenArea& box) const;
 
+  const Framebuffer& screen_;
   CanvasImage image_;
   // What the player did while the game slept, not yet handed to the core, in order: a key, or
   // a tap at a point of the screen.
@@ -81,16 +93,14 @@ class PageWindow final : public WindowBackend {
   std::vector<Pressed> pressed_;
 };
 
-constexpr const char* kCanvas = "#screen";
-
-PageWindow::PageWindow() {
+PageWindow::PageWindow(const Framebuffer& screen) : screen_(screen) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onKeyDown);
-  emscripten_set_click_callback(kCanvas, this, EM_TRUE, onClick);
+  pageListenForTaps(this);
 }
 
 PageWindow::~PageWindow() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-  emscripten_set_click_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+  pageListenForTaps(nullptr);
 }
 
 // Every key of the game wakes the sleeping game, which then takes it (the page's own keys, the
@@ -106,24 +116,64 @@ EM_BOOL PageWindow::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* s
   return pressed.keptFromBrowser ? EM_TRUE : EM_FALSE;
 }
 
-// A click on the canvas, whether of a mouse or the tap of a finger or a pen: the browser makes
-// one of a tap only when it is no gesture, so a pinch to zoom names nothing. The canvas shows
-// the 640x350 screen stretched over its whole box.
-EM_BOOL PageWindow::onClick(int, const EmscriptenMouseEvent* event, void* self) {
-  auto& window = *static_cast<PageWindow*>(self);
-  double width = 0;
-  double height = 0;
-  if (emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) {
-    return EM_FALSE;
+// A tap of a finger or a pen, or a click, on the canvas: the page hands it over when the pointer
+// is lifted, and the browser cancels the pointer of a gesture, so a pinch to zoom names nothing.
+// The canvas shows the 640x350 screen stretched over its whole box.
+void PageWindow::tapAt(double x, double y, double width, double height) {
+  if (!(width > 0.0) || !(height > 0.0)) {
+    return;
   }
-  const ScreenRect box{0, 0, static_cast<int>(std::lround(width)),
-                       static_cast<int>(std::lround(height))};
-  if (const auto point = screenPointAt(box, static_cast<double>(event->targetX) + 0.5,
-                                       static_cast<double>(event->targetY) + 0.5)) {
-    window.pressed_.push_back({std::nullopt, *point});
+  const ScreenRect whole{0, 0, 640, 350};
+  if (const auto point = screenPointAt(whole, x * 640.0 / width, y * 350.0 / height)) {
+    pressed_.push_back({std::nullopt, *point});
     pageWake();
   }
-  return EM_FALSE;
+}
+
+std::string PageWindow::discColour(const ScreenArea& box) const {
+  // The card colours are the attributes from 3 to 8; the disc's most common one is its colour.
+  constexpr int kFirstCardColour = 3;
+  constexpr int kLastCardColour = 8;
+  std::array<int, kLastCardColour + 1> counts{};
+  for (int y = std::max(box.top, 0); y <= std::min(box.bottom, 349); ++y) {
+    for (int x = std::max(box.left, 0); x <= std::min(box.right, 639); ++x) {
+      const int attribute = screen_.pixel(x, y);
+      if (attribute >= kFirstCardColour && attribute <= kLastCardColour) {
+        ++counts[static_cast<std::size_t>(attribute)];
+      }
+    }
+  }
+  const auto most = std::max_element(counts.begin() + kFirstCardColour, counts.end());
+  const Rgb colour = screen_.palette()[static_cast<std::size_t>(most - counts.begin())];
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+  return text.data();
+}
+
+// The page's panel shows the cards a question names: the human's hand where slots are typed, the
+// cards offered in the PLAY pane where their order is asked. Each goes as a line of its place,
+// number, the middle of its disc, its code (blanks as _) and its colour.
+void PageWindow::noteWait(WaitKind kind, QuestionId question, TapTypes tap,
+                          const ScreenMapSource& map) {
+  std::string cards;
+  const bool slots = tap == TapTypes::SlotNumbers || tap == TapTypes::SlotNumber;
+  if (kind != WaitKind::Pause && map && (slots || tap == TapTypes::PlayPosition)) {
+    for (const CardPicture& picture : map().cards) {
+      const bool hand = picture.place == CardPlace::HandSlot && picture.player == kHumanPlayer;
+      const bool offered = picture.place == CardPlace::PlayPane;
+      if (!(slots ? hand : offered)) {
+        continue;
+      }
+      std::string code = picture.card;
+      std::replace(code.begin(), code.end(), ' ', '_');
+      cards += std::string(hand ? "hand " : "play ") + std::to_string(picture.number) + " " +
+               std::to_string((picture.box.left + picture.box.right) / 2) + " " +
+               std::to_string((picture.box.top + picture.box.bottom) / 2) + " " + code + " " +
+               discColour(picture.box) + "\n";
+    }
+  }
+  pageNoteWait(static_cast<int>(kind), static_cast<int>(question.number), static_cast<int>(tap),
+               cards.c_str());
 }
 
 void PageWindow::takeEvents(WindowCore& core) {
@@ -160,14 +210,24 @@ void PageWindow::say(const std::vector<std::string>& lines, Said said) {
 void PageWindow::show(const RgbImage& picture, const Overlay& overlay) {
   web::show(image_, picture);
   pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0,
-                  std::string(paceName(overlay.pace())).c_str(), overlay.standingOpen() ? 1 : 0);
+                  std::string(paceName(overlay.pace())).c_str(), overlay.standingOpen() ? 1 : 0,
+                  overlay.paceShown() ? 1 : 0);
 }
 
 }  // namespace
 
+// Called by the page with the host it was given (listenForTaps) when a pointer is lifted on the
+// canvas, or when a card of the panel is pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE void zoretPageTap(void* window, double x, double y, double width,
+                                                  double height) {
+  if (window != nullptr) {
+    static_cast<PageWindow*>(window)->tapAt(x, y, width, height);
+  }
+}
+
 std::unique_ptr<Host> openPageHost(const Framebuffer& screen, HelpPages help) {
   return std::make_unique<WindowCore>(screen, Overlay(std::move(help)),
-                                      std::make_unique<PageWindow>());
+                                      std::make_unique<PageWindow>(screen));
 }
 
 void announceProgramEnd(const Framebuffer& screen) {
