@@ -730,11 +730,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "00001-pause.png: File too large",
                  {{"frames/", ""}},
                  Where::UnderASizeLimit},
-        // A window run opens its outputs only once the window is open.
+        // A window run opens its outputs only once the window is open. (The sanitizers' leak
+        // check would count what the system's desktop libraries keep from the window's try.)
         FileCase{"a window run without a display leaves an older recording as it was",
                  {{"g.rec", kRecording}},
                  {"--record", "@g.rec"},
-                 withEnvironment({"DISPLAY=:59999"}),
+                 withEnvironment({"DISPLAY=:59999", "ASAN_OPTIONS=detect_leaks=0"}),
                  1,
                  "no display for the game window",
                  {{"g.rec", kRecording}}},
