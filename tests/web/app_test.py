@@ -4,7 +4,8 @@
   48x48 CSS pixels, whose last screen equals the native headless program's screenshot after the
   same keys (the keys are those the autoplayer chooses in a native run);
 - the panel's Abandon asks first: No leaves the game as it was, Yes abandons it;
-- the screen wake lock, held during a game and let go at the set-up and at the game's end;
+- the screen wake lock, held during a game and let go at the set-up and at the game's end, let
+  go when the page is hidden and taken again when it is shown;
 - axe-core finds no violation on the title, at "Action:", with the help open, with where things
   stand shown and with a hint shown, at 390x844 with touch and at 1280x960;
 - the folder for a web server, served on 127.0.0.1: Chromium's installability check finds no
@@ -255,6 +256,22 @@ def check_abandon(driver):
     print("Abandon asks first: No keeps the game, Yes abandons it", flush=True)
 
 
+def check_hidden(driver):
+    """A page hidden during a game lets the wake lock go, and takes it again when shown."""
+    phone(driver)
+    to_action(driver)
+    seen = "return [document.visibilityState, ZoretPage.hook.awake]"
+    wait_until("the screen kept awake at 'Action:'", STEP_SECONDS,
+               lambda: driver.execute_script(seen) == ["visible", True])
+    driver.minimize_window()
+    wait_until("the wake lock let go with the page hidden", STEP_SECONDS,
+               lambda: driver.execute_script(seen) == ["hidden", False])
+    driver.maximize_window()
+    wait_until("the wake lock taken again with the page shown", STEP_SECONDS,
+               lambda: driver.execute_script(seen) == ["visible", True])
+    print("hidden, the page lets the wake lock go, and shown takes it again", flush=True)
+
+
 def run_axe(driver, axe, state):
     driver.execute_script(axe)
     found = driver.execute_async_script(
@@ -362,6 +379,7 @@ def main():
     def steps(driver, folder, site):
         play_by_panel(driver, zoret, folder)
         check_abandon(driver)
+        check_hidden(driver)
         check_accessibility(driver, axe)
         check_installable(driver, site)
     return page_test.in_browser("zoret-app-test-", build, steps)

@@ -240,7 +240,7 @@ READ_CANVAS = """
 const palette = arguments[0];
 const canvas = document.getElementById('screen');
 if (canvas.width !== 640 || canvas.height !== 350) return 'size ' + canvas.width + 'x' + canvas.height;
-const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 350).data;
+const rgba = ZoretPage.readPicture();
 const byColour = new Map();
 for (let a = palette.length - 1; a >= 0; a--) {
   byColour.set((palette[a][0] << 16) | (palette[a][1] << 8) | palette[a][2], a.toString(16));
