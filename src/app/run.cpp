@@ -438,8 +438,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
       offerKeptGame(*keeper, session, host->pace(), [&](const std::vector<std::string>& question) {
         // Asked over the title, as the game begins with it.
         drawTitle(screen);
-        const std::optional<platform::Key> key =
-            platform::askInWindow(*host, question, {"\r", "n", "N"});
+        const std::optional<platform::Key> key = host->ask(question, {"\r", "n", "N"});
         return key == platform::Key("\r") ? Answer::CarryOn : Answer::NewGame;
       });
     } catch (const platform::ProgramEnd& end) {
@@ -512,7 +511,7 @@ Options withStoredSettings(const Options& options, const StoredSettings& stored)
 
 void storeLeftSettings(const std::filesystem::path& folder, const Options& options,
                        const StoredSettings& stored, platform::Host& window, std::ostream& err) {
-  const std::optional<platform::WindowState> left = platform::windowStateOf(window);
+  const std::optional<platform::WindowState> left = window.windowState();
   if (!left) {
     return;
   }
