@@ -6,24 +6,14 @@
 #   xvfb_advice_test.sh ZORET_BINARY
 set -euo pipefail
 zoret="$1"
-work="$(mktemp -d)"
-game=""
-xvfb=""
 source "$(dirname "$0")/xvfb.sh"
-trap end_run EXIT
-start_xvfb 1024x768x24 "$work/xvfb.log"
-export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+begin_run 1024x768x24
 
 # The largest budget, so that the weighing is still under way when the key comes.
 "$zoret" --pace none --keep-nothing --speak --advisor-budget 100000 \
   --screenshot "$work/window.png" >"$work/game.out" 2>"$work/game.err" &
 game=$!
-window="$(timeout 30 xdotool search --sync --name '^Zoret' | tail -1 || true)"
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.err"; exit 1; }
-sleep 1
-window="$(xdotool search --name '^Zoret' | tail -1)"
-xdotool mousemove --window "$window" 100 100
+await_window "$work/game.err"
 
 # Waits, a bounded time, until the game has said this line.
 awaitSaid() {
