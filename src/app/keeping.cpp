@@ -432,6 +432,13 @@ CarryOnAnswer offerKeptGame(Keeper& keeper, platform::Pace pace, const AskCarryO
   return answer;
 }
 
+void drawTitle(platform::Framebuffer& screen) {
+  platform::HeadlessHost quiet;
+  platform::Console console(screen, quiet);
+  Game game(console);
+  flow::startProgram(game);
+}
+
 void keepThrough(StackSetup& setup, Keeper& keeper, const platform::Framebuffer& screen,
                  const std::optional<KeptGame>& carried) {
   setup.keep = StackSetup::Keep{.sink = &keeper, .screen = &screen, .carriedOn = {}};

@@ -160,6 +160,10 @@ using AskCarryOn = std::function<CarryOnAnswer(const std::vector<std::string>& q
 CarryOnAnswer offerKeptGame(Keeper& keeper, platform::Pace pace, const AskCarryOn& ask,
                             std::optional<KeptGame>& carried);
 
+// The title as the program starts with it, drawn on `screen` for the question over it before
+// the game is played.
+void drawTitle(platform::Framebuffer& screen);
+
 // Keeps the game of `setup` through `keeper`, the notes of the screen taken from `screen`; a kept
 // game carried on is replayed first, at once.
 void keepThrough(StackSetup& setup, Keeper& keeper, const platform::Framebuffer& screen,

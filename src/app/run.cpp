@@ -264,14 +264,6 @@ CarryOnAnswer answerFromKeys(platform::Host& keys) {
   return CarryOnAnswer::NoKey;
 }
 
-// The title as the program starts with it, drawn on `screen` before the game is played.
-void drawTitle(platform::Framebuffer& screen) {
-  platform::HeadlessHost quiet;
-  platform::Console console(screen, quiet);
-  Game game(console);
-  flow::startProgram(game);
-}
-
 // A kept game carried on that strays from where it was left is moved aside, and a new game is
 // played in its place.
 int playKeptSession(Session& session, platform::Framebuffer& screen, platform::Host& machine,
