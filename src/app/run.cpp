@@ -412,8 +412,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
           [&](const std::vector<std::string>& question) {
             // Asked over the title, as the game begins with it.
             drawTitle(screen);
-            const std::optional<platform::Key> key =
-                platform::askInWindow(*host, question, {"\r", "n", "N"});
+            const std::optional<platform::Key> key = host->ask(question, {"\r", "n", "N"});
             return key == platform::Key("\r") ? CarryOnAnswer::CarryOn : CarryOnAnswer::NewGame;
           },
           session.kept);
@@ -487,7 +486,7 @@ Options withStoredSettings(const Options& options, const StoredSettings& stored)
 
 void storeLeftSettings(platform::StateStore& store, const Options& options,
                        const StoredSettings& stored, platform::Host& window, std::ostream& err) {
-  const std::optional<platform::WindowState> left = platform::windowStateOf(window);
+  const std::optional<platform::WindowState> left = window.windowState();
   if (!left) {
     return;
   }

@@ -76,8 +76,7 @@ int main() {
             // Asked over the title, as the game begins with it; the page's panel has a button
             // for each answer.
             app::drawTitle(screen);
-            const std::optional<platform::Key> key =
-                platform::askInWindow(*host, question, {"\r", "n", "N"});
+            const std::optional<platform::Key> key = host->ask(question, {"\r", "n", "N"});
             return key == platform::Key("\r") ? app::CarryOnAnswer::CarryOn
                                               : app::CarryOnAnswer::NewGame;
           },

@@ -9,6 +9,7 @@
 #include "platform/hosts/pace.h"
 #include "platform/hosts/question.h"
 #include "platform/screen/colour_label.h"
+#include "platform/screen/overlay_picture.h"
 #include "platform/screen/screen_map.h"
 
 namespace zoret::platform {
@@ -43,6 +44,21 @@ struct WaitWords {
 };
 
 class Speech;
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The window's settings as the player has left them: F2, F3, full screen, and the size of the
+// window when it does not cover the screen.
+struct WindowState {
+  bool colourLetters = false;
+  Pace pace = Pace::AsMade;
+  bool fullscreen = false;
+  std::optional<WindowSize> windowedSize;
+};
 
 // A reading of a steady clock: it only goes forward, counted from no particular moment.
 using SteadyTime = std::chrono::steady_clock::time_point;
@@ -113,6 +129,19 @@ class WindowSide {
   virtual void tellWords(WaitWords words) = 0;
   // Where the words go as lines of text, besides what the host shows (nullptr: nowhere).
   virtual void speakTo(Speech* speech) = 0;
+
+  // Asks `question` over the screen as it stands, as a page that only one of `answers` closes,
+  // and gives the answer; ProgramEnd comes out when the window is closed meanwhile. Nothing
+  // where there is no window to ask in.
+  virtual std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) = 0;
+  // The window's settings as the player leaves them; nothing where there is no window.
+  virtual std::optional<WindowState> windowState() = 0;
+  // The pages that F1 shows, given again when what they tell has changed (the record of games
+  // gained a game). They are as many as before, so that F1 takes the same keys.
+  virtual void setHelpPages(HelpPages pages) = 0;
+  // The game is not being kept, for the reason `why`: the window says so in its title, and in
+  // words with the next words it says.
+  virtual void tellNotKept(std::string why) = 0;
 };
 
 // The machine, or a host that stands in front of it: both sides at once. The machine's own hosts
@@ -136,6 +165,14 @@ class MachineHost : public Host {
   void setQuestionTaps(QuestionTaps taps) override { (void)taps; }
   void tellWords(WaitWords words) override { (void)words; }
   void speakTo(Speech* speech) override { (void)speech; }
+  std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) override {
+    (void)question;
+    (void)answers;
+    return std::nullopt;
+  }
+  std::optional<WindowState> windowState() override { return std::nullopt; }
+  void setHelpPages(HelpPages pages) override { (void)pages; }
+  void tellNotKept(std::string why) override { (void)why; }
 };
 
 }  // namespace zoret::platform

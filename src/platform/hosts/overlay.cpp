@@ -74,6 +74,15 @@ bool Overlay::passesToGame(const Key& key) {
   return true;
 }
 
+void Overlay::setHelpPages(HelpPages pages) {
+  help_.setPages(std::move(pages));
+  changed();
+}
+
+void Overlay::tellNotKept(const std::string& why) {
+  said_.add({"The game is not being kept: " + why + "."});
+}
+
 void Overlay::hidePace() {
   if (paceShown_) {
     paceShown_ = false;

@@ -55,6 +55,11 @@ class Overlay {
   // The answer that closed the question, once.
   std::optional<Key> takeAnswer() { return std::exchange(answer_, std::nullopt); }
 
+  // The pages of the help, given again with what they tell changed; a page open stays open.
+  void setHelpPages(HelpPages pages);
+  // The game is not being kept, for the reason `why`: said with the next lines said.
+  void tellNotKept(const std::string& why);
+
   bool helpOpen() const { return help_.open(); }
   bool standingOpen() const { return standingOpen_; }
   // The hint line shown over the ACTION CODES row, or "" when none is shown.

@@ -169,7 +169,7 @@ std::optional<std::chrono::milliseconds> WindowCore::hidePaceWhenDue() {
   return std::chrono::ceil<std::chrono::milliseconds>(*paceShownUntil_ - at);
 }
 
-Key WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers) {
+std::optional<Key> WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers) {
   overlay_.ask(std::move(question), std::move(answers));
   sayWhatIsDue(Said::OnRequest);
   while (true) {
@@ -182,28 +182,24 @@ Key WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers)
   }
 }
 
-std::optional<Key> askInWindow(Host& host, std::vector<std::string> question,
-                               std::vector<Key> answers) {
-  auto* window = dynamic_cast<WindowCore*>(&host);
-  if (window == nullptr) {
-    return std::nullopt;
-  }
-  return window->ask(std::move(question), std::move(answers));
-}
-
 double WindowCore::secondsSinceMidnight() {
   return localSecondsSinceMidnight();
 }
 
-std::optional<WindowState> windowStateOf(const Host& host) {
-  const auto* window = dynamic_cast<const WindowCore*>(&host);
-  if (window == nullptr) {
-    return std::nullopt;
-  }
-  return WindowState{.colourLetters = window->overlay().labelsShown(),
-                     .pace = window->overlay().pace(),
-                     .fullscreen = window->backend().fullscreen(),
-                     .windowedSize = window->backend().windowedSize()};
+std::optional<WindowState> WindowCore::windowState() {
+  return WindowState{.colourLetters = overlay_.labelsShown(),
+                     .pace = overlay_.pace(),
+                     .fullscreen = backend_->fullscreen(),
+                     .windowedSize = backend_->windowedSize()};
+}
+
+void WindowCore::setHelpPages(HelpPages pages) {
+  overlay_.setHelpPages(std::move(pages));
+}
+
+void WindowCore::tellNotKept(std::string why) {
+  backend_->noteInTitle("not kept");
+  overlay_.tellNotKept(why);
 }
 
 }  // namespace zoret::platform

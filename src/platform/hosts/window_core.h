@@ -60,6 +60,8 @@ class WindowBackend {
   // are remembered.
   virtual bool fullscreen() const { return false; }
   virtual std::optional<WindowSize> windowedSize() const { return std::nullopt; }
+  // A note said in the window's title from now on, such as "not kept".
+  virtual void noteInTitle(const std::string& note) { (void)note; }
   // The clock that times the pauses: the machine's own steady clock.
   virtual SteadyTime now() { return std::chrono::steady_clock::now(); }
 };
@@ -93,10 +95,6 @@ class WindowCore final : public MachineHost {
   // chance shows the whole picture again.
   void repaint() { repaintDue_ = true; }
 
-  // Asks `question` over the screen as it stands and waits for one of `answers`, which it gives;
-  // ProgramEnd comes out when the window is closed meanwhile.
-  Key ask(std::vector<std::string> question, std::vector<Key> answers);
-
   const Overlay& overlay() const { return overlay_; }
   const WindowBackend& backend() const { return *backend_; }
   std::size_t keysWaiting() const { return keys_.size(); }
@@ -114,6 +112,11 @@ class WindowCore final : public MachineHost {
   void speakTo(Speech* speech) override { speech_ = speech; }
   void setScreenMapSource(ScreenMapSource source) override { mapSource_ = std::move(source); }
   void setQuestionTaps(QuestionTaps taps) override { taps_ = std::move(taps); }
+  // The question waits for its answer here, over the screen as it stands.
+  std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) override;
+  std::optional<WindowState> windowState() override;
+  void setHelpPages(HelpPages pages) override;
+  void tellNotKept(std::string why) override;
 
  private:
   // What the player did meanwhile, and the picture shown again if that changed it.

@@ -77,6 +77,7 @@ class PageWindow final : public WindowBackend {
   void noteWait(WaitKind kind, QuestionId question, TapTypes tap,
                 const ScreenMapSource& map) override;
   void noteKeyTaken(const Key& key) override { pageNoteKeyTaken(key.c_str()); }
+  void noteInTitle(const std::string& note) override { pageTitleNote(note.c_str()); }
   void say(const std::vector<std::string>& lines, Said said) override;
 
   // A tap or a click at (x, y) of a box of width x height that shows the whole 640x350 screen,
