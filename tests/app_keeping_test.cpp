@@ -391,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An option given for one run holds over what is stored, and the rest comes from the store.
 TEST(StoredSettings, AnOptionHoldsForItsRun) {
-  const app::StoredSettings stored{true, platform::Pace::None, true,
-                                   platform::WindowSize{800, 600}};
+  const app::StoredSettings stored{
+      true, platform::Pace::None, true, platform::WindowSize{800, 600}, {}};
   app::Options options;
   options.pace = platform::Pace::Quick;
   options.scale = 2;
