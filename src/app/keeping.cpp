@@ -212,6 +212,18 @@ Keeper::Keeper(const StatePlaces& places, platform::OutputLock& lock, std::ostre
       err_(err),
       syncEach_(syncEach) {}
 
+void Keeper::tellTo(Told told) {
+  told_ = std::move(told);
+  if (notKeptSaid_ && told_.notKept) {
+    told_.notKept(unkeptWhy_);
+  }
+}
+
+const std::vector<PlayedGame>& Keeper::readRecord() {
+  games_ = readGameRecord(folder_, err_);
+  return games_;
+}
+
 bool Keeper::takeLock() {
   if (!folder_) {
     stopKeeping(unkeptWhy_);
@@ -396,7 +408,11 @@ void Keeper::stopKeeping(const std::string& why) {
   keeping_ = false;
   if (!notKeptSaid_) {
     notKeptSaid_ = true;
+    unkeptWhy_ = why;
     err_ << "zoret: the game is not being kept: " << why << "\n";
+    if (told_.notKept) {
+      told_.notKept(why);
+    }
   }
 }
 
@@ -407,12 +423,11 @@ void Keeper::addToRecord(const PlayedGame& game) {
   const fs::path file = gameRecordFile(*folder_);
   std::string why;
   // A record that is not one of this version is moved aside before a line is added to it.
-  if (const std::optional<std::string> text = readIfThere(file, why)) {
-    if (!parseGameRecord(*text, why)) {
-      setAside(file, "the record of games", why, err_);
-    }
-  } else if (!why.empty()) {
+  const std::optional<std::string> text = readIfThere(file, why);
+  if ((text && !parseGameRecord(*text, why)) || (!text && !why.empty())) {
     setAside(file, "the record of games", why, err_);
+    // The games shown are those of the record begun anew.
+    games_.clear();
   }
   std::string error;
   platform::ThroughFile record;
@@ -422,6 +437,11 @@ void Keeper::addToRecord(const PlayedGame& game) {
       (record.length() == 0 && !record.write(gameRecordHeader(), error)) ||
       !record.write(gameRecordLine(game), error, true)) {
     err_ << "zoret: the game is not recorded: " << error << "\n";
+    return;
+  }
+  games_.push_back(game);
+  if (told_.recordGrew) {
+    told_.recordGrew(games_);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -97,6 +98,18 @@ class Keeper final : public platform::KeptGameSink {
  public:
   Keeper(const StatePlaces& places, platform::OutputLock& lock, std::ostream& err, bool syncEach);
 
+  // What the keeper tells the player's side besides its lines on `err`: that the game is not
+  // being kept, and why (once; at once when that was said before), and the games of the record
+  // whenever it gains one.
+  struct Told {
+    std::function<void(const std::string& why)> notKept;
+    std::function<void(const std::vector<PlayedGame>& games)> recordGrew;
+  };
+  void tellTo(Told told);
+  // The games of the record, read from the folder (see readGameRecord); kept from then on, with
+  // every game added.
+  const std::vector<PlayedGame>& readRecord();
+
   // Takes the lock on the state folder, so that a second window leaves this one's game alone.
   // False when the game cannot be kept (another holds it, or the folder cannot be had); that is
   // said once.
@@ -131,6 +144,8 @@ class Keeper final : public platform::KeptGameSink {
 
   std::optional<std::filesystem::path> folder_;
   std::string unkeptWhy_;
+  Told told_;
+  std::vector<PlayedGame> games_;
   platform::OutputLock& lock_;
   std::ostream& err_;
   bool syncEach_;

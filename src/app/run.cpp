@@ -322,6 +322,16 @@ int playKeptSession(Session& session, platform::Framebuffer& screen, platform::H
   return playSession(session, screen, machine, pace, told, speech, streams);
 }
 
+// The player's side is told what the keeper does: that the game is not being kept, and the
+// statistics of the help anew whenever the record gains a game, so that F1 shows it at once.
+void tellKeepingTo(Keeper& keeper, platform::Host& side) {
+  keeper.tellTo({.notKept = [&side](const std::string& why) { side.tellNotKept(why); },
+                 .recordGrew =
+                     [&side](const std::vector<PlayedGame>& games) {
+                       side.setHelpPages(helpPages(statisticsLines(games)));
+                     }});
+}
+
 // --statistics: the page of the help, as plain text, from the record the run would keep.
 std::string statisticsText(const Options& options, std::ostream& err) {
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
@@ -360,8 +370,13 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
                               options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
   // Without a folder named by --state nothing is read or kept.
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  std::optional<Keeper> keeper;
+  if (places.state) {
+    keeper.emplace(places, lock, streams.err, false);
+  }
   // The help takes the same keys as in the window, so a script plays the same game in both.
-  host.setHelpPages(helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
+  host.setHelpPages(
+      helpPages(statisticsLines(keeper ? keeper->readRecord() : std::vector<PlayedGame>())));
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
@@ -372,9 +387,8 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   }
   // Headless, the game is told in words only with --speak.
   platform::Speech speech(streams.out, lock);
-  std::optional<Keeper> keeper;
-  if (places.state) {
-    keeper.emplace(places, lock, streams.err, false);
+  if (keeper) {
+    tellKeepingTo(*keeper, host);
     session.keeper = &*keeper;
     const Answer answer =
         offerKeptGame(*keeper, session, host.pace(), [&](const std::vector<std::string>& question) {
@@ -409,9 +423,9 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
     keeper.emplace(places, lock, streams.err, true);
   }
   const bool kept = keeper && keeper->takeLock();
-  platform::WindowSettings settings =
-      windowSettings(withStoredSettings(options, stored),
-                     helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
+  platform::WindowSettings settings = windowSettings(
+      withStoredSettings(options, stored),
+      helpPages(statisticsLines(keeper ? keeper->readRecord() : std::vector<PlayedGame>())));
   if (keeper && !kept) {
     settings.titleNote = "not kept";
   }
@@ -429,6 +443,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   // The window always tells the game in words; --speak sends them to standard output too.
   platform::Speech speech(streams.out, lock);
   if (keeper) {
+    tellKeepingTo(*keeper, *host);
     session.keeper = &*keeper;
     try {
       offerKeptGame(*keeper, session, host->pace(), [&](const std::vector<std::string>& question) {
@@ -439,6 +454,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
       });
     } catch (const platform::ProgramEnd& end) {
       // The window was closed at the question: the kept game stays as it was.
+      keeper->tellTo({});
       host.reset();
       return finishRun(options, screen, end.exitStatus, lock, streams);
     }
@@ -447,6 +463,9 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
                                      options.speak ? &speech : nullptr, streams);
   if (places.settings) {
     storeLeftSettings(*places.settings, options, stored, *host, streams.err);
+  }
+  if (keeper) {
+    keeper->tellTo({});
   }
   host.reset();
   return finishRun(options, screen, status, lock, streams);
