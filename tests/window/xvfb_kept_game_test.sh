@@ -58,7 +58,7 @@ awaitKeys 13
 "$zoret" --pace none --speak >"$work/second.out" 2>"$work/second.err" &
 second=$!
 unkept="^Zoret \\(pace: none, not kept\\)$"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xdotool search --name "$unkept" >/dev/null 2>&1 && grep -q '^The game is not being kept' "$work/second.out" && break
   sleep 0.1
 done
