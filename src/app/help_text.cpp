@@ -193,15 +193,15 @@ const std::array<Page, 7> kPages{
 // The last page: the statistics of the record, then what is kept and where.
 const Page kYourGamesEnd{
     "",
-    "The window keeps the game you are playing as you play it: closed, or",
-    "after a crash, it asks at the next start whether to carry the game on",
-    "(Enter) or to begin a new one (n). A game that ends, won or abandoned,",
-    "goes into the record. e ends the program and keeps the game.",
+    "The window and the page keep the game you are playing as you play it:",
+    "closed, reloaded or after a crash, each asks at the next start whether to",
+    "carry the game on (Enter) or to begin a new one (n). A game that ends,",
+    "won or abandoned, goes into the record. e ends the program and keeps it.",
     "",
     "The settings (F2, F3, full screen, the window's size) are kept in",
-    "$XDG_CONFIG_HOME/zoret, the game and the record in $XDG_STATE_HOME/zoret.",
-    "An option sets its value for one run only. zoret --statistics prints",
-    "this page.",
+    "$XDG_CONFIG_HOME/zoret, the game and the record in $XDG_STATE_HOME/zoret,",
+    "in the page in the browser's storage. An option sets its value for one",
+    "run only. zoret --statistics prints this page.",
 };
 
 // A line of the pages as the overlay takes it: each "@" and its digit a disc.
