@@ -120,6 +120,8 @@ struct Session {
   bool autoplay = false;
   // The advisor's playouts when it plays the autoplayed seat; nothing leaves it to the list.
   std::optional<int> advisorBudget;
+  // The advisor's playouts when the player asks for advice.
+  int adviceBudget = players::kDefaultAdvisorBudget;
   std::optional<platform::Recording> replay;
   std::string replayFile;
   // Headless without --clock, a replay must hold every clock reading its game takes.
@@ -149,6 +151,7 @@ std::optional<platform::Recording> readRecording(const std::string& name, Stream
 // The recording to play, read whole before anything else is done.
 bool readReplay(const Options& options, Session& session, Streams streams) {
   session.autoplay = options.autoplay;
+  session.adviceBudget = options.advisorBudget;
   if (options.advisor) {
     session.advisorBudget = options.advisorBudget;
   }
@@ -211,6 +214,7 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     }
     setup.told = told;
     setup.speech = speech;
+    setup.adviceBudget = session.adviceBudget;
     HostStack stack(machine, std::move(setup));
     std::optional<GameFollower> follower;
     if (session.keeper != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -28,6 +29,21 @@ struct ProgramEnd {
   int exitStatus = 0;
 };
 
+// How the advisor's weighing is run, by the host that shows its line: at once without a window,
+// on threads apart from the game's in the window, in the page on the game's own thread with the
+// browser's turn between playouts. The line is the same however it is run.
+struct Weighing {
+  // The threads its playouts may use.
+  int threads = 1;
+  // Set to stop it early: its line is then "".
+  const std::atomic<bool>* stop = nullptr;
+  // Raised by one for each playout played, for its progress mark.
+  std::atomic<int>* played = nullptr;
+  // Called between playouts on the thread that runs it, where that thread has other work (the
+  // page's); empty elsewhere.
+  std::function<void()> breathe{};
+};
+
 // The game told in words at one wait, for a player who cannot see the screen: what just
 // happened, where things stand, and at the human's prompts the hint. The game hands them to a
 // host that has a use for them as plain text, at the start of each wait.
@@ -38,9 +54,12 @@ struct WaitWords {
   QuestionId question;
   // The question in words, said again when a page over the game closes.
   std::string asked;
-  // The advisor's line at this prompt, worked out only when the player asks for it (the second
-  // F5); without it, or where it gives "", there is none.
-  std::function<std::string()> advice;
+  // The advisor's line at this prompt, weighed only when the player asks for it (the second F5),
+  // the way the Weighing says; without it, or where it gives "", there is none. It holds what it
+  // weighs, so it may run on any thread, even as the game goes on.
+  std::function<std::string(const Weighing&)> advice;
+  // About how many playouts the weighing plays, for its progress mark.
+  int advicePlayouts = 0;
 };
 
 class Speech;
