@@ -7,8 +7,9 @@ profile, the page opened from disk):
 - reloaded again, the panel's New game starts anew and the left game is in the record;
 - a second tab while the first plays: it asks nothing, plays unkept and says so once, in its title
   and in words, and the first tab's kept game is left as it was;
-- a kept game that cannot be read, or that no longer reaches the screen it was left at, is moved
-  aside to a key that says so, with one line saying so, and the game starts fresh.
+- a kept game that cannot be read, or that no longer reaches the screen it was left at, and a
+  record that cannot be read are moved aside to a key that says so, with one line saying so, and
+  the game starts fresh.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the browser tools are not installed).
 """
@@ -157,25 +158,27 @@ def garbled(kept):
 def moved_aside(driver):
     # The game that the first tab keeps, after two keys.
     kept = stored(driver, KEPT)
-    # The kept game's text, and what the page says of it.
+    # What is kept, under which key, and what the page says of it.
     cases = [
-        ("not a recording at all", "nothing of the game\n", "it is not a Zoret recording"),
-        ("of another version", kept.replace("zoret recording 1\n", "zoret recording 9\n", 1),
-         "of version 9"),
-        ("changed by hand", garbled(kept), "does not reach the screen"),
+        ("kept game not a recording at all", KEPT, "nothing of the game\n",
+         "it is not a Zoret recording"),
+        ("kept game of another version", KEPT,
+         kept.replace("zoret recording 1\n", "zoret recording 9\n", 1), "of version 9"),
+        ("kept game changed by hand", KEPT, garbled(kept), "does not reach the screen"),
+        ("record of another version", RECORD, "zoret games 9\n", "another version"),
     ]
-    for what, text, why in cases:
+    for what, key, text, why in cases:
         driver.execute_script("localStorage.clear(); localStorage.setItem(arguments[0], "
-                              "arguments[1])", KEPT, text)
+                              "arguments[1])", key, text)
         reload(driver)
         state = at_key_wait(driver, 0)
-        notes = [line for line in state["messages"] if KEPT + ".unreadable" in line]
-        if state["question"] != PLAYER_COUNT or stored(driver, KEPT) is not None or \
-                stored(driver, KEPT + ".unreadable") != text or len(notes) != 1 or \
+        notes = [line for line in state["messages"] if key + ".unreadable" in line]
+        if state["question"] != PLAYER_COUNT or stored(driver, key) is not None or \
+                stored(driver, key + ".unreadable") != text or len(notes) != 1 or \
                 why not in notes[0]:
-            raise Failure("a kept game %s is not moved aside with one line for a fresh game: "
-                          "%r, messages %r" % (what, state, state["messages"]))
-        print("a kept game %s is moved aside: %s" % (what, notes[0]), flush=True)
+            raise Failure("a %s is not moved aside with one line for a fresh game: %r, "
+                          "messages %r" % (what, state, state["messages"]))
+        print("a %s is moved aside: %s" % (what, notes[0]), flush=True)
 
 
 def steps(driver, page):
