@@ -263,6 +263,7 @@ std::optional<WindowState> WindowCore::windowState() {
 
 void WindowCore::setHelpPages(HelpPages pages) {
   overlay_.setHelpPages(std::move(pages));
+  repaintDue_ = true;
 }
 
 void WindowCore::tellNotKept(std::string why) {
