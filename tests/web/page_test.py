@@ -39,7 +39,7 @@ WIDTH, HEIGHT = 640, 350
 # ends with a key at the second player's trade, and at the next "Action:" F4 opens where things
 # stand, which the next key closes. A fourth part names what the live region is checked for then.
 ENTER, BACKSPACE, ESCAPE = "\r", "\b", "\x1b"
-F1, F2, F3, F4 = "\0\x3b", "\0\x3c", "\0\x3d", "\0\x3e"
+F1, F2, F3, F4, F5 = "\0\x3b", "\0\x3c", "\0\x3d", "\0\x3e", "\0\x3f"
 SCRIPT = [
     ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
     ("key", "y", None), ("key", ENTER, None),
