@@ -48,6 +48,10 @@ class PlayerBackend final : public WindowBackend {
   explicit PlayerBackend(Player& player) : player_(player) {}
 
   void takeEvents(WindowCore& core) override {
+    // What came in while the weighing breathed first; it wakes no later sleep.
+    for (; !caught_.empty(); caught_.pop_front()) {
+      core.pressKey(std::move(caught_.front()));
+    }
     while (!player_.presses.empty() && player_.presses.front().first <= player_.time) {
       core.pressKey(std::move(player_.presses.front().second));
       player_.presses.pop_front();
@@ -83,11 +87,16 @@ class PlayerBackend final : public WindowBackend {
   bool breathe(const std::function<void()>& showFirst) override {
     showFirst();
     player_.time += player_.breath;
-    return !player_.presses.empty() && player_.presses.front().first <= player_.time;
+    while (!player_.presses.empty() && player_.presses.front().first <= player_.time) {
+      caught_.push_back(std::move(player_.presses.front().second));
+      player_.presses.pop_front();
+    }
+    return !caught_.empty();
   }
 
  private:
   Player& player_;
+  std::deque<Key> caught_;
 };
 
 struct Window {

@@ -126,6 +126,9 @@ void WindowCore::weighHere(const std::function<std::string(const Weighing&)>& we
     overlay_.weighed(std::move(line));
   }
   sayWhatIsDue(Said::OnRequest);
+  // What the player did meanwhile came in while the browser had its turn, and wakes nothing
+  // again: it is handed over now.
+  backend_->takeEvents(*this);
 }
 
 void WindowCore::present() {
