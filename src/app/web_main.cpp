@@ -32,9 +32,17 @@ app::StoredSettings withPageSettings(app::StoredSettings stored,
   return stored;
 }
 
-// Plays the page's games, kept by `keeper`, from the kept game carried on when there is one.
-void playKept(platform::Framebuffer& screen, platform::Host& page, app::Keeper& keeper,
-              const std::optional<app::KeptGame>& carried) {
+// The help's pages, the last one from the record of games as it is now. What the record's first
+// reading said is not said again.
+platform::HelpPages helpWithYourGames(platform::StateStore& store) {
+  std::ostream unsaid(nullptr);
+  return app::helpPages(app::statisticsLines(app::readGameRecord(&store, unsaid)));
+}
+
+// Plays the page's games, kept by `keeper`, from the kept game carried on when there is one; the
+// help's last page follows the record as each game goes into it.
+void playKept(platform::Framebuffer& screen, platform::Host& page, platform::StateStore& store,
+              app::Keeper& keeper, const std::optional<app::KeptGame>& carried) {
   app::StackSetup setup;
   // The page tells the game in words for a screen reader, as the window does.
   setup.told = true;
@@ -44,7 +52,12 @@ void playKept(platform::Framebuffer& screen, platform::Host& page, app::Keeper& 
   platform::Console console(screen, stack.top());
   Game game(console);
   stack.watch(game);
-  flow::runProgram(game, [&follower](const Game& played, Step next) { follower(played, next); });
+  flow::runProgram(game, [&](const Game& played, Step next) {
+    follower(played, next);
+    if (next == Step::EndOfGame) {
+      page.setHelpPages(helpWithYourGames(store));
+    }
+  });
   follower.programEnded();
 }
 
@@ -81,13 +94,15 @@ int main() {
                                               : app::CarryOnAnswer::NewGame;
           },
           carried);
+      // A game left for a new one is in the record now.
+      host->setHelpPages(helpWithYourGames(store));
       try {
-        playKept(screen, *host, keeper, carried);
+        playKept(screen, *host, store, keeper, carried);
       } catch (const platform::KeptGameStrayed&) {
         // A kept game that does not reach the screen it was left at is set aside for a new one.
         keeper.moveKeptGameAside("it does not reach the screen it was left at");
         carried.reset();
-        playKept(screen, *host, keeper, carried);
+        playKept(screen, *host, store, keeper, carried);
       }
     } catch (const platform::ProgramEnd&) {
       // The page's host never ends the program itself; nothing is left to do.
