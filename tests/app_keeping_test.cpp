@@ -19,9 +19,13 @@
 
 #include "app/command_line.h"
 #include "app/game_record.h"
+#include "app/help_text.h"
 #include "app/keeping.h"
 #include "app/run.h"
 #include "app/settings_file.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/hosts/window_keys.h"
+#include "platform/screen/overlay_picture.h"
 #include "platform/session/recording.h"
 #include "support/run_zoret.h"
 
@@ -312,6 +316,45 @@ TEST(Statistics, ThreeAutoplayedGamesGiveThreeLines) {
   EXPECT_FALSE(fs::exists(scratch / "game-in-progress.rec"));
 }
 
+// The words of the last page of the help, as F1 and its page turns say them, for these games.
+std::string yourGamesWords(const std::vector<app::PlayedGame>& games) {
+  const platform::HelpPages pages = app::helpPages(app::statisticsLines(games));
+  std::string words;
+  for (const std::string& line : pages.back()) {
+    if (platform::plainHelpLine(line).find_first_not_of(' ') != std::string::npos) {
+      words += platform::plainHelpLine(line) + "\n";
+    }
+  }
+  return words + "Page " + std::to_string(pages.size()) + " of " + std::to_string(pages.size()) +
+         ".\n";
+}
+
+// The last page of the help tells the record as it stands: a game that ends is there the next
+// time F1 is pressed, in the same run.
+TEST(Statistics, TheHelpShowsAGameOnceItEnds) {
+  const ScratchDir scratch;
+  std::string game = autoplayedKeys(scratch, "3\\ny\\n7\\n1\\n");
+  // Another game is asked for, and the help is read at its first question.
+  game.back() = 'y';
+  const std::string lastPage =
+      platform::kHelpKey + std::string(app::helpPages().size() - 1, ' ') + "\x1b";
+  const fs::path keys = scratch / "keys";
+  std::ofstream(keys, std::ios::binary) << lastPage + game + lastPage;
+  const RunResult run = runZoret({"--headless", "--clock", "0", "--speak", "--state",
+                                  (scratch / "state").string(), "--keys", keys.string()});
+  EXPECT_EQ(run.exitStatus, platform::kExitScriptUsedUp) << run.err;
+  std::string error;
+  const std::optional<app::GameRecord> record =
+      app::parseGameRecord(readFile(scratch / "state" / "games.txt"), error);
+  ASSERT_TRUE(record.has_value()) << error;
+  ASSERT_EQ(record->games.size(), 1u);
+  const std::size_t before = run.out.find(yourGamesWords({}));
+  const std::size_t after = run.out.rfind(yourGamesWords(record->games));
+  EXPECT_NE(before, std::string::npos) << run.out;
+  EXPECT_NE(after, std::string::npos) << run.out;
+  EXPECT_LT(before, after);
+}
+
 struct RecordLineCase {
   const char* line;
   bool read;
@@ -485,6 +528,8 @@ struct FaultCase {
   bool locked;
   // What the one line on standard error says.
   std::string message;
+  // Whether the game goes on unkept, which is said in words too, once.
+  bool unkept;
   // The files in the folder after the run, and the content of those that matter.
   std::vector<std::string> after;
   std::vector<std::pair<std::string, std::string>> afterContent;
@@ -515,16 +560,12 @@ TEST_P(StateFaults, NeverStopTheGameNorLoseAFile) {
   for (const auto& [name, content] : fault.before) {
     std::ofstream(state / name, std::ios::binary) << content;
   }
-  const RunResult plain = runZoret(
-      {"--headless", "--clock", "0", "--keys-text", "3\\ny\\n7\\n\\n t1,4\\n", "--dump-text"});
-  std::vector<std::string> args{"--headless",
-                                "--clock",
-                                "0",
-                                "--state",
-                                state.string(),
-                                "--keys-text",
-                                "3\\ny\\n7\\n\\n t1,4\\n",
-                                "--dump-text"};
+  const std::string keys = "3\\ny\\n7\\n\\n t1,4\\n";
+  const RunResult plain = runZoret({"--headless", "--clock", "0", "--keys-text", keys, "--speak",
+                                    "--screenshot", (scratch / "plain.png").string()});
+  std::vector<std::string> args{
+      "--headless",  "--clock", "0",       "--state",      state.string(),
+      "--keys-text", keys,      "--speak", "--screenshot", (scratch / "kept.png").string()};
   StandardStreams streams;
   const fs::path listing = scratch / "after";
   if (!fault.mount.empty()) {
@@ -550,9 +591,25 @@ TEST_P(StateFaults, NeverStopTheGameNorLoseAFile) {
     ::close(lock);
   }
   EXPECT_EQ(run.exitStatus, 3) << run.err;
-  EXPECT_EQ(run.out, plain.out);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find(fault.message), std::string::npos) << run.err;
+  // The words are those of the game without the folder, with the reason it is not kept said
+  // once among them, as on standard error.
+  std::string words = run.out;
+  const std::string unkept = "zoret: the game is not being kept: ";
+  if (fault.unkept && run.err.starts_with(unkept)) {
+    const std::string said = "The game is not being kept: " +
+                             run.err.substr(unkept.size(), run.err.size() - unkept.size() - 1) +
+                             ".\n";
+    const std::size_t at = words.find(said);
+    ASSERT_NE(at, std::string::npos) << words;
+    words.erase(at, said.size());
+    EXPECT_EQ(words.find(said), std::string::npos);
+  } else {
+    EXPECT_FALSE(fault.unkept) << run.err;
+  }
+  EXPECT_EQ(words, plain.out);
+  EXPECT_EQ(readFile(scratch / "kept.png"), readFile(scratch / "plain.png"));
   const fs::path left = fault.mount.empty() ? state : listing;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(left)) {
@@ -572,6 +629,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ro",
                                 false,
                                 "the game is not being kept: cannot lock",
+                                true,
                                 {"games.txt"},
                                 {{"games.txt", kRecord}}},
                       FaultCase{"FullDisk",
@@ -579,6 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "full",
                                 false,
                                 "No space left on device",
+                                true,
                                 {"filler", "games.txt", "lock"},
                                 {{"games.txt", kRecord}}},
                       FaultCase{"GarbledKeptGame",
@@ -586,6 +645,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 false,
                                 "it is not a Zoret recording); it is kept as",
+                                false,
                                 {"game-in-progress.rec", "game-in-progress.rec.unreadable", "lock"},
                                 {{"game-in-progress.rec.unreadable", "not a game\n"}}},
                       FaultCase{"BadRecordLine",
@@ -593,6 +653,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 false,
                                 "1 line of the record of games",
+                                false,
                                 {"game-in-progress.rec", "games.txt", "lock"},
                                 {{"games.txt", kRecord + "torn lin"}}},
                       FaultCase{"KeptGameOfAnotherVersion",
@@ -600,6 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 false,
                                 "it does not reach the screen it was left at",
+                                false,
                                 {"game-in-progress.rec", "game-in-progress.rec.unreadable", "lock"},
                                 {{"game-in-progress.rec.unreadable", kStrayed}}},
                       FaultCase{
@@ -608,6 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           false,
                           "of version 9",
+                          false,
                           {"game-in-progress.rec", "game-in-progress.rec.unreadable", "lock"},
                           {{"game-in-progress.rec.unreadable", "zoret recording 9\nkey 3\n"}}},
                       FaultCase{"TwoWindows",
@@ -615,6 +678,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 true,
                                 "another zoret is playing the game kept in",
+                                true,
                                 {"game-in-progress.rec", "lock"},
                                 {{"game-in-progress.rec", kStrayed}}}),
     [](const ::testing::TestParamInfo<FaultCase>& faultCase) {

@@ -157,6 +157,18 @@ PlayedGame endedGame(const KeptGameLook& look, GameEnd end, int winner, platform
   return game;
 }
 
+void Keeper::tellTo(Told told) {
+  told_ = std::move(told);
+  if (notKeptSaid_ && told_.notKept) {
+    told_.notKept(unkeptWhy_);
+  }
+}
+
+const std::vector<PlayedGame>& Keeper::readRecord() {
+  games_ = readGameRecord(store_, err_);
+  return games_;
+}
+
 bool Keeper::takeLock() {
   if (store_ == nullptr) {
     stopKeeping(unkeptWhy_);
@@ -323,7 +335,11 @@ void Keeper::stopKeeping(const std::string& why) {
   keeping_ = false;
   if (!notKeptSaid_) {
     notKeptSaid_ = true;
+    unkeptWhy_ = why;
     err_ << "zoret: the game is not being kept: " << why << "\n";
+    if (told_.notKept) {
+      told_.notKept(why);
+    }
   }
 }
 
@@ -337,16 +353,25 @@ void Keeper::addToRecord(const PlayedGame& game) {
   if (text && !parseGameRecord(*text, why)) {
     setAside(*store_, kGameRecordName, "the record of games", why, err_);
     text.reset();
+    // The games shown are those of the record begun anew.
+    games_.clear();
   } else if (!text && !why.empty()) {
     setAside(*store_, kGameRecordName, "the record of games", why, err_);
+    games_.clear();
   }
   const std::string line = gameRecordLine(game);
   std::string error;
-  if (!store_->append(kGameRecordName, text && !text->empty() ? line : gameRecordHeader() + line,
-                      error, true)) {
-    err_ << "zoret: the game is not recorded: " << error << "\n";
-  }
+  const bool written = store_->append(
+      kGameRecordName, text && !text->empty() ? line : gameRecordHeader() + line, error, true);
   store_->close(kGameRecordName);
+  if (!written) {
+    err_ << "zoret: the game is not recorded: " << error << "\n";
+    return;
+  }
+  games_.push_back(game);
+  if (told_.recordGrew) {
+    told_.recordGrew(games_);
+  }
 }
 
 void GameFollower::operator()(const Game& game, Step next) {

@@ -33,7 +33,14 @@ SETTINGS = "zoret/settings.txt"
 # key at each of the computer players' turns, and a draw.
 KEYS = "3\ry\r7\r\r p  d"
 
-PICTURE = "return document.getElementById('screen').toDataURL()"
+# The canvas's pixels as one PNG address, read from what the page draws.
+PICTURE = """
+const copy = document.createElement('canvas');
+copy.width = 640;
+copy.height = 350;
+copy.getContext('2d').putImageData(new ImageData(ZoretPage.readPicture(), 640, 350), 0, 0);
+return copy.toDataURL();
+"""
 
 
 def stored(driver, key):
