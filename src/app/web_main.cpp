@@ -32,17 +32,9 @@ app::StoredSettings withPageSettings(app::StoredSettings stored,
   return stored;
 }
 
-// The help's pages, the last one from the record of games as it is now. What the record's first
-// reading said is not said again.
-platform::HelpPages helpWithYourGames(platform::StateStore& store) {
-  std::ostream unsaid(nullptr);
-  return app::helpPages(app::statisticsLines(app::readGameRecord(&store, unsaid)));
-}
-
-// Plays the page's games, kept by `keeper`, from the kept game carried on when there is one; the
-// help's last page follows the record as each game goes into it.
-void playKept(platform::Framebuffer& screen, platform::Host& page, platform::StateStore& store,
-              app::Keeper& keeper, const std::optional<app::KeptGame>& carried) {
+// Plays the page's games, kept by `keeper`, from the kept game carried on when there is one.
+void playKept(platform::Framebuffer& screen, platform::Host& page, app::Keeper& keeper,
+              const std::optional<app::KeptGame>& carried) {
   app::StackSetup setup;
   // The page tells the game in words for a screen reader, as the window does.
   setup.told = true;
@@ -52,12 +44,7 @@ void playKept(platform::Framebuffer& screen, platform::Host& page, platform::Sta
   platform::Console console(screen, stack.top());
   Game game(console);
   stack.watch(game);
-  flow::runProgram(game, [&](const Game& played, Step next) {
-    follower(played, next);
-    if (next == Step::EndOfGame) {
-      page.setHelpPages(helpWithYourGames(store));
-    }
-  });
+  flow::runProgram(game, [&follower](const Game& played, Step next) { follower(played, next); });
   follower.programEnded();
 }
 
@@ -70,17 +57,24 @@ int main() {
   platform::web::BrowserStore store;
   app::StoredSettings stored = app::readStoredSettings(&store, messages);
   // A second tab of the page plays, but keeps nothing of its game: the first one's is left alone.
+  // The page's messages say in words why, and the title says so too.
   app::Keeper keeper(&store, "", messages, false);
-  if (!keeper.takeLock()) {
-    platform::web::noteInPageTitle("not kept");
-  }
+  keeper.takeLock();
   {
     const auto host = platform::web::openPageHost(
-        screen, app::helpPages(app::statisticsLines(app::readGameRecord(&store, messages))),
-        pageSettings(stored), [&](const platform::web::PageSettings& left) {
+        screen, app::helpPages(app::statisticsLines(keeper.readRecord())), pageSettings(stored),
+        [&](const platform::web::PageSettings& left) {
           stored = withPageSettings(stored, left);
           app::storeSettings(store, stored, messages);
         });
+    // The help's last page follows the record as each game goes into it, a game left for a new
+    // one included.
+    keeper.tellTo(
+        {.notKept = [](const std::string&) { platform::web::noteInPageTitle("not kept"); },
+         .recordGrew =
+             [&host](const std::vector<app::PlayedGame>& games) {
+               host->setHelpPages(app::helpPages(app::statisticsLines(games)));
+             }});
     std::optional<app::KeptGame> carried;
     try {
       app::offerKeptGame(
@@ -94,15 +88,13 @@ int main() {
                                               : app::CarryOnAnswer::NewGame;
           },
           carried);
-      // A game left for a new one is in the record now.
-      host->setHelpPages(helpWithYourGames(store));
       try {
-        playKept(screen, *host, store, keeper, carried);
+        playKept(screen, *host, keeper, carried);
       } catch (const platform::KeptGameStrayed&) {
         // A kept game that does not reach the screen it was left at is set aside for a new one.
         keeper.moveKeptGameAside("it does not reach the screen it was left at");
         carried.reset();
-        playKept(screen, *host, store, keeper, carried);
+        playKept(screen, *host, keeper, carried);
       }
     } catch (const platform::ProgramEnd&) {
       // The page's host never ends the program itself; nothing is left to do.
