@@ -4,7 +4,8 @@ profile, the page opened from disk):
 - a game played a few turns with the pace, the colour letters and the key row changed, then the
   page reloaded: the page asks whether to carry on, its panel's Carry on does, and the picture is
   the one before the reload; the settings are as they were left;
-- reloaded again, the panel's New game starts anew and the left game is in the record;
+- reloaded again, the panel's New game starts anew and the left game is in the record and on
+  the help's last page;
 - a second tab while the first plays: it asks nothing, plays unkept and says so once, in its title
   and in words, and the first tab's kept game is left as it was;
 - a kept game that cannot be read, or that no longer reaches the screen it was left at, and a
@@ -20,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import Failure, wait_until, hook, touch, type_key, ENTER, F2, F3  # noqa: E402
+from page_test import Failure, wait_until, hook, touch, type_key, F1, F2, F3  # noqa: E402
 
 STEP_SECONDS = 60
 # The game's first question, at the title: how many players.
@@ -87,6 +88,21 @@ def play_keys(driver, keys, taken=0):
     return taken
 
 
+def help_words(driver):
+    """What the live region says of each page of the help, from F1 to its last page."""
+    pages, page = [], -1
+    type_key(driver, F1)
+    while True:
+        state = wait_until("the help's next page", STEP_SECONDS, lambda: (
+            hook(driver)["helpPage"] != page and hook(driver)))
+        if state["helpPage"] < 0:
+            return pages
+        page = state["helpPage"]
+        pages.append(driver.execute_script(
+            "return document.getElementById('words').textContent"))
+        type_key(driver, " ")
+
+
 def carry_on_and_start_anew(driver):
     state = at_key_wait(driver, 0)
     # The settings as the player leaves them: the pauses at no length, the colour letters, the
@@ -130,7 +146,12 @@ def carry_on_and_start_anew(driver):
             "players=3" not in record or "winner=left" not in record:
         raise Failure("New game does not start anew with the left game in the record: "
                       "question %d, the record %r" % (state["question"], record))
-    print("New game puts the left game in the record", flush=True)
+    # The help's last page tells the record as it is now, the left game in it.
+    words = help_words(driver)
+    if not any("Left or abandoned" in page for page in words) or \
+            any("No games recorded" in page for page in words):
+        raise Failure("the help's pages do not tell the left game: %r" % words[-1:])
+    print("New game puts the left game in the record and the help's last page", flush=True)
 
 
 def second_tab(driver, page_url):
