@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "app/run.h"
 #include "app/settings_file.h"
 #include "platform/hosts/headless_host.h"
+#include "platform/hosts/host.h"
 #include "platform/hosts/window_keys.h"
 #include "platform/screen/overlay_picture.h"
 #include "platform/session/recording.h"
@@ -258,6 +261,108 @@ INSTANTIATE_TEST_SUITE_P(Stops, CarryingOn,
                          [](const ::testing::TestParamInfo<StopCase>& stopCase) {
                            return std::string(stopCase.param.name);
                          });
+
+// A window of the program's own run, in this process: it types the set-up keys it is given and
+// nothing more, its time passes only in its waits, and it is closed at its wait number
+// `closedAt` (from 1; never at 0), or when a wait has gone on for an hour, as by a player who went
+// away from a game that waits for a key.
+class ScriptedWindow final : public platform::MachineHost {
+ public:
+  ScriptedWindow(std::string keys, int closedAt, int& waits)
+      : keys_(std::move(keys)), closedAt_(closedAt), waits_(waits) {}
+
+  std::optional<platform::Key> takeKey() override {
+    if (keys_.empty()) {
+      return std::nullopt;
+    }
+    platform::Key key(1, keys_.front());
+    keys_.erase(0, 1);
+    return key;
+  }
+  bool keyWaiting() override { return !keys_.empty(); }
+  void beginWait(platform::WaitKind, platform::QuestionId) override {
+    if (++waits_ == closedAt_) {
+      throw platform::ProgramEnd{0};
+    }
+    waitBegun_ = time_;
+  }
+  bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds> timeout) override {
+    if (!keys_.empty()) {
+      return true;
+    }
+    if (!timeout || time_ - waitBegun_ > std::chrono::hours{1}) {
+      throw platform::ProgramEnd{0};
+    }
+    time_ += *timeout;
+    return false;
+  }
+  platform::SteadyTime now() override { return platform::SteadyTime{} + time_; }
+  double secondsSinceMidnight() override { return 0.0; }
+  // Whether to carry on the kept game: Enter.
+  std::optional<platform::Key> ask(std::vector<std::string>, std::vector<platform::Key>) override {
+    return "\r";
+  }
+
+ private:
+  std::string keys_;
+  int closedAt_;
+  int& waits_;
+  std::chrono::milliseconds time_{0};
+  std::chrono::milliseconds waitBegun_{0};
+};
+
+// The window autoplayed with its state in `state`, closed at its wait `closedAt`; the screen it
+// leaves as text, and how many waits it began.
+struct WindowRun {
+  std::string screen;
+  int waits = 0;
+};
+
+WindowRun autoplayInWindow(const fs::path& state, const std::string& keys, int closedAt) {
+  const FreshStateFolders places;
+  WindowRun run;
+  std::ostringstream out;
+  std::ostringstream err;
+  const app::WindowOpener opener = [&](const platform::Framebuffer&,
+                                       const platform::WindowSettings&,
+                                       std::string&) -> std::unique_ptr<platform::Host> {
+    return std::make_unique<ScriptedWindow>(keys, closedAt, run.waits);
+  };
+  EXPECT_EQ(
+      app::zoretMain({"--autoplay", "--state", state.string(), "--dump-text"}, opener, {out, err}),
+      0);
+  EXPECT_EQ(err.str(), "");
+  run.screen = out.str();
+  return run;
+}
+
+// The record's lines, each without its date and time.
+std::vector<std::string> recordedGames(const fs::path& state) {
+  std::vector<std::string> games;
+  std::istringstream record(readFile(state / "games.txt"));
+  for (std::string line; std::getline(record, line);) {
+    games.push_back(line.substr(line.find(' ') + 1));
+  }
+  return games;
+}
+
+// An autoplayed game left in the middle and carried on with the autoplayer goes on with the
+// seat's generator and plan where they were: it plays out as the same game played in one run.
+TEST(CarryingOnAutoplayed, GoesOnWithTheSeatWhereItWas) {
+  const ScratchDir scratch;
+  const std::string setUp = "3\ry\r7\r\r";
+  const WindowRun one = autoplayInWindow(scratch / "one", setUp, 0);
+  ASSERT_GT(one.waits, 40);
+  for (const int closedAt : {one.waits / 3, one.waits / 2 + 1}) {
+    const fs::path state = scratch / ("state-" + std::to_string(closedAt));
+    autoplayInWindow(state, setUp, closedAt);
+    const std::string kept = readFile(state / "game-in-progress.rec");
+    ASSERT_NE(kept.find("\n# autoplayed\nkey "), std::string::npos) << closedAt;
+    const WindowRun carried = autoplayInWindow(state, "", 0);
+    EXPECT_EQ(carried.screen, one.screen) << closedAt;
+    EXPECT_EQ(recordedGames(state), recordedGames(scratch / "one")) << closedAt;
+  }
+}
 
 // A known record gives known statistics, its line that cannot be read skipped with one warning
 // and left in the file.

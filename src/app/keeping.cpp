@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <ostream>
+#include <utility>
 
 #include "flow/program.h"
 #include "game/game.h"
@@ -219,12 +220,16 @@ std::optional<KeptGame> Keeper::findKeptGame() {
   kept.left = store_->writtenAt(kKeptGameName);
   // The check is the first note of the screen after the last key.
   bool afterLastKey = false;
+  bool ownKey = false;
   platform::TextLines lines(*text);
   while (const std::optional<std::string_view> next = lines.next()) {
     const std::string_view line = *next;
     if (line.starts_with("key ")) {
       afterLastKey = true;
       kept.screen.reset();
+      kept.ownKeys.push_back(std::exchange(ownKey, false));
+    } else if (platform::isKeptOwnKeyNote(line)) {
+      ownKey = true;
     } else if (afterLastKey && !kept.screen) {
       kept.screen = platform::keptScreenOf(line);
     }
@@ -470,8 +475,9 @@ void keepThrough(StackSetup& setup, Keeper& keeper, const platform::Framebuffer&
   if (carried) {
     setup.replay = carried->recording;
     setup.replayPace = platform::ReplayPace::Instant;
-    setup.keep->carriedOn = StackSetup::CarriedOn{
-        carried->recording.keys.size(), carried->recording.clockReadings.size(), carried->screen};
+    setup.keep->carriedOn = StackSetup::CarriedOn{carried->recording.keys.size(),
+                                                  carried->recording.clockReadings.size(),
+                                                  carried->screen, carried->ownKeys};
   }
 }
 

@@ -61,6 +61,8 @@ struct KeptGame {
   std::uintmax_t length = 0;
   // The screen at the first wait after its last key, when that was noted.
   std::optional<std::uint64_t> screen;
+  // For each of its keys, whether the autoplayed seat typed it.
+  std::vector<bool> ownKeys;
   // When it was last written, as the local date and time 2027-01-04 15:30.
   std::string left;
   // Its entries, after the first line.
