@@ -77,12 +77,17 @@ function(zoret_add_layers prefix)
   endforeach()
 
   # The program's command line, its runs and the help's text; the page has only the help, the
-  # line of hosts, the narrator that tells the game in words and the advisor's seat.
+  # line of hosts, the narrator that tells the game in words, the advisor's seat, and the keeping
+  # of the player's state with its record of games and settings (whose words are the options').
   if(EMSCRIPTEN)
     set(app_sources "${PROJECT_SOURCE_DIR}/src/app/help_text.cpp"
                     "${PROJECT_SOURCE_DIR}/src/app/host_stack.cpp"
                     "${PROJECT_SOURCE_DIR}/src/app/narrator.cpp"
-                    "${PROJECT_SOURCE_DIR}/src/app/seat_adviser.cpp")
+                    "${PROJECT_SOURCE_DIR}/src/app/seat_adviser.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/keeping.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/game_record.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/settings_file.cpp"
+                    "${PROJECT_SOURCE_DIR}/src/app/option_table.cpp")
   else()
     zoret_sources(app_sources app)
     list(REMOVE_ITEM app_sources "${PROJECT_SOURCE_DIR}/src/app/main.cpp"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/narrator.h"
+#include "flow/playout.h"
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
@@ -18,7 +19,9 @@
 #include "platform/hosts/overlay.h"
 #include "platform/hosts/speech.h"
 #include "platform/session/output_file.h"
+#include "players/advisor.h"
 #include "players/autoplayer.h"
+#include "players/seen_cards.h"
 
 namespace zoret::testing {
 namespace {
@@ -34,9 +37,10 @@ class HintCatcher final : public platform::ForwardingHost {
 
   void tellWords(platform::WaitWords words) override {
     hint = words.hint;
-    // Shown and hidden again at once: the hint is asked for at every prompt that has one.
+    // The hint, the advice where there is one, and hidden again at once: both are asked for at
+    // every prompt that has a hint.
     if (pressHint && !hint.empty()) {
-      machine_.addKeys({platform::kHintKey, platform::kHintKey});
+      machine_.addKeys({platform::kHintKey, platform::kHintKey, platform::kHintKey});
     }
     inner().tellWords(std::move(words));
   }
@@ -81,6 +85,9 @@ class KeysByWait final : public platform::ForwardingHost {
   const HintCatcher& catcher_;
 };
 
+// A small budget keeps the weighing at every prompt quick; it is weighed the same way at any.
+constexpr int kAdviceBudget = 100;
+
 // What stood at one wait of a game: the screen, the game's random numbers and the seat's.
 struct Moment {
   std::size_t screen;
@@ -119,7 +126,7 @@ PlayedGame play(int players, int seed, bool told, bool pressHint,
   players::Autoplayer autoplayer(catcher, players::AutoplayPace::Instant,
                                  players::AnotherGame::Declined, 1.0f);
   KeysByWait keys(autoplayer, catcher);
-  app::Narrator narrator(keys);
+  app::Narrator narrator(keys, kAdviceBudget);
   platform::Console console(screen, told ? static_cast<platform::Host&>(narrator) : keys);
   Game game(console);
   autoplayer.watch(game.state);
@@ -187,6 +194,39 @@ TEST(HintAsked, ShownAndHiddenChangesNeitherTheScreenNorAnyRandomNumbers) {
   EXPECT_EQ(hinted.moments, plain.moments);
   EXPECT_EQ(hinted.waits.size(), plain.waits.size());
   EXPECT_NE(hinted.spoken.find("\nHint: "), std::string::npos);
+  EXPECT_NE(hinted.spoken.find("\nBest: "), std::string::npos);
+}
+
+// Headless, the second F5 at "Action:" weighs to its end before the next key, and the line it
+// shows and says is the advisor's own for what the human may know there.
+TEST(AdviceAsked, TheSecondF5ShowsTheAdvisorsLineAtOnce) {
+  platform::Framebuffer screen(platform::Drawing::Off);
+  platform::KeyQueue keys = platform::KeyQueue::ofScript("4\ny\n7\n\n ");
+  keys.append({platform::kHintKey, platform::kHintKey});
+  platform::HeadlessHost host(keys, 0.0);
+  std::ostringstream spoken;
+  platform::OutputLock lock;
+  platform::Speech speech(spoken, lock);
+  host.speakTo(&speech);
+  app::Narrator narrator(host, kAdviceBudget);
+  platform::Console console(screen, narrator);
+  Game game(console);
+  narrator.watch(game);
+  EXPECT_THROW(flow::runProgram(game), platform::ProgramEnd);
+  ASSERT_EQ(questionOf(host.question()), Question::Action);
+
+  Random seat;
+  seat.seed(1.0f);
+  const GameState visible = players::visibleState(game.state);
+  const std::optional<players::Advice> advice =
+      players::adviseAt(game.state, players::seenCards(game.moves.moves(), visible), seat,
+                        {.budget = kAdviceBudget, .threads = 1}, flow::GamePlayouts::maker());
+  ASSERT_TRUE(advice.has_value());
+  const std::string line = players::adviceLine(*advice);
+  EXPECT_EQ(host.overlay().hintShown(), line);
+  EXPECT_NE(spoken.str().find("\n" + platform::weighingMark(0) + "\n" + line + "\n"),
+            std::string::npos)
+      << spoken.str();
 }
 
 }  // namespace

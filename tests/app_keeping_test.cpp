@@ -377,10 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingsCase{"zoret settings 1\ncolour-letters=on\npace=quick\nfullscreen=off\nwindow="
                      "1280x960\n",
-                     app::StoredSettings{true, platform::Pace::Quick, false,
-                                         platform::WindowSize{1280, 960}}},
+                     app::StoredSettings{
+                         true, platform::Pace::Quick, false, platform::WindowSize{1280, 960}, {}}},
         SettingsCase{"zoret settings 1\npace=none\n",
-                     app::StoredSettings{{}, platform::Pace::None, {}, {}}},
+                     app::StoredSettings{{}, platform::Pace::None, {}, {}, {}}},
+        SettingsCase{"zoret settings 1\nkey-row=on\ncolour-letters=off\n",
+                     app::StoredSettings{false, {}, {}, {}, true}},
+        SettingsCase{"zoret settings 1\nkey-row=yes\n", std::nullopt},
         SettingsCase{"zoret settings 2\npace=none\n", std::nullopt},
         SettingsCase{"zoret settings 1\npace=slow\n", std::nullopt},
         SettingsCase{"zoret settings 1\nwindow=0x960\n", std::nullopt},
@@ -388,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An option given for one run holds over what is stored, and the rest comes from the store.
 TEST(StoredSettings, AnOptionHoldsForItsRun) {
-  const app::StoredSettings stored{true, platform::Pace::None, true,
-                                   platform::WindowSize{800, 600}};
+  const app::StoredSettings stored{
+      true, platform::Pace::None, true, platform::WindowSize{800, 600}, {}};
   app::Options options;
   options.pace = platform::Pace::Quick;
   options.scale = 2;

@@ -75,6 +75,22 @@ class NotingHost final : public Host {
   void speakTo(platform::Speech* speech) override {
     note(speech != nullptr ? "speakTo a speech" : "speakTo nowhere");
   }
+  std::optional<platform::Key> ask(std::vector<std::string> question,
+                                   std::vector<platform::Key> answers) override {
+    note("ask " + question.back() + " " + std::to_string(answers.size()));
+    return answers.back();
+  }
+  std::optional<platform::WindowState> windowState() override {
+    note("windowState");
+    return platform::WindowState{.colourLetters = true,
+                                 .pace = Pace::Quick,
+                                 .fullscreen = true,
+                                 .windowedSize = platform::WindowSize{800, 600}};
+  }
+  void setHelpPages(platform::HelpPages pages) override {
+    note("setHelpPages " + std::to_string(pages.size()) + " " + pages.back().back());
+  }
+  void tellNotKept(std::string why) override { note("tellNotKept " + why); }
 
   std::vector<std::string> called;
 
@@ -164,6 +180,35 @@ const HookCase kHooks[] = {
        return std::string();
      },
      "speakTo a speech", ""},
+    {"ask",
+     [](Host& host) {
+       return host.ask({"CARRY ON?", "Enter or n"}, {"\r", "n"}).value_or("none");
+     },
+     "ask Enter or n 2", "n"},
+    {"windowState",
+     [](Host& host) {
+       const std::optional<platform::WindowState> state = host.windowState();
+       if (!state) {
+         return std::string("none");
+       }
+       return std::to_string(state->colourLetters) + " " +
+              std::string(platform::paceName(state->pace)) + " " +
+              std::to_string(state->fullscreen) + " " +
+              std::to_string(state->windowedSize.value_or(platform::WindowSize{}).width);
+     },
+     "windowState", "1 quick 1 800"},
+    {"setHelpPages",
+     [](Host& host) {
+       host.setHelpPages({{"HELP"}, {"YOUR GAMES", "No games recorded"}});
+       return std::string();
+     },
+     "setHelpPages 2 No games recorded", ""},
+    {"tellNotKept",
+     [](Host& host) {
+       host.tellNotKept("the disk is full");
+       return std::string();
+     },
+     "tellNotKept the disk is full", ""},
 };
 
 class EveryHook : public ::testing::TestWithParam<HookCase> {};

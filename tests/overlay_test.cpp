@@ -252,22 +252,58 @@ TEST(OverlayWords, F5ShowsTheHintThenTheAdviceThenHidesAndF6Repeats) {
 
   WaitWords advised = waitWords({"Action:"}, {}, "Hint: p", Question::Action);
   int asked = 0;
-  advised.advice = [&asked] {
+  advised.advice = [&asked](const Weighing&) {
     ++asked;
     return std::string("Advice: t 1,2");
   };
+  advised.advicePlayouts = 200;
   overlay.setWords(advised);
-  EXPECT_EQ(asked, 0);
   overlay.takeSaid();
   overlay.passesToGame(kHintKey);
+  EXPECT_FALSE(overlay.takeWeighing());
   overlay.passesToGame(kHintKey);
+  // The second press only marks the weighing due: the host that shows the line runs it.
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(overlay.weighing());
+  EXPECT_EQ(overlay.hintShown(), weighingMark(0));
+  const auto weigh = overlay.takeWeighing();
+  ASSERT_TRUE(weigh);
+  EXPECT_FALSE(overlay.takeWeighing());
+  overlay.weighingProgress(30);
+  EXPECT_EQ(overlay.hintShown(), weighingMark(15));
+  overlay.weighingProgress(110);
+  EXPECT_EQ(overlay.hintShown(), weighingMark(55));
+  overlay.weighed(weigh({}));
   EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(overlay.weighing());
   EXPECT_EQ(overlay.hintShown(), "Advice: t 1,2");
-  EXPECT_EQ(overlay.takeSaid(), (std::vector<std::string>{"Hint: p", "Advice: t 1,2"}));
+  // The mark is said as the weighing begins and at each quarter, not at each step.
+  EXPECT_EQ(overlay.takeSaid(), (std::vector<std::string>{"Hint: p", weighingMark(0),
+                                                          weighingMark(55), "Advice: t 1,2"}));
   overlay.passesToGame(kHintKey);
   EXPECT_EQ(overlay.hintShown(), "");
   EXPECT_FALSE(overlay.passesToGame(kRepeatKey));
   EXPECT_EQ(overlay.takeSaid(), std::vector<std::string>{"Advice: t 1,2"});
+}
+
+// Any key during the weighing stops it, its mark goes, and the key is taken as usual; a page's
+// Advice asks as the second F5 does, from the first press on.
+TEST(OverlayWords, AKeyStopsTheWeighingAndIsTakenAsUsual) {
+  WaitWords advised = waitWords({"Action:"}, {}, "Hint: p", Question::Action);
+  advised.advice = [](const Weighing&) { return std::string("Advice: d"); };
+  for (const Key& key : {Key("t"), kHintKey}) {
+    Overlay overlay;
+    overlay.setWords(advised);
+    overlay.askAdvice();
+    EXPECT_TRUE(overlay.weighing());
+    EXPECT_EQ(overlay.passesToGame(key), key == "t");
+    EXPECT_FALSE(overlay.weighing());
+    EXPECT_FALSE(overlay.takeWeighing());
+    // F5 there is the third press, which hides.
+    EXPECT_EQ(overlay.hintShown(), "");
+    overlay.weighed("Advice: d");
+    EXPECT_EQ(overlay.hintShown(), "");
+  }
 }
 
 TEST(OverlayWords, LongLinesAreWrappedAtTheirBlanks) {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,13 @@ struct Player {
 
   std::deque<std::pair<milliseconds, Key>> presses;
   milliseconds time{0};
+  // Whether the machine has threads apart from the game's; without them each breath of a
+  // weighing on the game's thread lasts `breath`.
+  bool threads = true;
+  milliseconds breath{10};
+  // While it holds, a sleep lets no time pass, so that a weighing aside ends before the next
+  // press however busy the machine is.
+  std::function<bool(const WindowCore&)> holdTime;
   int picturesShown = 0;
   int helpPageShown = -1;
   std::vector<std::string> said;
@@ -43,6 +53,10 @@ class PlayerBackend final : public WindowBackend {
     }
   }
   void awaitEvents(WindowCore& core, std::optional<milliseconds> timeout) override {
+    if (player_.holdTime && player_.holdTime(core)) {
+      std::this_thread::yield();
+      return;
+    }
     if (player_.presses.empty()) {
       if (!timeout) {
         ADD_FAILURE() << "a wait without a timeout, and the player presses nothing more";
@@ -63,6 +77,12 @@ class PlayerBackend final : public WindowBackend {
     player_.said.insert(player_.said.end(), lines.begin(), lines.end());
   }
   SteadyTime now() override { return SteadyTime{} + player_.time; }
+  bool hasThreads() const override { return player_.threads; }
+  bool breathe(const std::function<void()>& showFirst) override {
+    showFirst();
+    player_.time += player_.breath;
+    return !player_.presses.empty() && player_.presses.front().first <= player_.time;
+  }
 
  private:
   Player& player_;
@@ -206,6 +226,74 @@ TEST(WindowCore, F3SetsThePaceOfThePausesAsTheyRun) {
   window.host.pause(milliseconds{3000});
   EXPECT_EQ(window.player.time, milliseconds{5050});
   EXPECT_EQ(window.host.takeKey(), std::nullopt);
+}
+
+// The words of an "Action:" whose advice weighs until it is stopped, or ends by itself at
+// `playouts` played; `stopped` tells whether it saw the stop.
+WaitWords advisedAction(std::atomic<bool>& stopped, int playouts) {
+  WaitWords words;
+  words.question = questionId(Question::Action);
+  words.hint = "Hint: d";
+  words.advicePlayouts = 100;
+  words.advice = [&stopped, playouts](const Weighing& weighing) {
+    for (int played = 0; played < playouts; ++played) {
+      if (weighing.stop->load()) {
+        stopped = true;
+        return std::string("Best: never shown");
+      }
+      weighing.played->fetch_add(1);
+      if (weighing.breathe) {
+        weighing.breathe();
+      } else {
+        std::this_thread::yield();
+      }
+    }
+    return std::string("Best: d (wins 50%)");
+  };
+  return words;
+}
+
+// The advisor weighs without holding the window, aside on threads or between breaths of the
+// game's own thread, its mark shown; any key stops it and is taken by the game as usual.
+TEST(WindowCore, AKeyDuringTheWeighingStopsItAndTheGameTakesTheKey) {
+  for (const bool threads : {true, false}) {
+    Window window;
+    window.player.threads = threads;
+    std::atomic<bool> stopped{false};
+    window.host.tellWords(advisedAction(stopped, 1 << 30));
+    window.host.beginWait(WaitKind::Line, questionId(Question::Action));
+    window.player.press(kHintKey, milliseconds{0});
+    window.player.press(kHintKey, milliseconds{0});
+    window.player.press("t", milliseconds{1000});
+    EXPECT_TRUE(window.host.waitForKey(WaitKind::Line, std::nullopt));
+    EXPECT_TRUE(stopped) << threads;
+    EXPECT_EQ(window.player.time, milliseconds{1000}) << threads;
+    EXPECT_EQ(window.host.takeKey(), "t");
+    EXPECT_EQ(window.host.overlay().hintShown(), "");
+    const std::vector<std::string>& said = window.player.said;
+    ASSERT_GE(said.size(), 2U);
+    EXPECT_EQ(said[1], weighingMark(0));
+    EXPECT_EQ(said.back().rfind("Weighing the choices: ", 0), 0U) << said.back();
+  }
+}
+
+TEST(WindowCore, TheWeighingsLineIsShownAndSaidAtItsEnd) {
+  for (const bool threads : {true, false}) {
+    Window window;
+    window.player.threads = threads;
+    window.player.holdTime = [](const WindowCore& core) { return core.overlay().weighing(); };
+    std::atomic<bool> stopped{false};
+    window.host.tellWords(advisedAction(stopped, 60));
+    window.host.beginWait(WaitKind::Line, questionId(Question::Action));
+    window.player.press(kHintKey, milliseconds{0});
+    window.player.press(kHintKey, milliseconds{0});
+    window.player.press("d", milliseconds{5000});
+    EXPECT_TRUE(window.host.waitForKey(WaitKind::Line, std::nullopt));
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(window.host.overlay().hintShown(), "Best: d (wins 50%)");
+    EXPECT_EQ(window.player.said.back(), "Best: d (wins 50%)");
+    EXPECT_EQ(window.host.takeKey(), "d");
+  }
 }
 
 // The YOUR CARDS pane with slots 1 to 3 of the human's hand, and the action codes T and B.

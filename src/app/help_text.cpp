@@ -166,7 +166,9 @@ const std::array<Page, 7> kPages{
         "                 the next key closes it and says the question again.",
         "  F5             A hint at your prompts: what the computer players",
         "                 would type in your place, and why. Never typed.",
-        "                 A second F5 asks the advisor, a third hides the hint.",
+        "                 A second F5 asks the advisor at Action:, which plays",
+        "                 the game out many times and names the best action",
+        "                 and its chance; any key stops it. A third hides it.",
         "  F6             Says again the last lines said.",
         "  F11, Alt+Enter Full screen and back.",
         "  Ctrl+C         Ends the program, as closing the window does.",
@@ -193,15 +195,15 @@ const std::array<Page, 7> kPages{
 // The last page: the statistics of the record, then what is kept and where.
 const Page kYourGamesEnd{
     "",
-    "The window keeps the game you are playing as you play it: closed, or",
-    "after a crash, it asks at the next start whether to carry the game on",
-    "(Enter) or to begin a new one (n). A game that ends, won or abandoned,",
-    "goes into the record. e ends the program and keeps the game.",
+    "The window and the page keep the game you are playing as you play it:",
+    "closed, reloaded or after a crash, each asks at the next start whether to",
+    "carry the game on (Enter) or to begin a new one (n). A game that ends,",
+    "won or abandoned, goes into the record. e ends the program and keeps it.",
     "",
     "The settings (F2, F3, full screen, the window's size) are kept in",
-    "$XDG_CONFIG_HOME/zoret, the game and the record in $XDG_STATE_HOME/zoret.",
-    "An option sets its value for one run only. zoret --statistics prints",
-    "this page.",
+    "$XDG_CONFIG_HOME/zoret, the game and the record in $XDG_STATE_HOME/zoret,",
+    "in the page in the browser's storage. An option sets its value for one",
+    "run only. zoret --statistics prints this page.",
 };
 
 // A line of the pages as the overlay takes it: each "@" and its digit a disc.

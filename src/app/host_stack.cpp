@@ -32,7 +32,7 @@ HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine)
     top_ = &record_.emplace(*top_, std::move(setup.record));
   }
   if (setup.told) {
-    top_ = &narrator_.emplace(*top_);
+    top_ = &narrator_.emplace(*top_, setup.adviceBudget);
   }
   if (setup.speech != nullptr) {
     top_->speakTo(setup.speech);

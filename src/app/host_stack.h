@@ -58,6 +58,8 @@ struct StackSetup {
   // machine shows (nullptr: nowhere).
   bool told = false;
   platform::Speech* speech = nullptr;
+  // The playouts of the advisor's weighing when the player asks for it.
+  int adviceBudget = players::kDefaultAdvisorBudget;
 };
 
 // The one line of hosts from the game to the machine, for the window, the page, headless runs

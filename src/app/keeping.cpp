@@ -1,7 +1,5 @@
 #include "app/keeping.h"
 
-#include <sys/stat.h>
-
 #include <ctime>
 #include <ostream>
 
@@ -11,35 +9,24 @@
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/replay_host.h"
 #include "platform/session/input_file.h"
+#include "platform/session/state_store.h"
 #include "platform/session/text_lines.h"
 
 namespace zoret::app {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The file is there, but it cannot be read as what it should be: moved aside, with one line.
-void setAside(const fs::path& file, const std::string& what, const std::string& why,
-              std::ostream& err) {
+// The piece is there, but it cannot be read as what it should be: moved aside, with one line.
+void setAside(platform::StateStore& store, std::string_view name, const std::string& what,
+              const std::string& why, std::ostream& err) {
   std::string error;
-  if (const std::optional<fs::path> aside = platform::moveAside(file, error)) {
-    err << "zoret: " << what << " " << file.string() << " cannot be read (" << why
-        << "); it is kept as " << aside->string() << " and a new one is begun\n";
+  if (const std::optional<std::string> aside = store.moveAside(name, error)) {
+    err << "zoret: " << what << " " << store.shownName(name) << " cannot be read (" << why
+        << "); it is kept as " << *aside << " and a new one is begun\n";
   } else {
-    err << "zoret: " << what << " " << file.string() << " cannot be read (" << why
+    err << "zoret: " << what << " " << store.shownName(name) << " cannot be read (" << why
         << ") and is left as it is: " << error << "\n";
   }
-}
-
-// The text of a file, or nothing when it is not there; when it is there but cannot be read,
-// `why` says so.
-std::optional<std::string> readIfThere(const fs::path& file, std::string& why) {
-  std::error_code failure;
-  if (!fs::exists(fs::symlink_status(file, failure))) {
-    return std::nullopt;
-  }
-  return platform::readInputFile(file.string(), why);
 }
 
 // The local date and time now, as the record writes it.
@@ -65,49 +52,16 @@ class NoSink final : public platform::KeptGameSink {
 
 }  // namespace
 
-StatePlaces statePlaces(const Options& options, const platform::EnvironmentLookup& environment) {
-  StatePlaces places;
-  if (options.keepNothing || options.replayFile) {
-    return places;
-  }
-  if (options.display == Display::Headless) {
-    if (options.stateFolder) {
-      places.state = fs::path(*options.stateFolder);
-    }
-    return places;
-  }
-  std::string ignored;
-  places.settings = platform::zoretFolder(environment, "XDG_CONFIG_HOME", ".config", ignored);
-  if (options.stateFolder) {
-    places.state = fs::path(*options.stateFolder);
-  } else {
-    places.state =
-        platform::zoretFolder(environment, "XDG_STATE_HOME", ".local/state", places.stateUnkeptWhy);
-  }
-  return places;
-}
-
-fs::path settingsFile(const fs::path& folder) {
-  return folder / "settings.txt";
-}
-
-fs::path keptGameFile(const fs::path& folder) {
-  return folder / "game-in-progress.rec";
-}
-
-fs::path gameRecordFile(const fs::path& folder) {
-  return folder / "games.txt";
-}
-
 namespace {
 
-// A file of the state read by `parse`: nothing when it is not there, and when it cannot be read
+// A piece of the state read by `parse`: nothing when it is not there, and when it cannot be read
 // it is moved aside, with one line.
 template <typename Parse>
-auto readStateFile(const fs::path& file, const std::string& what, Parse parse, std::ostream& err)
+auto readStatePiece(platform::StateStore& store, std::string_view name, const std::string& what,
+                    Parse parse, std::ostream& err)
     -> decltype(parse(std::string_view(), std::declval<std::string&>())) {
   std::string why;
-  const std::optional<std::string> text = readIfThere(file, why);
+  const std::optional<std::string> text = store.read(name, why);
   if (text) {
     auto read = parse(*text, why);
     if (read) {
@@ -115,43 +69,42 @@ auto readStateFile(const fs::path& file, const std::string& what, Parse parse, s
     }
   }
   if (!why.empty()) {
-    setAside(file, what, why, err);
+    setAside(store, name, what, why, err);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-StoredSettings readStoredSettings(const std::optional<fs::path>& folder, std::ostream& err) {
-  if (!folder) {
+StoredSettings readStoredSettings(platform::StateStore* store, std::ostream& err) {
+  if (store == nullptr) {
     return {};
   }
-  return readStateFile(settingsFile(*folder), "the settings file", parseSettings, err)
+  return readStatePiece(*store, kSettingsName, "the settings file", parseSettings, err)
       .value_or(StoredSettings{});
 }
 
-void storeSettings(const fs::path& folder, const StoredSettings& settings, std::ostream& err) {
+void storeSettings(platform::StateStore& store, const StoredSettings& settings, std::ostream& err) {
   std::string error;
-  if (!platform::makeFolder(folder, error) ||
-      !platform::writeWholeFile(settingsFile(folder), formatSettings(settings), error)) {
+  if (!store.replace(kSettingsName, formatSettings(settings), error)) {
     err << "zoret: the settings are not stored: " << error << "\n";
   }
 }
 
-std::vector<PlayedGame> readGameRecord(const std::optional<fs::path>& folder, std::ostream& err) {
-  if (!folder) {
+std::vector<PlayedGame> readGameRecord(platform::StateStore* store, std::ostream& err) {
+  if (store == nullptr) {
     return {};
   }
-  const fs::path file = gameRecordFile(*folder);
   std::optional<GameRecord> record =
-      readStateFile(file, "the record of games", parseGameRecord, err);
+      readStatePiece(*store, kGameRecordName, "the record of games", parseGameRecord, err);
   if (!record) {
     return {};
   }
   if (record->unreadLines > 0) {
     err << "zoret: " << record->unreadLines << " line" << (record->unreadLines == 1 ? "" : "s")
-        << " of the record of games " << file.string() << " cannot be read (the first is line "
-        << record->firstUnreadLine << "); skipped, and kept in the file\n";
+        << " of the record of games " << store->shownName(kGameRecordName)
+        << " cannot be read (the first is line " << record->firstUnreadLine
+        << "); skipped, and kept in the file\n";
   }
   return std::move(record->games);
 }
@@ -204,31 +157,19 @@ PlayedGame endedGame(const KeptGameLook& look, GameEnd end, int winner, platform
   return game;
 }
 
-Keeper::Keeper(const StatePlaces& places, platform::OutputLock& lock, std::ostream& err,
-               bool syncEach)
-    : folder_(places.state),
-      unkeptWhy_(places.stateUnkeptWhy),
-      lock_(lock),
-      err_(err),
-      syncEach_(syncEach) {}
-
 bool Keeper::takeLock() {
-  if (!folder_) {
+  if (store_ == nullptr) {
     stopKeeping(unkeptWhy_);
     return false;
   }
   std::string error;
-  if (!platform::makeFolder(*folder_, error)) {
-    stopKeeping(error);
-    return false;
-  }
-  switch (folderLock_.take(*folder_ / "lock", error)) {
-    case platform::FileLock::Outcome::Held:
+  switch (store_->lock(error)) {
+    case platform::StateStore::Lock::Held:
       return true;
-    case platform::FileLock::Outcome::HeldByAnother:
-      stopKeeping("another zoret is playing the game kept in " + folder_->string());
+    case platform::StateStore::Lock::HeldByAnother:
+      stopKeeping("another zoret is playing the game kept in " + store_->shownPlace());
       return false;
-    case platform::FileLock::Outcome::Failed:
+    case platform::StateStore::Lock::Failed:
       break;
   }
   stopKeeping(error);
@@ -236,15 +177,14 @@ bool Keeper::takeLock() {
 }
 
 std::optional<KeptGame> Keeper::findKeptGame() {
-  if (!folder_ || !keeping_) {
+  if (store_ == nullptr || !keeping_) {
     return std::nullopt;
   }
-  const fs::path file = keptGameFile(*folder_);
   std::string why;
-  std::optional<std::string> text = readIfThere(file, why);
+  std::optional<std::string> text = store_->read(kKeptGameName, why);
   if (!text || text->empty()) {
     if (!why.empty()) {
-      setAside(file, "the kept game", why, err_);
+      setAside(*store_, kKeptGameName, "the kept game", why, err_);
     }
     return std::nullopt;
   }
@@ -253,7 +193,7 @@ std::optional<KeptGame> Keeper::findKeptGame() {
   text->resize(whole == std::string::npos ? 0 : whole + 1);
   std::optional<platform::Recording> recording = platform::parseRecording(*text, why);
   if (!recording) {
-    setAside(file, "the kept game", why, err_);
+    setAside(*store_, kKeptGameName, "the kept game", why, err_);
     return std::nullopt;
   }
   if (recording->keys.size() == 0) {
@@ -264,15 +204,7 @@ std::optional<KeptGame> Keeper::findKeptGame() {
   kept.recording = std::move(*recording);
   kept.length = text->size();
   kept.entries = text->substr(text->find('\n') + 1);
-  struct stat status {};
-  if (stat(file.c_str(), &status) == 0) {
-    std::tm local{};
-    char when[32] = "";
-    if (localtime_r(&status.st_mtime, &local) != nullptr) {
-      std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-    }
-    kept.left = when;
-  }
+  kept.left = store_->writtenAt(kKeptGameName);
   // The check is the first note of the screen after the last key.
   bool afterLastKey = false;
   platform::TextLines lines(*text);
@@ -299,43 +231,42 @@ std::optional<KeptGameLook> Keeper::lookAt(const KeptGame& kept) {
 }
 
 void Keeper::moveKeptGameAside(const std::string& why) {
-  if (folder_) {
-    kept_.close();
-    setAside(keptGameFile(*folder_), "the kept game", why, err_);
+  if (store_ != nullptr) {
+    begun_ = false;
+    setAside(*store_, kKeptGameName, "the kept game", why, err_);
   }
 }
 
 void Keeper::carryOn(const KeptGame& kept) {
   std::string error;
-  if (!kept_.open(keptGameFile(*folder_), platform::ThroughFile::Start::AfterWhatIsThere, error,
-                  kept.length)) {
+  begun_ = true;
+  keptLength_ = kept.length;
+  if (!store_->cutTo(kKeptGameName, kept.length, error)) {
     stopKeeping(error);
   }
-  beforeLastKey_ = kept_.length();
+  beforeLastKey_ = keptLength_;
   run_ = kept.entries;
 }
 
 void Keeper::leave(const KeptGameLook& look, platform::Pace pace) {
   addToRecord(endedGame(look, GameEnd::Left, 0, pace));
   // Once in the record, the left game is no longer kept, so that it is never left twice.
-  std::error_code ignored;
-  fs::remove(keptGameFile(*folder_), ignored);
+  store_->remove(kKeptGameName);
 }
 
 void Keeper::gameEnded(const PlayedGame& game) {
   betweenGames_ = true;
-  if (folder_ && keeping_) {
-    kept_.close();
-    std::error_code ignored;
-    fs::remove(keptGameFile(*folder_), ignored);
+  if (store_ != nullptr && keeping_) {
+    begun_ = false;
+    store_->remove(kKeptGameName);
   }
   addToRecord(game);
 }
 
 void Keeper::leaveOutLastKey() {
-  if (kept_.isOpen()) {
+  if (begun_) {
     std::string error;
-    if (!kept_.cutTo(beforeLastKey_, error)) {
+    if (!store_->cutTo(kKeptGameName, beforeLastKey_, error)) {
       stopKeeping(error);
     }
   }
@@ -350,7 +281,7 @@ void Keeper::otherEntry(std::string_view entry) {
 }
 
 void Keeper::write(std::string_view entry, bool key) {
-  if (!keeping_ || !folder_) {
+  if (!keeping_ || store_ == nullptr) {
     return;
   }
   if (betweenGames_) {
@@ -360,36 +291,32 @@ void Keeper::write(std::string_view entry, bool key) {
     return;
   }
   std::string error;
-  const auto held = lock_.hold();
-  if (!kept_.isOpen()) {
+  if (!begun_) {
     // The first entry of a game: the recording of the game before it is gone with that game.
-    if (!platform::makeFolder(*folder_, error) ||
-        !kept_.open(keptGameFile(*folder_), platform::ThroughFile::Start::Empty, error)) {
+    const std::string first = platform::recordingHeader() + run_;
+    if (!store_->cutTo(kKeptGameName, 0, error) ||
+        !store_->append(kKeptGameName, first, error, false)) {
+      // It was just emptied: nothing is lost with it, and nothing half made is left.
+      store_->remove(kKeptGameName);
       stopKeeping(error);
       return;
     }
-    if (!kept_.write(platform::recordingHeader() + run_, error)) {
-      // The file was just made empty: nothing is lost with it, and nothing half made is left.
-      kept_.close();
-      std::error_code ignored;
-      fs::remove(keptGameFile(*folder_), ignored);
-      stopKeeping(error);
-      return;
-    }
+    begun_ = true;
+    keptLength_ = first.size();
   }
-  if (kept_.length() + entry.size() > platform::kLargestInput) {
+  if (keptLength_ + entry.size() > platform::kLargestInput) {
     stopKeeping(std::string("it would grow past ") + platform::kLargestInputText);
     return;
   }
-  const std::uintmax_t before = kept_.length();
-  if (!kept_.write(entry, error, syncEach_)) {
+  if (!store_->append(kKeptGameName, entry, error, syncEach_)) {
     stopKeeping(error);
     return;
   }
   run_ += entry;
   if (key) {
-    beforeLastKey_ = before;
+    beforeLastKey_ = keptLength_;
   }
+  keptLength_ += entry.size();
 }
 
 void Keeper::stopKeeping(const std::string& why) {
@@ -401,28 +328,25 @@ void Keeper::stopKeeping(const std::string& why) {
 }
 
 void Keeper::addToRecord(const PlayedGame& game) {
-  if (!folder_) {
+  if (store_ == nullptr) {
     return;
   }
-  const fs::path file = gameRecordFile(*folder_);
   std::string why;
   // A record that is not one of this version is moved aside before a line is added to it.
-  if (const std::optional<std::string> text = readIfThere(file, why)) {
-    if (!parseGameRecord(*text, why)) {
-      setAside(file, "the record of games", why, err_);
-    }
-  } else if (!why.empty()) {
-    setAside(file, "the record of games", why, err_);
+  std::optional<std::string> text = store_->read(kGameRecordName, why);
+  if (text && !parseGameRecord(*text, why)) {
+    setAside(*store_, kGameRecordName, "the record of games", why, err_);
+    text.reset();
+  } else if (!text && !why.empty()) {
+    setAside(*store_, kGameRecordName, "the record of games", why, err_);
   }
+  const std::string line = gameRecordLine(game);
   std::string error;
-  platform::ThroughFile record;
-  const auto held = lock_.hold();
-  if (!platform::makeFolder(*folder_, error) ||
-      !record.open(file, platform::ThroughFile::Start::AfterWhatIsThere, error) ||
-      (record.length() == 0 && !record.write(gameRecordHeader(), error)) ||
-      !record.write(gameRecordLine(game), error, true)) {
+  if (!store_->append(kGameRecordName, text && !text->empty() ? line : gameRecordHeader() + line,
+                      error, true)) {
     err_ << "zoret: the game is not recorded: " << error << "\n";
   }
+  store_->close(kGameRecordName);
 }
 
 void GameFollower::operator()(const Game& game, Step next) {
@@ -483,6 +407,47 @@ std::vector<std::string> carryOnQuestion(const KeptGameLook& look, const KeptGam
       "Enter carries it on where you left it.",
       "n begins a new game; the kept one goes into the record as left.",
   };
+}
+
+CarryOnAnswer offerKeptGame(Keeper& keeper, platform::Pace pace, const AskCarryOn& ask,
+                            std::optional<KeptGame>& carried) {
+  if (!keeper.takeLock()) {
+    return CarryOnAnswer::NewGame;
+  }
+  std::optional<KeptGame> kept = keeper.findKeptGame();
+  if (!kept) {
+    return CarryOnAnswer::NewGame;
+  }
+  const std::optional<KeptGameLook> look = keeper.lookAt(*kept);
+  if (!look) {
+    return CarryOnAnswer::NewGame;
+  }
+  const CarryOnAnswer answer = ask(carryOnQuestion(*look, *kept));
+  if (answer == CarryOnAnswer::CarryOn) {
+    keeper.carryOn(*kept);
+    carried = std::move(kept);
+  } else if (answer == CarryOnAnswer::NewGame) {
+    keeper.leave(*look, pace);
+  }
+  return answer;
+}
+
+void drawTitle(platform::Framebuffer& screen) {
+  platform::HeadlessHost quiet;
+  platform::Console console(screen, quiet);
+  Game game(console);
+  flow::startProgram(game);
+}
+
+void keepThrough(StackSetup& setup, Keeper& keeper, const platform::Framebuffer& screen,
+                 const std::optional<KeptGame>& carried) {
+  setup.keep = StackSetup::Keep{.sink = &keeper, .screen = &screen, .carriedOn = {}};
+  if (carried) {
+    setup.replay = carried->recording;
+    setup.replayPace = platform::ReplayPace::Instant;
+    setup.keep->carriedOn = StackSetup::CarriedOn{
+        carried->recording.keys.size(), carried->recording.clockReadings.size(), carried->screen};
+  }
 }
 
 }  // namespace zoret::app

@@ -2,18 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game_record.h"
+#include "app/host_stack.h"
 #include "app/options.h"
 #include "app/settings_file.h"
 #include "platform/hosts/keeping_host.h"
-#include "platform/session/output_file.h"
 #include "platform/session/recording.h"
 #include "platform/session/state_files.h"
+#include "platform/session/state_store.h"
 #include "rules/step.h"
 
 namespace zoret {
@@ -36,27 +38,26 @@ struct StatePlaces {
 // and keeps no settings; --keep-nothing and --replay keep nothing at all.
 StatePlaces statePlaces(const Options& options, const platform::EnvironmentLookup& environment);
 
-std::filesystem::path settingsFile(const std::filesystem::path& folder);
-std::filesystem::path keptGameFile(const std::filesystem::path& folder);
-std::filesystem::path gameRecordFile(const std::filesystem::path& folder);
+// The names of the pieces of the player's state: the settings in their place, the game in
+// progress and the record of games in theirs.
+inline constexpr std::string_view kSettingsName = "settings.txt";
+inline constexpr std::string_view kKeptGameName = "game-in-progress.rec";
+inline constexpr std::string_view kGameRecordName = "games.txt";
 
-// The settings stored in the folder; none when there are none. A file that cannot be read is
+// The settings stored; none when there are none or no store. Settings that cannot be read are
 // moved aside, with one line on `err` saying where.
-StoredSettings readStoredSettings(const std::optional<std::filesystem::path>& folder,
-                                  std::ostream& err);
-// Replaces the settings file whole; a failure is said in one line and changes nothing else.
-void storeSettings(const std::filesystem::path& folder, const StoredSettings& settings,
-                   std::ostream& err);
+StoredSettings readStoredSettings(platform::StateStore* store, std::ostream& err);
+// Replaces the settings whole; a failure is said in one line and changes nothing else.
+void storeSettings(platform::StateStore& store, const StoredSettings& settings, std::ostream& err);
 
-// The games of the record in the folder, for the statistics. A record that cannot be read is
-// moved aside and a line that cannot be read is skipped, each with one line on `err`.
-std::vector<PlayedGame> readGameRecord(const std::optional<std::filesystem::path>& folder,
-                                       std::ostream& err);
+// The games of the record, for the statistics. A record that cannot be read is moved aside and a
+// line that cannot be read is skipped, each with one line on `err`.
+std::vector<PlayedGame> readGameRecord(platform::StateStore* store, std::ostream& err);
 
 // A kept game found at start, as it was left.
 struct KeptGame {
   platform::Recording recording;
-  // The bytes of the file that hold whole entries; a line torn by a kill is cut off.
+  // The bytes of it that hold whole entries; a line torn by a kill is cut off.
   std::uintmax_t length = 0;
   // The screen at the first wait after its last key, when that was noted.
   std::optional<std::uint64_t> screen;
@@ -95,13 +96,16 @@ PlayedGame endedGame(const KeptGameLook& look, GameEnd end, int winner, platform
 // why the game is not kept, and plays on.
 class Keeper final : public platform::KeptGameSink {
  public:
-  Keeper(const StatePlaces& places, platform::OutputLock& lock, std::ostream& err, bool syncEach);
+  // Keeps in `store`; with none, nothing is kept and `unkeptWhy` says why. `syncEach` waits for
+  // each entry to be safe from a power cut.
+  Keeper(platform::StateStore* store, std::string unkeptWhy, std::ostream& err, bool syncEach)
+      : store_(store), unkeptWhy_(std::move(unkeptWhy)), err_(err), syncEach_(syncEach) {}
 
-  // Takes the lock on the state folder, so that a second window leaves this one's game alone.
-  // False when the game cannot be kept (another holds it, or the folder cannot be had); that is
+  // Takes the lock on the store, so that a second window leaves this one's game alone.
+  // False when the game cannot be kept (another holds it, or the store cannot be had); that is
   // said once.
   bool takeLock();
-  // The kept game of the folder, if there is one that can be carried on; one that cannot be read
+  // The kept game of the store, if there is one that can be carried on; one that cannot be read
   // or does not reach the screen it was left at is moved aside, with one line.
   std::optional<KeptGame> findKeptGame();
   // Looks at the kept game, or moves it aside when it does not stand where it was left.
@@ -129,13 +133,13 @@ class Keeper final : public platform::KeptGameSink {
   void stopKeeping(const std::string& why);
   void addToRecord(const PlayedGame& game);
 
-  std::optional<std::filesystem::path> folder_;
+  platform::StateStore* store_;
   std::string unkeptWhy_;
-  platform::OutputLock& lock_;
   std::ostream& err_;
   bool syncEach_;
-  platform::FileLock folderLock_;
-  platform::ThroughFile kept_;
+  // Whether the kept game of this run is being written, and its length so far.
+  bool begun_ = false;
+  std::uintmax_t keptLength_ = 0;
   // Every entry of this run, the games that ended in it included: a game after the first is
   // kept with them, since it is played on from the state they left.
   std::string run_;
@@ -144,6 +148,26 @@ class Keeper final : public platform::KeptGameSink {
   bool notKeptSaid_ = false;
   std::uintmax_t beforeLastKey_ = 0;
 };
+
+// The answer to the question over the title whether to carry on the kept game; NoKey when the
+// keys ran out before one.
+enum class CarryOnAnswer { CarryOn, NewGame, NoKey };
+using AskCarryOn = std::function<CarryOnAnswer(const std::vector<std::string>& question)>;
+
+// The kept game found at start, offered to the player through `ask`: carried on (it is then in
+// `carried`, to be replayed at once), or left for a new game and put into the record. A second
+// program playing on the same store keeps nothing and is asked nothing.
+CarryOnAnswer offerKeptGame(Keeper& keeper, platform::Pace pace, const AskCarryOn& ask,
+                            std::optional<KeptGame>& carried);
+
+// The title as the program starts with it, drawn on `screen` for the question over it before
+// the game is played.
+void drawTitle(platform::Framebuffer& screen);
+
+// Keeps the game of `setup` through `keeper`, the notes of the screen taken from `screen`; a kept
+// game carried on is replayed first, at once.
+void keepThrough(StackSetup& setup, Keeper& keeper, const platform::Framebuffer& screen,
+                 const std::optional<KeptGame>& carried);
 
 // Follows the games of a run for the keeper, after every step: a game's set-up begins the
 // keeping, and its end (a winner, or q) puts it into the record and empties the place of the game

@@ -1,10 +1,14 @@
 #include "app/narrator.h"
 
+#include <memory>
+
 #include "flow/game_words.h"
+#include "flow/playout.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
 #include "players/autoplayer.h"
 #include "players/hint.h"
+#include "players/seen_cards.h"
 
 namespace zoret::app {
 
@@ -52,29 +56,62 @@ void Narrator::tell(WaitKind kind, Question question) {
   words.hint = hint(question);
   words.asked = flow::questionLine(question);
   words.advice = advice(question);
+  words.advicePlayouts = words.advice ? adviceBudget_ : 0;
   inner().tellWords(std::move(words));
 }
 
 std::string Narrator::hint(Question question) {
   const GameState& state = game_->state;
-  const bool seated = autoplayer_ != nullptr && autoplayer_->active();
-  const Random& random = autoplayer_ != nullptr ? autoplayer_->random() : random_;
   const std::optional<players::Hint> hint =
-      players::hintAt(state, question, seated ? autoplayer_->plan() : plan_, random);
+      players::hintAt(state, question, seatPlan(), seatRandom());
   if (!hint) {
     return "";
   }
   // The plan followed here goes on as the seat's would, for the prompt after this one.
-  Random copy = random;
+  Random copy = seatRandom();
   players::answerQuestion(state, question, plan_, copy);
   return players::hintLine(*hint);
 }
 
-// The advisor's line at the second F5: none yet, so that press hides the hint line. This is the
-// one place the advisor plugs in: what it returns is worked out only when the player asks.
-std::function<std::string()> Narrator::advice(Question question) const {
-  (void)question;
-  return {};
+const players::TurnPlan& Narrator::seatPlan() const {
+  const bool seated = autoplayer_ != nullptr && autoplayer_->active();
+  return seated ? autoplayer_->plan() : plan_;
+}
+
+const Random& Narrator::seatRandom() const {
+  return autoplayer_ != nullptr ? autoplayer_->random() : random_;
+}
+
+// The advisor's line at the second F5, at the human's "Action:" only: the questions that follow
+// it are answered by the hint, from the decision list. It is weighed from copies of what the
+// human may know, the game in sight and the cards seen, and of the seat's generator for the
+// list's own choice, so that it reads nothing of the game while it weighs, and nothing hidden.
+std::function<std::string(const platform::Weighing&)> Narrator::advice(Question question) const {
+  const GameState& state = game_->state;
+  if (question != Question::Action || state.currentPlayer != kHuman) {
+    return {};
+  }
+  struct Asked {
+    GameState visible;
+    players::SeenCards seen;
+    Random random;
+    int budget;
+  };
+  GameState visible = players::visibleState(state);
+  players::SeenCards seen = players::seenCards(game_->moves.moves(), visible);
+  const auto asked = std::make_shared<const Asked>(
+      Asked{std::move(visible), std::move(seen), seatRandom(), adviceBudget_});
+  return [asked](const platform::Weighing& weighing) -> std::string {
+    const std::optional<players::Advice> advice =
+        players::adviseAt(asked->visible, asked->seen, asked->random,
+                          {.budget = asked->budget,
+                           .threads = weighing.threads,
+                           .cancel = weighing.stop,
+                           .played = weighing.played,
+                           .breathe = weighing.breathe},
+                          flow::GamePlayouts::maker());
+    return advice ? players::adviceLine(*advice) : "";
+  };
 }
 
 void Narrator::beginWait(WaitKind kind, platform::QuestionId id) {

@@ -8,6 +8,7 @@
 #include "game/questions.h"
 #include "game/random.h"
 #include "platform/hosts/forwarding_host.h"
+#include "players/advisor.h"
 #include "players/answers.h"
 
 namespace zoret::players {
@@ -32,7 +33,9 @@ namespace zoret::app {
 // seat would with a generator seeded with 1, of which it only ever uses copies.
 class Narrator final : public platform::ForwardingHost {
  public:
-  explicit Narrator(platform::Host& inner) : ForwardingHost(inner) {}
+  // `adviceBudget`: the playouts of the advisor's weighing at the second F5.
+  explicit Narrator(platform::Host& inner, int adviceBudget = players::kDefaultAdvisorBudget)
+      : ForwardingHost(inner), adviceBudget_(adviceBudget) {}
 
   // The game whose words it tells; nothing is told before this is set. From then on the game
   // keeps the record of its moves, from which the words are told.
@@ -48,9 +51,13 @@ class Narrator final : public platform::ForwardingHost {
   // Tells the words of the wait that begins, of this kind.
   void tell(platform::WaitKind kind, Question question);
   std::string hint(Question question);
-  std::function<std::string()> advice(Question question) const;
+  std::function<std::string(const platform::Weighing&)> advice(Question question) const;
+  // The seat's plan and generator, of which the hint and the advice only use copies.
+  const players::TurnPlan& seatPlan() const;
+  const Random& seatRandom() const;
 
   const Game* game_ = nullptr;
+  int adviceBudget_;
   const players::Autoplayer* autoplayer_ = nullptr;
   flow::WhatHappened happened_;
   players::TurnPlan plan_;

@@ -359,7 +359,7 @@ const std::array kOptionTable{
               .argument = "N",
               .modes = kEveryRun,
               .text = "The playouts the advisor shares between the choices of one \"Action:\", "
-                      "100 to 100000 (default 1000).",
+                      "100 to 100000 (default 1000), at the second F5 as well.",
               .read = readAdvisorBudget},
     OptionRow{.name = "--simulate",
               .argument = "N",

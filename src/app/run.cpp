@@ -120,6 +120,8 @@ struct Session {
   bool autoplay = false;
   // The advisor's playouts when it plays the autoplayed seat; nothing leaves it to the list.
   std::optional<int> advisorBudget;
+  // The advisor's playouts when the player asks for advice.
+  int adviceBudget = players::kDefaultAdvisorBudget;
   std::optional<platform::Recording> replay;
   std::string replayFile;
   // Headless without --clock, a replay must hold every clock reading its game takes.
@@ -149,6 +151,7 @@ std::optional<platform::Recording> readRecording(const std::string& name, Stream
 // The recording to play, read whole before anything else is done.
 bool readReplay(const Options& options, Session& session, Streams streams) {
   session.autoplay = options.autoplay;
+  session.adviceBudget = options.advisorBudget;
   if (options.advisor) {
     session.advisorBudget = options.advisorBudget;
   }
@@ -198,14 +201,7 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     setup.replayPace = pace;
     setup.clockAfterReplay = session.clockAfterReplay;
     if (session.keeper != nullptr) {
-      setup.keep = StackSetup::Keep{.sink = session.keeper, .screen = &screen, .carriedOn = {}};
-      if (session.kept) {
-        setup.replay = session.kept->recording;
-        setup.replayPace = platform::ReplayPace::Instant;
-        setup.keep->carriedOn = StackSetup::CarriedOn{session.kept->recording.keys.size(),
-                                                      session.kept->recording.clockReadings.size(),
-                                                      session.kept->screen};
-      }
+      keepThrough(setup, *session.keeper, screen, session.kept);
     }
     if (session.autoplay) {
       setup.autoplay = StackSetup::Autoplay{
@@ -218,6 +214,7 @@ int playSession(Session& session, platform::Framebuffer& screen, platform::Host&
     }
     setup.told = told;
     setup.speech = speech;
+    setup.adviceBudget = session.adviceBudget;
     HostStack stack(machine, std::move(setup));
     std::optional<GameFollower> follower;
     if (session.keeper != nullptr) {
@@ -257,55 +254,18 @@ int finishRun(const Options& options, const platform::Framebuffer& screen, int s
   return status;
 }
 
-// The answer to the question over the title whether to carry on the kept game.
-enum class Answer { CarryOn, NewGame, NoKey };
-
 // Headless, the answer is the first key of the keys that is Enter or n, as the window takes it;
 // the window's own keys are taken before it, as in the window.
-Answer answerFromKeys(platform::Host& keys) {
+CarryOnAnswer answerFromKeys(platform::Host& keys) {
   while (const std::optional<platform::Key> key = keys.takeKey()) {
     if (*key == "\r") {
-      return Answer::CarryOn;
+      return CarryOnAnswer::CarryOn;
     }
     if (*key == "n" || *key == "N") {
-      return Answer::NewGame;
+      return CarryOnAnswer::NewGame;
     }
   }
-  return Answer::NoKey;
-}
-
-using AskCarryOn = std::function<Answer(const std::vector<std::string>& question)>;
-
-// The kept game found at start, offered to the player: carried on, or left for a new game and
-// put into the record. A second program playing on the same state keeps nothing.
-Answer offerKeptGame(Keeper& keeper, Session& session, platform::Pace pace, const AskCarryOn& ask) {
-  if (!keeper.takeLock()) {
-    return Answer::NewGame;
-  }
-  std::optional<KeptGame> kept = keeper.findKeptGame();
-  if (!kept) {
-    return Answer::NewGame;
-  }
-  const std::optional<KeptGameLook> look = keeper.lookAt(*kept);
-  if (!look) {
-    return Answer::NewGame;
-  }
-  const Answer answer = ask(carryOnQuestion(*look, *kept));
-  if (answer == Answer::CarryOn) {
-    keeper.carryOn(*kept);
-    session.kept = std::move(kept);
-  } else if (answer == Answer::NewGame) {
-    keeper.leave(*look, pace);
-  }
-  return answer;
-}
-
-// The title as the program starts with it, drawn on `screen` before the game is played.
-void drawTitle(platform::Framebuffer& screen) {
-  platform::HeadlessHost quiet;
-  platform::Console console(screen, quiet);
-  Game game(console);
-  flow::startProgram(game);
+  return CarryOnAnswer::NoKey;
 }
 
 // A kept game carried on that strays from where it was left is moved aside, and a new game is
@@ -325,13 +285,17 @@ int playKeptSession(Session& session, platform::Framebuffer& screen, platform::H
 // --statistics: the page of the help, as plain text, from the record the run would keep.
 std::string statisticsText(const Options& options, std::ostream& err) {
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  std::optional<platform::FolderStore> state;
+  if (places.state) {
+    state.emplace(*places.state);
+  }
   std::string text;
   for (const std::string& line :
-       yourGamesPage(statisticsLines(readGameRecord(places.state, err)))) {
+       yourGamesPage(statisticsLines(readGameRecord(state ? &*state : nullptr, err)))) {
     text += line + "\n";
   }
-  if (places.state) {
-    text += "\nThe record: " + gameRecordFile(*places.state).string() + "\n";
+  if (state) {
+    text += "\nThe record: " + state->shownName(kGameRecordName) + "\n";
   }
   return text;
 }
@@ -360,8 +324,13 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
                               options.clockSeconds.value_or(platform::localSecondsSinceMidnight()));
   // Without a folder named by --state nothing is read or kept.
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
+  std::optional<platform::FolderStore> state;
+  if (places.state) {
+    state.emplace(*places.state, &lock);
+  }
   // The help takes the same keys as in the window, so a script plays the same game in both.
-  host.setHelpPages(helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
+  host.setHelpPages(
+      helpPages(statisticsLines(readGameRecord(state ? &*state : nullptr, streams.err))));
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
@@ -373,17 +342,19 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   // Headless, the game is told in words only with --speak.
   platform::Speech speech(streams.out, lock);
   std::optional<Keeper> keeper;
-  if (places.state) {
-    keeper.emplace(places, lock, streams.err, false);
+  if (state) {
+    keeper.emplace(&*state, places.stateUnkeptWhy, streams.err, false);
     session.keeper = &*keeper;
-    const Answer answer =
-        offerKeptGame(*keeper, session, host.pace(), [&](const std::vector<std::string>& question) {
+    const CarryOnAnswer answer = offerKeptGame(
+        *keeper, host.pace(),
+        [&](const std::vector<std::string>& question) {
           if (options.speak) {
             speech.say(question);
           }
           return answerFromKeys(host);
-        });
-    if (answer == Answer::NoKey) {
+        },
+        session.kept);
+    if (answer == CarryOnAnswer::NoKey) {
       return finishRun(options, screen, platform::kExitScriptUsedUp, lock, streams);
     }
   }
@@ -401,17 +372,26 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   platform::Framebuffer screen;
   display::setGamePalette(screen);
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
-  const StoredSettings stored = readStoredSettings(places.settings, streams.err);
+  std::optional<platform::FolderStore> settingsStore;
+  if (places.settings) {
+    settingsStore.emplace(*places.settings, &lock);
+  }
+  std::optional<platform::FolderStore> state;
+  if (places.state) {
+    state.emplace(*places.state, &lock);
+  }
+  const StoredSettings stored =
+      readStoredSettings(settingsStore ? &*settingsStore : nullptr, streams.err);
   // The lock is taken before the window opens, so that a window that keeps nothing says so in
   // its title.
   std::optional<Keeper> keeper;
-  if (places.state || !places.stateUnkeptWhy.empty()) {
-    keeper.emplace(places, lock, streams.err, true);
+  if (state || !places.stateUnkeptWhy.empty()) {
+    keeper.emplace(state ? &*state : nullptr, places.stateUnkeptWhy, streams.err, true);
   }
   const bool kept = keeper && keeper->takeLock();
-  platform::WindowSettings settings =
-      windowSettings(withStoredSettings(options, stored),
-                     helpPages(statisticsLines(readGameRecord(places.state, streams.err))));
+  platform::WindowSettings settings = windowSettings(
+      withStoredSettings(options, stored),
+      helpPages(statisticsLines(readGameRecord(state ? &*state : nullptr, streams.err))));
   if (keeper && !kept) {
     settings.titleNote = "not kept";
   }
@@ -431,13 +411,15 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   if (keeper) {
     session.keeper = &*keeper;
     try {
-      offerKeptGame(*keeper, session, host->pace(), [&](const std::vector<std::string>& question) {
-        // Asked over the title, as the game begins with it.
-        drawTitle(screen);
-        const std::optional<platform::Key> key =
-            platform::askInWindow(*host, question, {"\r", "n", "N"});
-        return key == platform::Key("\r") ? Answer::CarryOn : Answer::NewGame;
-      });
+      offerKeptGame(
+          *keeper, host->pace(),
+          [&](const std::vector<std::string>& question) {
+            // Asked over the title, as the game begins with it.
+            drawTitle(screen);
+            const std::optional<platform::Key> key = host->ask(question, {"\r", "n", "N"});
+            return key == platform::Key("\r") ? CarryOnAnswer::CarryOn : CarryOnAnswer::NewGame;
+          },
+          session.kept);
     } catch (const platform::ProgramEnd& end) {
       // The window was closed at the question: the kept game stays as it was.
       host.reset();
@@ -446,8 +428,8 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   }
   const int status = playKeptSession(session, screen, *host, platform::ReplayPace::Game, true,
                                      options.speak ? &speech : nullptr, streams);
-  if (places.settings) {
-    storeLeftSettings(*places.settings, options, stored, *host, streams.err);
+  if (settingsStore) {
+    storeLeftSettings(*settingsStore, options, stored, *host, streams.err);
   }
   host.reset();
   return finishRun(options, screen, status, lock, streams);
@@ -506,9 +488,9 @@ Options withStoredSettings(const Options& options, const StoredSettings& stored)
   return taken;
 }
 
-void storeLeftSettings(const std::filesystem::path& folder, const Options& options,
+void storeLeftSettings(platform::StateStore& store, const Options& options,
                        const StoredSettings& stored, platform::Host& window, std::ostream& err) {
-  const std::optional<platform::WindowState> left = platform::windowStateOf(window);
+  const std::optional<platform::WindowState> left = window.windowState();
   if (!left) {
     return;
   }
@@ -526,7 +508,7 @@ void storeLeftSettings(const std::filesystem::path& folder, const Options& optio
     kept.windowSize = left->windowedSize;
   }
   if (kept != stored) {
-    storeSettings(folder, kept, err);
+    storeSettings(store, kept, err);
   }
 }
 

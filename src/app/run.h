@@ -13,6 +13,7 @@
 #include "platform/hosts/host.h"
 #include "platform/hosts/window_host.h"
 #include "platform/screen/framebuffer.h"
+#include "platform/session/state_store.h"
 
 namespace zoret::app {
 
@@ -37,7 +38,7 @@ platform::WindowSettings windowSettings(const Options& options,
 Options withStoredSettings(const Options& options, const StoredSettings& stored);
 // Stores the window's settings as the player left them, those given as options left as they
 // were stored.
-void storeLeftSettings(const std::filesystem::path& folder, const Options& options,
+void storeLeftSettings(platform::StateStore& store, const Options& options,
                        const StoredSettings& stored, platform::Host& window, std::ostream& err);
 
 // The streams of a run: the help, rules, version, report and text dump, and the messages. The

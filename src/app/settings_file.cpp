@@ -43,6 +43,10 @@ bool readLine(std::string_view line, StoredSettings& settings) {
     settings.fullscreen = readOnOff(value);
     return settings.fullscreen.has_value();
   }
+  if (name == "key-row") {
+    settings.keyRow = readOnOff(value);
+    return settings.keyRow.has_value();
+  }
   if (name == "window") {
     settings.windowSize = parseWindowSize(value);
     return settings.windowSize.has_value();
@@ -70,6 +74,9 @@ std::string formatSettings(const StoredSettings& settings) {
   if (settings.windowSize) {
     text += "window=" + std::to_string(settings.windowSize->width) + "x" +
             std::to_string(settings.windowSize->height) + "\n";
+  }
+  if (settings.keyRow) {
+    text += "key-row=" + std::string(onOff(*settings.keyRow)) + "\n";
   }
   return text;
 }

@@ -301,7 +301,10 @@ Keys of the window (they never reach the game):
                The next key closes it; the game waits meanwhile.
   F5           A hint at your prompts: the keys the computer players'
                decision list would type in your place, and why. It is never
-               typed for you. A second F5 asks the advisor, a third hides it.
+               typed for you. A second F5 at "Action:" asks the advisor, which
+               plays the rest of the game out many times and names the best
+               action and its chance of winning ("Weighing the choices: 40%"
+               meanwhile; any key stops it). A third F5 hides the line.
   F6           Says again the last lines said.
   F11, Alt+Enter  Full screen and back.
   Ctrl+C       Ends the program, as closing the window does.

@@ -222,7 +222,7 @@ void playAll(const AdviceAsked& asked, const PlayoutsMaker& makePlayouts,
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::atomic<bool> failed{false};
-  const auto work = [&] {
+  const auto work = [&](bool caller) {
     try {
       const std::unique_ptr<Playouts> playouts = makePlayouts();
       for (std::size_t i = next++; i < items.size() && !failed; i = next++) {
@@ -236,6 +236,9 @@ void playAll(const AdviceAsked& asked, const PlayoutsMaker& makePlayouts,
         if (asked.played != nullptr) {
           asked.played->fetch_add(1, std::memory_order_relaxed);
         }
+        if (caller && asked.breathe) {
+          asked.breathe();
+        }
       }
     } catch (...) {
       if (!failed.exchange(true)) {
@@ -246,12 +249,12 @@ void playAll(const AdviceAsked& asked, const PlayoutsMaker& makePlayouts,
   std::vector<std::thread> threads;
   try {
     for (int t = 1; t < asked.threads; ++t) {
-      threads.emplace_back(work);
+      threads.emplace_back(work, false);
     }
   } catch (const std::system_error&) {
     // The system has no more threads to give: those that started share the playouts.
   }
-  work();
+  work(true);
   for (std::thread& thread : threads) {
     thread.join();
   }
@@ -572,7 +575,8 @@ std::optional<Advice> adviseAt(const GameState& real, const SeenCards& seen, Ran
                           .budget = settings.budget,
                           .threads = settings.threads,
                           .cancel = settings.cancel,
-                          .played = settings.played};
+                          .played = settings.played,
+                          .breathe = settings.breathe};
   return weighChoices(asked, makePlayouts);
 }
 

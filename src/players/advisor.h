@@ -93,6 +93,9 @@ struct AdviceAsked {
   const std::atomic<bool>* cancel = nullptr;
   // Raised by one for each playout played, for a progress mark.
   std::atomic<int>* played = nullptr;
+  // Called after each playout played on the calling thread, where the weighing shares that
+  // thread with something that needs its turn now and then (the page's browser).
+  std::function<void()> breathe{};
 };
 
 // One choice and how it fared.
@@ -127,6 +130,7 @@ struct AdvisorSettings {
   int threads = 1;
   const std::atomic<bool>* cancel = nullptr;
   std::atomic<int>* played = nullptr;
+  std::function<void()> breathe{};
 };
 
 // The advice at the human's "Action:" in `real`, weighed from what the human may know of it

@@ -64,7 +64,11 @@ def phone(driver, width=390, height=844, touch_screen=True):
 
 
 def open_page(driver, url):
+    """The page opened with its storage emptied, so that it finds no game that another part of
+    the test left."""
     driver.get(url)
+    driver.execute_script("localStorage.clear()")
+    driver.refresh()
     wait_until("the page's game to start", page_test.PAGE_SECONDS,
                lambda: (hook(driver) or {}).get("waits"))
 

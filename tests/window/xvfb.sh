@@ -33,3 +33,27 @@ end_run() {
   done
   rm -rf "$work"
 }
+
+# begin_run SCREEN: the start of a test of the window: a fresh folder in $work, removed at exit
+# together with the game and the X server, an X server of SCREEN, state folders of the test's own
+# (never the home of whoever runs it), and no leak count of what the X and GL libraries keep.
+begin_run() {
+  work="$(mktemp -d)"
+  game=""
+  xvfb=""
+  trap end_run EXIT
+  start_xvfb "$1" "$work/xvfb.log"
+  export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
+# await_window ERRORS: once the game's window appears (or fails, saying ERRORS, the game's
+# messages), sets window to it after SDL has settled on it, with the pointer over it so that the
+# keyboard goes to it.
+await_window() {
+  window="$(timeout 30 xdotool search --sync --name '^Zoret' | tail -1 || true)"
+  [ -n "$window" ] || { echo "the window did not appear"; cat "$1"; exit 1; }
+  sleep 1
+  window="$(xdotool search --name '^Zoret' | tail -1)"
+  xdotool mousemove --window "$window" 100 100
+}

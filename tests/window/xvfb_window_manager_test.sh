@@ -27,6 +27,9 @@ cleanup() {
 trap cleanup EXIT
 # The sanitizers' leak check would count what the X and GL libraries keep until exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The window keeps its settings and game in folders of the test's own, never in the home of
+# whoever runs it.
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 
 # Xvfb writes the display number it took to the descriptor it is given.
 exec {numbers}<> <(:)

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/hosts/host.h"
 
@@ -36,6 +38,12 @@ class ForwardingHost : public Host {
   void setQuestionTaps(QuestionTaps taps) override { inner_.setQuestionTaps(std::move(taps)); }
   void tellWords(WaitWords words) override { inner_.tellWords(std::move(words)); }
   void speakTo(Speech* speech) override { inner_.speakTo(speech); }
+  std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) override {
+    return inner_.ask(std::move(question), std::move(answers));
+  }
+  std::optional<WindowState> windowState() override { return inner_.windowState(); }
+  void setHelpPages(HelpPages pages) override { inner_.setHelpPages(std::move(pages)); }
+  void tellNotKept(std::string why) override { inner_.tellNotKept(std::move(why)); }
 
  protected:
   // The host it stands in front of.

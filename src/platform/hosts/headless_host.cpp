@@ -4,15 +4,24 @@
 #include <cmath>
 
 #include "platform/hosts/speech.h"
+#include "platform/hosts/weighing_aside.h"
 
 namespace zoret::platform {
 
 HeadlessHost::HeadlessHost(KeyQueue keys, double clockSeconds)
     : keys_(std::move(keys)), clockSeconds_(clockSeconds) {}
 
+// The advisor's weighing that F5 asks for runs to its end before the next key is looked at, so
+// the same keys give the same game and the same lines.
 void HeadlessHost::takeWindowKeys() {
   while (!keys_.empty() && !overlay_.passesToGame(keys_.front())) {
     keys_.pop();
+    if (const auto weigh = overlay_.takeWeighing()) {
+      sayWhatIsDue();
+      Weighing weighing;
+      weighing.threads = everyCore();
+      overlay_.weighed(weigh(weighing));
+    }
     sayWhatIsDue();
   }
 }

@@ -33,7 +33,7 @@ class HeadlessHost final : public MachineHost {
   // More keys at the end of the queue, as if typed ahead.
   void addKeys(const KeyQueue& keys) { keys_.append(keys); }
   // The help pages that F1 would show; their count decides how many keys the help takes.
-  void setHelpPages(HelpPages pages) { overlay_ = Overlay(std::move(pages)); }
+  void setHelpPages(HelpPages pages) override { overlay_.setHelpPages(std::move(pages)); }
   const Overlay& overlay() const { return overlay_; }
   std::size_t keysLeft() const { return keys_.size(); }
   // Virtual time passed in pauses and blink phases.
@@ -52,6 +52,8 @@ class HeadlessHost final : public MachineHost {
   double secondsSinceMidnight() override;
   void tellWords(WaitWords words) override;
   void speakTo(Speech* speech) override { speech_ = speech; }
+  // Said with the next words, as the window says it.
+  void tellNotKept(std::string why) override { overlay_.tellNotKept(why); }
 
  private:
   // Hands the keys at the front of the queue to the window's overlay until one is for the game.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ class HelpPaging {
  public:
   HelpPaging() = default;
   explicit HelpPaging(HelpPages pages) : pages_(std::move(pages)) {}
+
+  // The pages given again; the page open stays open, or the last one where there are fewer.
+  void setPages(HelpPages pages) {
+    pages_ = std::move(pages);
+    page_ = std::min(page_, pageCount() - 1);
+  }
 
   bool open() const { return page_ >= 0; }
   // The page open, from 0, or -1 when the help is closed.

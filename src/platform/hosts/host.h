@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "platform/hosts/pace.h"
 #include "platform/hosts/question.h"
 #include "platform/screen/colour_label.h"
+#include "platform/screen/overlay_picture.h"
 #include "platform/screen/screen_map.h"
 
 namespace zoret::platform {
@@ -27,6 +29,21 @@ struct ProgramEnd {
   int exitStatus = 0;
 };
 
+// How the advisor's weighing is run, by the host that shows its line: at once without a window,
+// on threads apart from the game's in the window, in the page on the game's own thread with the
+// browser's turn between playouts. The line is the same however it is run.
+struct Weighing {
+  // The threads its playouts may use.
+  int threads = 1;
+  // Set to stop it early: its line is then "".
+  const std::atomic<bool>* stop = nullptr;
+  // Raised by one for each playout played, for its progress mark.
+  std::atomic<int>* played = nullptr;
+  // Called between playouts on the thread that runs it, where that thread has other work (the
+  // page's); empty elsewhere.
+  std::function<void()> breathe{};
+};
+
 // The game told in words at one wait, for a player who cannot see the screen: what just
 // happened, where things stand, and at the human's prompts the hint. The game hands them to a
 // host that has a use for them as plain text, at the start of each wait.
@@ -37,12 +54,30 @@ struct WaitWords {
   QuestionId question;
   // The question in words, said again when a page over the game closes.
   std::string asked;
-  // The advisor's line at this prompt, worked out only when the player asks for it (the second
-  // F5); without it, or where it gives "", there is none.
-  std::function<std::string()> advice;
+  // The advisor's line at this prompt, weighed only when the player asks for it (the second F5),
+  // the way the Weighing says; without it, or where it gives "", there is none. It holds what it
+  // weighs, so it may run on any thread, even as the game goes on.
+  std::function<std::string(const Weighing&)> advice;
+  // About how many playouts the weighing plays, for its progress mark.
+  int advicePlayouts = 0;
 };
 
 class Speech;
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The window's settings as the player has left them: F2, F3, full screen, and the size of the
+// window when it does not cover the screen.
+struct WindowState {
+  bool colourLetters = false;
+  Pace pace = Pace::AsMade;
+  bool fullscreen = false;
+  std::optional<WindowSize> windowedSize;
+};
 
 // A reading of a steady clock: it only goes forward, counted from no particular moment.
 using SteadyTime = std::chrono::steady_clock::time_point;
@@ -113,6 +148,19 @@ class WindowSide {
   virtual void tellWords(WaitWords words) = 0;
   // Where the words go as lines of text, besides what the host shows (nullptr: nowhere).
   virtual void speakTo(Speech* speech) = 0;
+
+  // Asks `question` over the screen as it stands, as a page that only one of `answers` closes,
+  // and gives the answer; ProgramEnd comes out when the window is closed meanwhile. Nothing
+  // where there is no window to ask in.
+  virtual std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) = 0;
+  // The window's settings as the player leaves them; nothing where there is no window.
+  virtual std::optional<WindowState> windowState() = 0;
+  // The pages that F1 shows, given again when what they tell has changed (the record of games
+  // gained a game). They are as many as before, so that F1 takes the same keys.
+  virtual void setHelpPages(HelpPages pages) = 0;
+  // The game is not being kept, for the reason `why`: the window says so in its title, and in
+  // words with the next words it says.
+  virtual void tellNotKept(std::string why) = 0;
 };
 
 // The machine, or a host that stands in front of it: both sides at once. The machine's own hosts
@@ -136,6 +184,14 @@ class MachineHost : public Host {
   void setQuestionTaps(QuestionTaps taps) override { (void)taps; }
   void tellWords(WaitWords words) override { (void)words; }
   void speakTo(Speech* speech) override { (void)speech; }
+  std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) override {
+    (void)question;
+    (void)answers;
+    return std::nullopt;
+  }
+  std::optional<WindowState> windowState() override { return std::nullopt; }
+  void setHelpPages(HelpPages pages) override { (void)pages; }
+  void tellNotKept(std::string why) override { (void)why; }
 };
 
 }  // namespace zoret::platform

@@ -1,5 +1,7 @@
 #include "platform/hosts/overlay.h"
 
+#include <utility>
+
 namespace zoret::platform {
 
 void Overlay::ask(std::vector<std::string> question, std::vector<Key> answers) {
@@ -10,6 +12,8 @@ void Overlay::ask(std::vector<std::string> question, std::vector<Key> answers) {
 }
 
 bool Overlay::passesToGame(const Key& key) {
+  // Any key stops the weighing (the host has stopped what it ran), and is then taken as usual.
+  stopWeighing();
   if (asking()) {
     if (std::find(answers_.begin(), answers_.end(), key) != answers_.end()) {
       answer_ = key;
@@ -58,13 +62,7 @@ bool Overlay::passesToGame(const Key& key) {
     return false;
   }
   if (key == kHintKey) {
-    const HintLine::Pressed pressed = hint_.press(words_);
-    if (!pressed.said.empty()) {
-      said_.add({pressed.said});
-    }
-    if (pressed.changed) {
-      changed();
-    }
+    takeHintPress(hint_.press(words_));
     return false;
   }
   if (key == kRepeatKey) {
@@ -72,6 +70,55 @@ bool Overlay::passesToGame(const Key& key) {
     return false;
   }
   return true;
+}
+
+void Overlay::takeHintPress(const HintLine::Pressed& pressed) {
+  if (!pressed.said.empty()) {
+    said_.add({pressed.said});
+  }
+  if (pressed.changed) {
+    changed();
+  }
+  weighingDue_ = weighingDue_ || pressed.weigh;
+}
+
+std::function<std::string(const Weighing&)> Overlay::takeWeighing() {
+  if (!std::exchange(weighingDue_, false) || !hint_.weighing()) {
+    return {};
+  }
+  return words_.advice;
+}
+
+void Overlay::weighingProgress(int played) {
+  const int total = std::max(1, words_.advicePlayouts);
+  // The share is an estimate: the mark never reads 100% before the line comes.
+  takeHintPress(hint_.progress(std::min(99, played * 100 / total)));
+}
+
+void Overlay::weighed(std::string line) {
+  takeHintPress(hint_.weighed(std::move(line)));
+}
+
+void Overlay::stopWeighing() {
+  weighingDue_ = false;
+  if (hint_.stop()) {
+    changed();
+  }
+}
+
+void Overlay::askAdvice() {
+  if (!holdsGame()) {
+    takeHintPress(hint_.askAdvice(words_));
+  }
+}
+
+void Overlay::setHelpPages(HelpPages pages) {
+  help_.setPages(std::move(pages));
+  changed();
+}
+
+void Overlay::tellNotKept(const std::string& why) {
+  said_.add({"The game is not being kept: " + why + "."});
 }
 
 void Overlay::hidePace() {
@@ -95,6 +142,7 @@ void Overlay::setWords(WaitWords words) {
   if (hint_.follow(words)) {
     changed();
   }
+  weighingDue_ = weighingDue_ && hint_.weighing();
   said_.add(words.happened);
   words_ = std::move(words);
 }

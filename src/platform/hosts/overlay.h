@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,6 +56,11 @@ class Overlay {
   // The answer that closed the question, once.
   std::optional<Key> takeAnswer() { return std::exchange(answer_, std::nullopt); }
 
+  // The pages of the help, given again with what they tell changed; a page open stays open.
+  void setHelpPages(HelpPages pages);
+  // The game is not being kept, for the reason `why`: said with the next lines said.
+  void tellNotKept(const std::string& why);
+
   bool helpOpen() const { return help_.open(); }
   bool standingOpen() const { return standingOpen_; }
   // The hint line shown over the ACTION CODES row, or "" when none is shown.
@@ -72,6 +78,21 @@ class Overlay {
   void hidePace();
   // Rises whenever what the overlay shows changes.
   std::uint64_t generation() const { return generation_; }
+  // The advisor's weighing that F5 asked for, handed once to the host that runs it: what weighs,
+  // and about how many playouts it plays. Empty when none is due.
+  std::function<std::string(const Weighing&)> takeWeighing();
+  int weighingPlayouts() const { return words_.advicePlayouts; }
+  // Whether a weighing is due or under way, its mark shown in the hint line.
+  bool weighing() const { return hint_.weighing(); }
+  // The playouts the weighing has played so far, for its mark.
+  void weighingProgress(int played);
+  // The weighing's line at its end ("" where there is none).
+  void weighed(std::string line);
+  // The weighing stopped before its end: its mark goes.
+  void stopWeighing();
+  // The advisor asked for at once, as the second F5 does (the page's Advice button).
+  void askAdvice();
+
   // The lines to be said since the last call, in order: what happened at each wait, each help
   // page, where things stand and the hint as they are shown.
   std::vector<std::string> takeSaid() { return said_.take(); }
@@ -91,6 +112,7 @@ class Overlay {
  private:
   // A key that the help open takes.
   void turnHelp(const Key& key);
+  void takeHintPress(const HintLine::Pressed& pressed);
   void changed() { ++generation_; }
 
   HelpPaging help_;
@@ -102,6 +124,7 @@ class Overlay {
   // Where things stand as it was when the page was opened.
   std::vector<std::string> standing_;
   HintLine hint_;
+  bool weighingDue_ = false;
   std::vector<std::string> question_;
   std::vector<Key> answers_;
   std::optional<Key> answer_;

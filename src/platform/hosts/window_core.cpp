@@ -1,11 +1,19 @@
 #include "platform/hosts/window_core.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/hosts/local_clock.h"
 #include "platform/hosts/speech.h"
 
 namespace zoret::platform {
+
+namespace {
+
+// How often the window looks in on the advisor's weighing, to bring its mark up to date.
+constexpr std::chrono::milliseconds kWeighingLookedInOn{100};
+
+}  // namespace
 
 WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
                        std::unique_ptr<WindowBackend> backend)
@@ -14,6 +22,8 @@ WindowCore::WindowCore(const Framebuffer& screen, Overlay overlay,
 }
 
 void WindowCore::pressKey(Key key) {
+  // Any key stops the advisor's weighing, and is then taken as usual.
+  weighing_.stop();
   if (!overlay_.passesToGame(key)) {
     if (key == kPaceKey && overlay_.paceShown()) {
       paceShownUntil_ = now() + kPaceShownFor;
@@ -25,6 +35,12 @@ void WindowCore::pressKey(Key key) {
   if (keys_.size() < kMostKeysWaiting) {
     keys_.push_back(std::move(key));
   }
+}
+
+void WindowCore::askAdvice() {
+  overlay_.askAdvice();
+  repaintDue_ = true;
+  sayWhatIsDue(Said::OnRequest);
 }
 
 void WindowCore::tap(ScreenPoint point) {
@@ -53,6 +69,8 @@ void WindowCore::setColourLabelSource(ColourLabelSource source) {
 }
 
 void WindowCore::tellWords(WaitWords words) {
+  // The game has moved on: the weighing of the wait before is of no use any more.
+  weighing_.stop();
   overlay_.setWords(std::move(words));
   sayWhatIsDue(Said::AtWait);
 }
@@ -66,6 +84,48 @@ void WindowCore::sayWhatIsDue(Said said) {
   if (speech_ != nullptr) {
     speech_->say(lines);
   }
+}
+
+void WindowCore::weighWhatIsAsked() {
+  if (const auto weigh = overlay_.takeWeighing()) {
+    if (backend_->hasThreads()) {
+      weighing_.start(weigh);
+    } else {
+      weighHere(weigh);
+    }
+  }
+  if (weighing_.running()) {
+    if (std::optional<std::string> line = weighing_.takeLine()) {
+      overlay_.weighed(std::move(*line));
+    } else {
+      overlay_.weighingProgress(weighing_.played());
+    }
+    sayWhatIsDue(Said::OnRequest);
+  }
+}
+
+// Between playouts the picture is brought up to date and the player's side has its turn; what the
+// player did meanwhile stops the weighing, and is handed over after it as usual.
+void WindowCore::weighHere(const std::function<std::string(const Weighing&)>& weigh) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> played{0};
+  const auto showFirst = [&] {
+    overlay_.weighingProgress(played);
+    sayWhatIsDue(Said::OnRequest);
+    present();
+  };
+  const auto breathe = [&] {
+    if (!stop && backend_->breathe(showFirst)) {
+      stop = true;
+    }
+  };
+  std::string line = weigh({.threads = 1, .stop = &stop, .played = &played, .breathe = breathe});
+  if (stop) {
+    overlay_.stopWeighing();
+  } else {
+    overlay_.weighed(std::move(line));
+  }
+  sayWhatIsDue(Said::OnRequest);
 }
 
 void WindowCore::present() {
@@ -131,7 +191,12 @@ bool WindowCore::sleep(std::optional<std::chrono::milliseconds> timeout, Timing 
   Pace running = pace();
   while (true) {
     backend_->takeEvents(*this);
-    const std::optional<std::chrono::milliseconds> paceLeft = hidePaceWhenDue();
+    weighWhatIsAsked();
+    std::optional<std::chrono::milliseconds> paceLeft = hidePaceWhenDue();
+    // While the advisor weighs aside, the game's thread looks in on it now and then.
+    if (weighing_.running()) {
+      paceLeft = std::min(paceLeft.value_or(kWeighingLookedInOn), kWeighingLookedInOn);
+    }
     present();
     const SteadyTime at = now();
     if (!held) {
@@ -169,7 +234,7 @@ std::optional<std::chrono::milliseconds> WindowCore::hidePaceWhenDue() {
   return std::chrono::ceil<std::chrono::milliseconds>(*paceShownUntil_ - at);
 }
 
-Key WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers) {
+std::optional<Key> WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers) {
   overlay_.ask(std::move(question), std::move(answers));
   sayWhatIsDue(Said::OnRequest);
   while (true) {
@@ -182,28 +247,24 @@ Key WindowCore::ask(std::vector<std::string> question, std::vector<Key> answers)
   }
 }
 
-std::optional<Key> askInWindow(Host& host, std::vector<std::string> question,
-                               std::vector<Key> answers) {
-  auto* window = dynamic_cast<WindowCore*>(&host);
-  if (window == nullptr) {
-    return std::nullopt;
-  }
-  return window->ask(std::move(question), std::move(answers));
-}
-
 double WindowCore::secondsSinceMidnight() {
   return localSecondsSinceMidnight();
 }
 
-std::optional<WindowState> windowStateOf(const Host& host) {
-  const auto* window = dynamic_cast<const WindowCore*>(&host);
-  if (window == nullptr) {
-    return std::nullopt;
-  }
-  return WindowState{.colourLetters = window->overlay().labelsShown(),
-                     .pace = window->overlay().pace(),
-                     .fullscreen = window->backend().fullscreen(),
-                     .windowedSize = window->backend().windowedSize()};
+std::optional<WindowState> WindowCore::windowState() {
+  return WindowState{.colourLetters = overlay_.labelsShown(),
+                     .pace = overlay_.pace(),
+                     .fullscreen = backend_->fullscreen(),
+                     .windowedSize = backend_->windowedSize()};
+}
+
+void WindowCore::setHelpPages(HelpPages pages) {
+  overlay_.setHelpPages(std::move(pages));
+}
+
+void WindowCore::tellNotKept(std::string why) {
+  backend_->noteInTitle("not kept");
+  overlay_.tellNotKept(why);
 }
 
 }  // namespace zoret::platform

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/hosts/overlay.h"
 #include "platform/hosts/taps.h"
 #include "platform/hosts/typed_line.h"
+#include "platform/hosts/weighing_aside.h"
 #include "platform/hosts/window_host.h"
 #include "platform/screen/framebuffer.h"
 #include "platform/screen/rgb_image.h"
@@ -60,8 +62,20 @@ class WindowBackend {
   // are remembered.
   virtual bool fullscreen() const { return false; }
   virtual std::optional<WindowSize> windowedSize() const { return std::nullopt; }
+  // A note said in the window's title from now on, such as "not kept".
+  virtual void noteInTitle(const std::string& note) { (void)note; }
   // The clock that times the pauses: the machine's own steady clock.
   virtual SteadyTime now() { return std::chrono::steady_clock::now(); }
+  // Whether the machine has threads apart from the game's, on which the advisor weighs. Without
+  // them (the page) it weighs on the game's thread, which calls breathe between playouts: when
+  // the player's side is due its turn, the backend calls `showFirst` to bring the picture up to
+  // date, lets what the player does come in without handing it over, and returns whether the
+  // player did something meanwhile.
+  virtual bool hasThreads() const { return true; }
+  virtual bool breathe(const std::function<void()>& showFirst) {
+    (void)showFirst;
+    return false;
+  }
 };
 
 // The host of a window and of the page alike: the queue of the player's keys, the help and the
@@ -89,13 +103,12 @@ class WindowCore final : public MachineHost {
   // (the help, where things stand) is open a tap is any key: it turns the help's page, or closes
   // where things stand.
   void tap(ScreenPoint point);
+  // For the backend: the advisor asked for at once, as the second F5 asks it (the page's Advice
+  // button). No key is typed.
+  void askAdvice();
   // For the backend: what it showed was lost (the window was uncovered or resized), so the next
   // chance shows the whole picture again.
   void repaint() { repaintDue_ = true; }
-
-  // Asks `question` over the screen as it stands and waits for one of `answers`, which it gives;
-  // ProgramEnd comes out when the window is closed meanwhile.
-  Key ask(std::vector<std::string> question, std::vector<Key> answers);
 
   const Overlay& overlay() const { return overlay_; }
   const WindowBackend& backend() const { return *backend_; }
@@ -114,6 +127,11 @@ class WindowCore final : public MachineHost {
   void speakTo(Speech* speech) override { speech_ = speech; }
   void setScreenMapSource(ScreenMapSource source) override { mapSource_ = std::move(source); }
   void setQuestionTaps(QuestionTaps taps) override { taps_ = std::move(taps); }
+  // The question waits for its answer here, over the screen as it stands.
+  std::optional<Key> ask(std::vector<std::string> question, std::vector<Key> answers) override;
+  std::optional<WindowState> windowState() override;
+  void setHelpPages(HelpPages pages) override;
+  void tellNotKept(std::string why) override;
 
  private:
   // What the player did meanwhile, and the picture shown again if that changed it.
@@ -125,6 +143,11 @@ class WindowCore final : public MachineHost {
   std::optional<std::chrono::milliseconds> hidePaceWhenDue();
   // Says what the overlay has to say, to the backend and to the speech.
   void sayWhatIsDue(Said said);
+  // Starts the advisor's weighing that F5 asked for, and looks in on one under way: its mark
+  // brought up to date, its line shown at its end.
+  void weighWhatIsAsked();
+  // The weighing run on the game's own thread, for a machine without other threads.
+  void weighHere(const std::function<std::string(const Weighing&)>& weigh);
   // Sleeps until a key is waiting for the game or `timeout` has run out (without one, until a
   // key); returns whether a key is waiting. The time runs only while the help is closed, and
   // for a pause at the pace of each moment.
@@ -151,6 +174,7 @@ class WindowCore final : public MachineHost {
   std::uint64_t shownOverlay_ = 0;
   bool repaintDue_ = true;
   std::optional<SteadyTime> paceShownUntil_;
+  WeighingAside weighing_;
 };
 
 }  // namespace zoret::platform

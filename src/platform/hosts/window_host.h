@@ -13,12 +13,6 @@
 
 namespace zoret::platform {
 
-struct WindowSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const WindowSize&, const WindowSize&) = default;
-};
-
 // How the window is opened and what it shows besides the screen.
 struct WindowSettings {
   bool fullscreen = false;
@@ -38,21 +32,6 @@ struct WindowSettings {
   // Said in the window's title for as long as it is open, such as "not kept"; none when empty.
   std::string titleNote;
 };
-
-// The window's settings as the player has left them: F2, F3, full screen, and the size of the
-// window when it does not cover the screen.
-struct WindowState {
-  bool colourLetters = false;
-  Pace pace = Pace::AsMade;
-  bool fullscreen = false;
-  std::optional<WindowSize> windowedSize;
-};
-// Asks `question` over the window's picture, as a page that only one of `answers` closes, and
-// gives the answer; nothing for a host that is no window.
-std::optional<Key> askInWindow(Host& host, std::vector<std::string> question,
-                               std::vector<Key> answers);
-// The state of the window whose host this is; nothing for a host that is no window.
-std::optional<WindowState> windowStateOf(const Host& host);
 
 // Opens the game's window showing `screen` and returns its host, or nullptr with a one-line
 // reason in `error` when no display can be had. Defined by the window backend (platform/sdl),

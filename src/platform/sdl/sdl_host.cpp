@@ -99,6 +99,10 @@ class SdlWindow final : public WindowBackend {
   void show(const RgbImage& picture, const Overlay& overlay) override;
   bool fullscreen() const override;
   std::optional<WindowSize> windowedSize() const override;
+  void noteInTitle(const std::string& note) override {
+    settings_.titleNote = note;
+    showTitle(titledPace_);
+  }
 
  private:
   bool openWindow(std::string& error);

@@ -8,7 +8,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <system_error>
+
+#include "platform/session/input_file.h"
+#include "platform/session/output_file.h"
 
 namespace zoret::platform {
 
@@ -204,6 +209,103 @@ FileLock::Outcome FileLock::take(const std::filesystem::path& file, std::string&
   }
   fd_ = fd;
   return Outcome::Held;
+}
+
+namespace {
+
+// Held while a file of the state is written, when the program has a lock for its outputs.
+std::unique_lock<std::timed_mutex> holding(OutputLock* lock) {
+  return lock != nullptr ? lock->hold() : std::unique_lock<std::timed_mutex>();
+}
+
+}  // namespace
+
+std::optional<std::string> FolderStore::read(std::string_view name, std::string& why) {
+  const std::filesystem::path path = file(name);
+  std::error_code failure;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, failure))) {
+    return std::nullopt;
+  }
+  return readInputFile(path.string(), why);
+}
+
+std::string FolderStore::writtenAt(std::string_view name) {
+  struct stat status {};
+  std::tm local{};
+  char when[32] = "";
+  if (stat(file(name).c_str(), &status) == 0 && localtime_r(&status.st_mtime, &local) != nullptr) {
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+  }
+  return when;
+}
+
+bool FolderStore::replace(std::string_view name, std::string_view text, std::string& error) {
+  const auto held = holding(lock_);
+  return makeFolder(folder_, error) && writeWholeFile(file(name), text, error);
+}
+
+ThroughFile* FolderStore::through(std::string_view name, std::string& error) {
+  auto found = open_.find(name);
+  if (found != open_.end() && found->second->isOpen()) {
+    return found->second.get();
+  }
+  auto opened = std::make_unique<ThroughFile>();
+  if (!makeFolder(folder_, error) ||
+      !opened->open(file(name), ThroughFile::Start::AfterWhatIsThere, error)) {
+    return nullptr;
+  }
+  ThroughFile* taken = opened.get();
+  open_.insert_or_assign(std::string(name), std::move(opened));
+  return taken;
+}
+
+bool FolderStore::append(std::string_view name, std::string_view bytes, std::string& error,
+                         bool sync) {
+  const auto held = holding(lock_);
+  ThroughFile* written = through(name, error);
+  return written != nullptr && written->write(bytes, error, sync);
+}
+
+bool FolderStore::cutTo(std::string_view name, std::uintmax_t length, std::string& error) {
+  const auto held = holding(lock_);
+  ThroughFile* written = through(name, error);
+  return written != nullptr && (written->length() <= length || written->cutTo(length, error));
+}
+
+void FolderStore::close(std::string_view name) {
+  if (const auto found = open_.find(name); found != open_.end()) {
+    open_.erase(found);
+  }
+}
+
+void FolderStore::remove(std::string_view name) {
+  close(name);
+  std::error_code ignored;
+  std::filesystem::remove(file(name), ignored);
+}
+
+std::optional<std::string> FolderStore::moveAside(std::string_view name, std::string& error) {
+  close(name);
+  const std::optional<std::filesystem::path> aside = platform::moveAside(file(name), error);
+  if (!aside) {
+    return std::nullopt;
+  }
+  return aside->string();
+}
+
+StateStore::Lock FolderStore::lock(std::string& error) {
+  if (!makeFolder(folder_, error)) {
+    return Lock::Failed;
+  }
+  switch (folderLock_.take(folder_ / "lock", error)) {
+    case FileLock::Outcome::Held:
+      return Lock::Held;
+    case FileLock::Outcome::HeldByAnother:
+      return Lock::HeldByAnother;
+    case FileLock::Outcome::Failed:
+      break;
+  }
+  return Lock::Failed;
 }
 
 }  // namespace zoret::platform

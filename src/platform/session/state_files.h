@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/session/state_store.h"
 
 namespace zoret::platform {
 
@@ -77,6 +81,40 @@ class FileLock {
 
  private:
   int fd_ = -1;
+};
+
+class OutputLock;
+
+// The player's state kept as files of one folder, made when first written. Each write is held
+// back while a signal is ending the program (`lock`, when given), so that none is begun then.
+class FolderStore final : public StateStore {
+ public:
+  explicit FolderStore(std::filesystem::path folder, OutputLock* lock = nullptr)
+      : folder_(std::move(folder)), lock_(lock) {}
+
+  std::filesystem::path file(std::string_view name) const { return folder_ / std::string(name); }
+
+  std::string shownPlace() const override { return folder_.string(); }
+  std::string shownName(std::string_view name) const override { return file(name).string(); }
+  std::optional<std::string> read(std::string_view name, std::string& why) override;
+  std::string writtenAt(std::string_view name) override;
+  bool replace(std::string_view name, std::string_view text, std::string& error) override;
+  bool append(std::string_view name, std::string_view bytes, std::string& error,
+              bool sync) override;
+  bool cutTo(std::string_view name, std::uintmax_t length, std::string& error) override;
+  void close(std::string_view name) override;
+  void remove(std::string_view name) override;
+  std::optional<std::string> moveAside(std::string_view name, std::string& error) override;
+  Lock lock(std::string& error) override;
+
+ private:
+  // The file open for writing through, opened (and its folder made) when first needed.
+  ThroughFile* through(std::string_view name, std::string& error);
+
+  std::filesystem::path folder_;
+  OutputLock* lock_;
+  std::map<std::string, std::unique_ptr<ThroughFile>, std::less<>> open_;
+  FileLock folderLock_;
 };
 
 }  // namespace zoret::platform

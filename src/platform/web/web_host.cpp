@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,14 @@ EM_JS(void, pageNoteWait, (int kind, int question, int tap, const char* cards), 
 EM_JS(void, pageNoteKeyTaken, (const char* key), { ZoretPage.noteKeyTaken(UTF8ToString(key)); });
 EM_JS(void, pageListenForTaps, (void* window), { ZoretPage.listenForTaps(window); });
 EM_JS(void, pageNoteOverlay,
-      (int helpPage, int lettersShown, const char* pace, int standingOpen, int paceShown), {
+      (int helpPage, int lettersShown, const char* pace, int standingOpen, int paceShown,
+       int asking), {
   ZoretPage.noteOverlay(helpPage, lettersShown !== 0, UTF8ToString(pace), standingOpen !== 0,
-                        paceShown !== 0);
+                        paceShown !== 0, asking !== 0);
 });
+EM_JS(void, pageShowKeyRow, (int shown), { ZoretPage.showKeyRow(shown !== 0); });
+EM_JS(void, pageMessage, (const char* line), { ZoretPage.message(UTF8ToString(line)); });
+EM_JS(void, pageTitleNote, (const char* note), { ZoretPage.titleNote(UTF8ToString(note)); });
 EM_JS(void, pageWake, (), { ZoretPage.wake(); });
 EM_JS(void, pageSay, (const char* text, int onRequest), {
   ZoretPage.say(UTF8ToString(text), onRequest !== 0);
@@ -60,7 +65,8 @@ void show(CanvasImage& image, const RgbImage& picture) {
 // soon as the game wakes.
 class PageWindow final : public WindowBackend {
  public:
-  explicit PageWindow(const Framebuffer& screen);
+  PageWindow(const Framebuffer& screen, const PageSettings& settings,
+             std::function<void(const PageSettings&)> changed);
   PageWindow(const PageWindow&) = delete;
   PageWindow& operator=(const PageWindow&) = delete;
   ~PageWindow() override;
@@ -71,13 +77,19 @@ class PageWindow final : public WindowBackend {
   void noteWait(WaitKind kind, QuestionId question, TapTypes tap,
                 const ScreenMapSource& map) override;
   void noteKeyTaken(const Key& key) override { pageNoteKeyTaken(key.c_str()); }
+  void noteInTitle(const std::string& note) override { pageTitleNote(note.c_str()); }
   void say(const std::vector<std::string>& lines, Said said) override;
 
   // A tap or a click at (x, y) of a box of width x height that shows the whole 640x350 screen,
   // handed over by the page as the pointer is lifted.
   void tapAt(double x, double y, double width, double height);
+  // The player showed or hid the row of the game's keys.
+  void keyRowShown(bool shown);
 
  private:
+  // Tells `changed_` of settings that differ from those it was last told.
+  void noteSettings(PageSettings now);
+
   static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
   // The colour of a card's disc as the screen shows it, as #rrggbb.
   std::string discColour(const ScreenArea& box) const;
@@ -91,11 +103,31 @@ class PageWindow final : public WindowBackend {
     ScreenPoint tap;
   };
   std::vector<Pressed> pressed_;
+  PageSettings settings_;
+  std::function<void(const PageSettings&)> changed_;
 };
 
-PageWindow::PageWindow(const Framebuffer& screen) : screen_(screen) {
+PageWindow::PageWindow(const Framebuffer& screen, const PageSettings& settings,
+                       std::function<void(const PageSettings&)> changed)
+    : screen_(screen), settings_(settings), changed_(std::move(changed)) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onKeyDown);
   pageListenForTaps(this);
+  pageShowKeyRow(settings.keyRow ? 1 : 0);
+}
+
+void PageWindow::noteSettings(PageSettings now) {
+  if (now != settings_) {
+    settings_ = now;
+    if (changed_) {
+      changed_(settings_);
+    }
+  }
+}
+
+void PageWindow::keyRowShown(bool shown) {
+  PageSettings now = settings_;
+  now.keyRow = shown;
+  noteSettings(now);
 }
 
 PageWindow::~PageWindow() {
@@ -211,8 +243,31 @@ void PageWindow::show(const RgbImage& picture, const Overlay& overlay) {
   web::show(image_, picture);
   pageNoteOverlay(overlay.helpPage(), overlay.labelsShown() ? 1 : 0,
                   std::string(paceName(overlay.pace())).c_str(), overlay.standingOpen() ? 1 : 0,
-                  overlay.paceShown() ? 1 : 0);
+                  overlay.paceShown() ? 1 : 0, overlay.asking() ? 1 : 0);
+  noteSettings(
+      {.colourLetters = overlay.labelsShown(), .pace = overlay.pace(), .keyRow = settings_.keyRow});
 }
+
+// Hands each whole line to the page as it is ended.
+class MessageLines final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) {
+      return traits_type::not_eof(c);
+    }
+    if (c == '\n') {
+      pageMessage(line_.c_str());
+      line_.clear();
+    } else if (line_.size() < kLongestLine) {
+      line_ += static_cast<char>(c);
+    }
+    return c;
+  }
+
+ private:
+  static constexpr std::size_t kLongestLine = 4096;
+  std::string line_;
+};
 
 }  // namespace
 
@@ -225,9 +280,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zoretPageTap(void* window, double x, double
   }
 }
 
-std::unique_ptr<Host> openPageHost(const Framebuffer& screen, HelpPages help) {
-  return std::make_unique<WindowCore>(screen, Overlay(std::move(help)),
-                                      std::make_unique<PageWindow>(screen));
+// Called by the page with the host it was given when the player shows or hides the key row.
+extern "C" EMSCRIPTEN_KEEPALIVE void zoretPageKeyRow(void* window, int shown) {
+  if (window != nullptr) {
+    static_cast<PageWindow*>(window)->keyRowShown(shown != 0);
+  }
+}
+
+std::unique_ptr<Host> openPageHost(const Framebuffer& screen, HelpPages help,
+                                   const PageSettings& settings,
+                                   std::function<void(const PageSettings&)> changed) {
+  return std::make_unique<WindowCore>(
+      screen, Overlay(std::move(help), settings.colourLetters, settings.pace),
+      std::make_unique<PageWindow>(screen, settings, std::move(changed)));
+}
+
+PageMessages::PageMessages() : std::ostream(nullptr), lines_(std::make_unique<MessageLines>()) {
+  rdbuf(lines_.get());
+}
+
+void noteInPageTitle(const std::string& note) {
+  pageTitleNote(note.c_str());
 }
 
 void announceProgramEnd(const Framebuffer& screen) {
