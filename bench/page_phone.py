@@ -4,10 +4,13 @@
   canvas's pointerup) to the game's next wait, for 30 taps of each kind (the touch held 0 ms),
   their median and worst;
 - idle CPU: the share of one core that all of the browser's processes use together over ten
-  seconds while the game sits at a blinking wait, against the same browser showing a blank page.
+  seconds while the game sits at a blinking wait, against the same browser showing a blank page,
+  and against the least that the browser spends on any such change: a bare page whose canvas
+  changes the marker's 9x6 pixels as often. Each is the median of three spans, since the
+  browser's other processes now and then wake for a while of their own.
 The web build (build/web/zoret.html) must be there. Figures, not a test: nothing is judged.
 
-  bench/page_phone.py [--page build/web/zoret.html] [--seconds 10] [--taps 30]
+  bench/page_phone.py [--page build/web/zoret.html] [--seconds 10] [--spans 3] [--taps 30]
 """
 
 import argparse
@@ -55,13 +58,31 @@ def cpu_ticks(pids):
     return total
 
 
-def core_share(driver, seconds):
-    pids = browser_processes(driver)
-    before, started = cpu_ticks(pids), time.monotonic()
-    time.sleep(seconds)
-    pids |= browser_processes(driver)
-    used, span = cpu_ticks(pids) - before, time.monotonic() - started
-    return 100.0 * used / TICKS / span
+def core_share(driver, seconds, spans):
+    """The median share of one core over `spans` spans of `seconds` each."""
+    shares = []
+    for _ in range(spans):
+        pids = browser_processes(driver)
+        before, started = cpu_ticks(pids), time.monotonic()
+        time.sleep(seconds)
+        pids |= browser_processes(driver)
+        used, span = cpu_ticks(pids) - before, time.monotonic() - started
+        shares.append(100.0 * used / TICKS / span)
+    return statistics.median(shares)
+
+
+# The least that a change on the screen at the blinking wait's pace costs the browser: a bare
+# page that changes 9x6 pixels of a 640x350 canvas, shown as large and drawn as the game's page
+# draws it, every 300 ms.
+FLOOR_PAGE = """data:text/html,<!DOCTYPE html><meta name=viewport content='width=device-width'>
+<body style='margin:0'><canvas id=c width=640 height=350
+ style='width:390px;height:292.5px;image-rendering:pixelated'></canvas><script>
+var c = document.getElementById('c');
+var x = (c.transferControlToOffscreen ? c.transferControlToOffscreen() : c).getContext('2d');
+var lit = false;
+setInterval(function () { lit = !lit; x.fillStyle = lit ? '%23ffffff' : '%23000000';
+  x.fillRect(320, 206, 9, 6); }, 300);
+</script>"""
 
 
 def phone(driver):
@@ -89,6 +110,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--page", default="build/web/zoret.html")
     parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--spans", type=int, default=3)
     parser.add_argument("--taps", type=int, default=30)
     args = parser.parse_args()
     page = os.path.abspath(args.page)
@@ -98,7 +120,10 @@ def main():
         phone(driver)
         driver.get("about:blank")
         time.sleep(2)
-        blank = core_share(driver, args.seconds)
+        blank = core_share(driver, args.seconds, args.spans)
+        driver.get(FLOOR_PAGE)
+        time.sleep(2)
+        floor = core_share(driver, args.seconds, args.spans)
 
         driver.get("file://" + page)
         wait_until("the game", 60, lambda: (hook(driver) or {}).get("waits"))
@@ -113,7 +138,7 @@ def main():
         if state["kind"] != "blink":
             raise SystemExit("the game does not blink after the deal: %r" % state)
         time.sleep(1)
-        idle = core_share(driver, args.seconds)
+        idle = core_share(driver, args.seconds, args.spans)
         touch(driver, *centre(driver, "#panel button", "Go on"))
         taken += 1
         page_test.wait_for_key_wait(driver, taken)
@@ -140,8 +165,9 @@ def main():
           % (statistics.median(by_panel), max(by_panel), len(by_panel)))
     print("tap to the next wait, picture (pointerup): median %.1f ms, worst %.1f ms of %d"
           % (statistics.median(by_picture), max(by_picture), len(by_picture)))
-    print("browser CPU over %.0f s: blank page %.2f%% of a core, blinking wait %.2f%% (%.2f points"
-          " above)" % (args.seconds, blank, idle, idle - blank))
+    print("browser CPU, median of %d spans of %.0f s: blank page %.2f%% of a core, a bare canvas"
+          " blinking %.2f%% (%.2f points above), blinking wait %.2f%% (%.2f points above)"
+          % (args.spans, args.seconds, blank, floor, floor - blank, idle, idle - blank))
 
 
 if __name__ == "__main__":

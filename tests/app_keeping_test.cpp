@@ -13,15 +13,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/game_record.h"
+#include "app/help_text.h"
 #include "app/keeping.h"
 #include "app/run.h"
 #include "app/settings_file.h"
+#include "platform/hosts/headless_host.h"
+#include "platform/hosts/host.h"
+#include "platform/hosts/window_keys.h"
+#include "platform/screen/overlay_picture.h"
 #include "platform/session/recording.h"
 #include "support/run_zoret.h"
 
@@ -255,6 +262,108 @@ INSTANTIATE_TEST_SUITE_P(Stops, CarryingOn,
                            return std::string(stopCase.param.name);
                          });
 
+// A window of the program's own run, in this process: it types the set-up keys it is given and
+// nothing more, its time passes only in its waits, and it is closed at its wait number
+// `closedAt` (from 1; never at 0), or when a wait has gone on for an hour, as by a player who went
+// away from a game that waits for a key.
+class ScriptedWindow final : public platform::MachineHost {
+ public:
+  ScriptedWindow(std::string keys, int closedAt, int& waits)
+      : keys_(std::move(keys)), closedAt_(closedAt), waits_(waits) {}
+
+  std::optional<platform::Key> takeKey() override {
+    if (keys_.empty()) {
+      return std::nullopt;
+    }
+    platform::Key key(1, keys_.front());
+    keys_.erase(0, 1);
+    return key;
+  }
+  bool keyWaiting() override { return !keys_.empty(); }
+  void beginWait(platform::WaitKind, platform::QuestionId) override {
+    if (++waits_ == closedAt_) {
+      throw platform::ProgramEnd{0};
+    }
+    waitBegun_ = time_;
+  }
+  bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds> timeout) override {
+    if (!keys_.empty()) {
+      return true;
+    }
+    if (!timeout || time_ - waitBegun_ > std::chrono::hours{1}) {
+      throw platform::ProgramEnd{0};
+    }
+    time_ += *timeout;
+    return false;
+  }
+  platform::SteadyTime now() override { return platform::SteadyTime{} + time_; }
+  double secondsSinceMidnight() override { return 0.0; }
+  // Whether to carry on the kept game: Enter.
+  std::optional<platform::Key> ask(std::vector<std::string>, std::vector<platform::Key>) override {
+    return "\r";
+  }
+
+ private:
+  std::string keys_;
+  int closedAt_;
+  int& waits_;
+  std::chrono::milliseconds time_{0};
+  std::chrono::milliseconds waitBegun_{0};
+};
+
+// The window autoplayed with its state in `state`, closed at its wait `closedAt`; the screen it
+// leaves as text, and how many waits it began.
+struct WindowRun {
+  std::string screen;
+  int waits = 0;
+};
+
+WindowRun autoplayInWindow(const fs::path& state, const std::string& keys, int closedAt) {
+  const FreshStateFolders places;
+  WindowRun run;
+  std::ostringstream out;
+  std::ostringstream err;
+  const app::WindowOpener opener = [&](const platform::Framebuffer&,
+                                       const platform::WindowSettings&,
+                                       std::string&) -> std::unique_ptr<platform::Host> {
+    return std::make_unique<ScriptedWindow>(keys, closedAt, run.waits);
+  };
+  EXPECT_EQ(
+      app::zoretMain({"--autoplay", "--state", state.string(), "--dump-text"}, opener, {out, err}),
+      0);
+  EXPECT_EQ(err.str(), "");
+  run.screen = out.str();
+  return run;
+}
+
+// The record's lines, each without its date and time.
+std::vector<std::string> recordedGames(const fs::path& state) {
+  std::vector<std::string> games;
+  std::istringstream record(readFile(state / "games.txt"));
+  for (std::string line; std::getline(record, line);) {
+    games.push_back(line.substr(line.find(' ') + 1));
+  }
+  return games;
+}
+
+// An autoplayed game left in the middle and carried on with the autoplayer goes on with the
+// seat's generator and plan where they were: it plays out as the same game played in one run.
+TEST(CarryingOnAutoplayed, GoesOnWithTheSeatWhereItWas) {
+  const ScratchDir scratch;
+  const std::string setUp = "3\ry\r7\r\r";
+  const WindowRun one = autoplayInWindow(scratch / "one", setUp, 0);
+  ASSERT_GT(one.waits, 40);
+  for (const int closedAt : {one.waits / 3, one.waits / 2 + 1}) {
+    const fs::path state = scratch / ("state-" + std::to_string(closedAt));
+    autoplayInWindow(state, setUp, closedAt);
+    const std::string kept = readFile(state / "game-in-progress.rec");
+    ASSERT_NE(kept.find("\n# autoplayed\nkey "), std::string::npos) << closedAt;
+    const WindowRun carried = autoplayInWindow(state, "", 0);
+    EXPECT_EQ(carried.screen, one.screen) << closedAt;
+    EXPECT_EQ(recordedGames(state), recordedGames(scratch / "one")) << closedAt;
+  }
+}
+
 // A known record gives known statistics, its line that cannot be read skipped with one warning
 // and left in the file.
 TEST(Statistics, AKnownRecordGivesKnownStatistics) {
@@ -310,6 +419,45 @@ TEST(Statistics, ThreeAutoplayedGamesGiveThreeLines) {
     EXPECT_GT(game.turns, 0);
   }
   EXPECT_FALSE(fs::exists(scratch / "game-in-progress.rec"));
+}
+
+// The words of the last page of the help, as F1 and its page turns say them, for these games.
+std::string yourGamesWords(const std::vector<app::PlayedGame>& games) {
+  const platform::HelpPages pages = app::helpPages(app::statisticsLines(games));
+  std::string words;
+  for (const std::string& line : pages.back()) {
+    if (platform::plainHelpLine(line).find_first_not_of(' ') != std::string::npos) {
+      words += platform::plainHelpLine(line) + "\n";
+    }
+  }
+  return words + "Page " + std::to_string(pages.size()) + " of " + std::to_string(pages.size()) +
+         ".\n";
+}
+
+// The last page of the help tells the record as it stands: a game that ends is there the next
+// time F1 is pressed, in the same run.
+TEST(Statistics, TheHelpShowsAGameOnceItEnds) {
+  const ScratchDir scratch;
+  std::string game = autoplayedKeys(scratch, "3\\ny\\n7\\n1\\n");
+  // Another game is asked for, and the help is read at its first question.
+  game.back() = 'y';
+  const std::string lastPage =
+      platform::kHelpKey + std::string(app::helpPages().size() - 1, ' ') + "\x1b";
+  const fs::path keys = scratch / "keys";
+  std::ofstream(keys, std::ios::binary) << lastPage + game + lastPage;
+  const RunResult run = runZoret({"--headless", "--clock", "0", "--speak", "--state",
+                                  (scratch / "state").string(), "--keys", keys.string()});
+  EXPECT_EQ(run.exitStatus, platform::kExitScriptUsedUp) << run.err;
+  std::string error;
+  const std::optional<app::GameRecord> record =
+      app::parseGameRecord(readFile(scratch / "state" / "games.txt"), error);
+  ASSERT_TRUE(record.has_value()) << error;
+  ASSERT_EQ(record->games.size(), 1u);
+  const std::size_t before = run.out.find(yourGamesWords({}));
+  const std::size_t after = run.out.rfind(yourGamesWords(record->games));
+  EXPECT_NE(before, std::string::npos) << run.out;
+  EXPECT_NE(after, std::string::npos) << run.out;
+  EXPECT_LT(before, after);
 }
 
 struct RecordLineCase {
@@ -485,6 +633,8 @@ struct FaultCase {
   bool locked;
   // What the one line on standard error says.
   std::string message;
+  // Whether the game goes on unkept, which is said in words too, once.
+  bool unkept;
   // The files in the folder after the run, and the content of those that matter.
   std::vector<std::string> after;
   std::vector<std::pair<std::string, std::string>> afterContent;
@@ -515,16 +665,12 @@ TEST_P(StateFaults, NeverStopTheGameNorLoseAFile) {
   for (const auto& [name, content] : fault.before) {
     std::ofstream(state / name, std::ios::binary) << content;
   }
-  const RunResult plain = runZoret(
-      {"--headless", "--clock", "0", "--keys-text", "3\\ny\\n7\\n\\n t1,4\\n", "--dump-text"});
-  std::vector<std::string> args{"--headless",
-                                "--clock",
-                                "0",
-                                "--state",
-                                state.string(),
-                                "--keys-text",
-                                "3\\ny\\n7\\n\\n t1,4\\n",
-                                "--dump-text"};
+  const std::string keys = "3\\ny\\n7\\n\\n t1,4\\n";
+  const RunResult plain = runZoret({"--headless", "--clock", "0", "--keys-text", keys, "--speak",
+                                    "--screenshot", (scratch / "plain.png").string()});
+  std::vector<std::string> args{
+      "--headless",  "--clock", "0",       "--state",      state.string(),
+      "--keys-text", keys,      "--speak", "--screenshot", (scratch / "kept.png").string()};
   StandardStreams streams;
   const fs::path listing = scratch / "after";
   if (!fault.mount.empty()) {
@@ -550,9 +696,25 @@ TEST_P(StateFaults, NeverStopTheGameNorLoseAFile) {
     ::close(lock);
   }
   EXPECT_EQ(run.exitStatus, 3) << run.err;
-  EXPECT_EQ(run.out, plain.out);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find(fault.message), std::string::npos) << run.err;
+  // The words are those of the game without the folder, with the reason it is not kept said
+  // once among them, as on standard error.
+  std::string words = run.out;
+  const std::string unkept = "zoret: the game is not being kept: ";
+  if (fault.unkept && run.err.starts_with(unkept)) {
+    const std::string said = "The game is not being kept: " +
+                             run.err.substr(unkept.size(), run.err.size() - unkept.size() - 1) +
+                             ".\n";
+    const std::size_t at = words.find(said);
+    ASSERT_NE(at, std::string::npos) << words;
+    words.erase(at, said.size());
+    EXPECT_EQ(words.find(said), std::string::npos);
+  } else {
+    EXPECT_FALSE(fault.unkept) << run.err;
+  }
+  EXPECT_EQ(words, plain.out);
+  EXPECT_EQ(readFile(scratch / "kept.png"), readFile(scratch / "plain.png"));
   const fs::path left = fault.mount.empty() ? state : listing;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(left)) {
@@ -572,6 +734,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ro",
                                 false,
                                 "the game is not being kept: cannot lock",
+                                true,
                                 {"games.txt"},
                                 {{"games.txt", kRecord}}},
                       FaultCase{"FullDisk",
@@ -579,6 +742,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "full",
                                 false,
                                 "No space left on device",
+                                true,
                                 {"filler", "games.txt", "lock"},
                                 {{"games.txt", kRecord}}},
                       FaultCase{"GarbledKeptGame",
@@ -586,6 +750,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 false,
                                 "it is not a Zoret recording); it is kept as",
+                                false,
                                 {"game-in-progress.rec", "game-in-progress.rec.unreadable", "lock"},
                                 {{"game-in-progress.rec.unreadable", "not a game\n"}}},
                       FaultCase{"BadRecordLine",
@@ -593,6 +758,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 false,
                                 "1 line of the record of games",
+                                false,
                                 {"game-in-progress.rec", "games.txt", "lock"},
                                 {{"games.txt", kRecord + "torn lin"}}},
                       FaultCase{"KeptGameOfAnotherVersion",
@@ -600,6 +766,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 false,
                                 "it does not reach the screen it was left at",
+                                false,
                                 {"game-in-progress.rec", "game-in-progress.rec.unreadable", "lock"},
                                 {{"game-in-progress.rec.unreadable", kStrayed}}},
                       FaultCase{
@@ -608,6 +775,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           false,
                           "of version 9",
+                          false,
                           {"game-in-progress.rec", "game-in-progress.rec.unreadable", "lock"},
                           {{"game-in-progress.rec.unreadable", "zoret recording 9\nkey 3\n"}}},
                       FaultCase{"TwoWindows",
@@ -615,6 +783,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 true,
                                 "another zoret is playing the game kept in",
+                                true,
                                 {"game-in-progress.rec", "lock"},
                                 {{"game-in-progress.rec", kStrayed}}}),
     [](const ::testing::TestParamInfo<FaultCase>& faultCase) {

@@ -39,6 +39,7 @@ struct Player {
   int picturesShown = 0;
   int helpPageShown = -1;
   std::vector<std::string> said;
+  std::string titleNote;
 };
 
 // A backend for `player`: a sleep lasts until the next press or the timeout, whichever is first.
@@ -47,6 +48,10 @@ class PlayerBackend final : public WindowBackend {
   explicit PlayerBackend(Player& player) : player_(player) {}
 
   void takeEvents(WindowCore& core) override {
+    // What came in while the weighing breathed first; it wakes no later sleep.
+    for (; !caught_.empty(); caught_.pop_front()) {
+      core.pressKey(std::move(caught_.front()));
+    }
     while (!player_.presses.empty() && player_.presses.front().first <= player_.time) {
       core.pressKey(std::move(player_.presses.front().second));
       player_.presses.pop_front();
@@ -77,15 +82,21 @@ class PlayerBackend final : public WindowBackend {
     player_.said.insert(player_.said.end(), lines.begin(), lines.end());
   }
   SteadyTime now() override { return SteadyTime{} + player_.time; }
+  void noteInTitle(const std::string& note) override { player_.titleNote = note; }
   bool hasThreads() const override { return player_.threads; }
   bool breathe(const std::function<void()>& showFirst) override {
     showFirst();
     player_.time += player_.breath;
-    return !player_.presses.empty() && player_.presses.front().first <= player_.time;
+    while (!player_.presses.empty() && player_.presses.front().first <= player_.time) {
+      caught_.push_back(std::move(player_.presses.front().second));
+      player_.presses.pop_front();
+    }
+    return !caught_.empty();
   }
 
  private:
   Player& player_;
+  std::deque<Key> caught_;
 };
 
 struct Window {
@@ -166,6 +177,40 @@ TEST(WindowCore, WhereThingsStandHoldsThePauseAndItsWordsAreSaid) {
   const std::vector<std::string> said{"Your Turn", "Deck: 0 cards."};
   EXPECT_EQ(window.player.said, said);
   EXPECT_EQ(out.str(), "Your Turn\nDeck: 0 cards.\n");
+}
+
+// A game that is not being kept is said so in the title at once, and in words with the next
+// words the window says, to the backend and to the speech alike.
+TEST(WindowCore, AGameNotKeptIsSaidSoInTheTitleAndInWords) {
+  Window window;
+  std::ostringstream out;
+  OutputLock lock;
+  Speech speech(out, lock);
+  window.host.tellNotKept("the disk is full");
+  EXPECT_EQ(window.player.titleNote, "not kept");
+  EXPECT_TRUE(window.player.said.empty());
+  window.host.speakTo(&speech);
+  WaitWords words;
+  words.happened = {"Your Turn"};
+  window.host.tellWords(words);
+  const std::vector<std::string> said{"The game is not being kept: the disk is full.", "Your Turn"};
+  EXPECT_EQ(window.player.said, said);
+  EXPECT_EQ(out.str(), "The game is not being kept: the disk is full.\nYour Turn\n");
+}
+
+// The help's pages given again show at once, the page open staying open.
+TEST(WindowCore, TheHelpsPagesGivenAgainShowAtOnce) {
+  Window window({{"Keys"}, {"No games recorded"}});
+  window.player.press(kHelpKey, milliseconds{0});
+  window.player.press("x", milliseconds{0});
+  EXPECT_FALSE(window.host.keyWaiting());
+  ASSERT_EQ(window.player.helpPageShown, 1);
+  const int shown = window.player.picturesShown;
+  window.host.setHelpPages({{"Keys"}, {"Games 1"}});
+  EXPECT_FALSE(window.host.keyWaiting());
+  EXPECT_EQ(window.player.picturesShown, shown + 1);
+  EXPECT_EQ(window.player.helpPageShown, 1);
+  EXPECT_EQ(window.host.overlay().view().helpPage->front(), "Games 1");
 }
 
 // The picture goes to the window at a wait when the screen or the overlay changed, and at once

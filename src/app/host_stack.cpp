@@ -22,10 +22,18 @@ HostStack::HostStack(platform::Host& machine, StackSetup setup) : top_(&machine)
     advisorThreads_ = setup.autoplay->advisorThreads;
   }
   if (setup.keep) {
-    top_ = &keeping_.emplace(*top_, *setup.keep->screen, *setup.keep->sink);
+    platform::KeptGameSink* sink = setup.keep->sink;
+    top_ = &keeping_.emplace(*top_, *setup.keep->screen, *sink);
     if (setup.keep->carriedOn) {
       keeping_->carryOn(setup.keep->carriedOn->keys, setup.keep->carriedOn->clockReadings,
                         setup.keep->carriedOn->screen);
+    }
+    // The kept game notes which keys the seat typed, so that carried on it goes on as it was.
+    if (autoplayer_) {
+      autoplayer_->noteOwnKeysWith([sink] { sink->otherEntry(platform::keptOwnKeyNote()); });
+      if (setup.keep->carriedOn) {
+        autoplayer_->follow(std::move(setup.keep->carriedOn->ownKeys));
+      }
     }
   }
   if (setup.record) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/narrator.h"
 #include "platform/hosts/host.h"
@@ -45,6 +46,8 @@ struct StackSetup {
     std::size_t keys = 0;
     std::size_t clockReadings = 0;
     std::optional<std::uint64_t> screen;
+    // For each key, whether the autoplayed seat typed it.
+    std::vector<bool> ownKeys;
   };
   struct Keep {
     platform::KeptGameSink* sink = nullptr;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <ostream>
+#include <utility>
 
 #include "flow/program.h"
 #include "game/game.h"
@@ -157,6 +158,18 @@ PlayedGame endedGame(const KeptGameLook& look, GameEnd end, int winner, platform
   return game;
 }
 
+void Keeper::tellTo(Told told) {
+  told_ = std::move(told);
+  if (notKeptSaid_ && told_.notKept) {
+    told_.notKept(unkeptWhy_);
+  }
+}
+
+const std::vector<PlayedGame>& Keeper::readRecord() {
+  games_ = readGameRecord(store_, err_);
+  return games_;
+}
+
 bool Keeper::takeLock() {
   if (store_ == nullptr) {
     stopKeeping(unkeptWhy_);
@@ -207,12 +220,16 @@ std::optional<KeptGame> Keeper::findKeptGame() {
   kept.left = store_->writtenAt(kKeptGameName);
   // The check is the first note of the screen after the last key.
   bool afterLastKey = false;
+  bool ownKey = false;
   platform::TextLines lines(*text);
   while (const std::optional<std::string_view> next = lines.next()) {
     const std::string_view line = *next;
     if (line.starts_with("key ")) {
       afterLastKey = true;
       kept.screen.reset();
+      kept.ownKeys.push_back(std::exchange(ownKey, false));
+    } else if (platform::isKeptOwnKeyNote(line)) {
+      ownKey = true;
     } else if (afterLastKey && !kept.screen) {
       kept.screen = platform::keptScreenOf(line);
     }
@@ -323,7 +340,11 @@ void Keeper::stopKeeping(const std::string& why) {
   keeping_ = false;
   if (!notKeptSaid_) {
     notKeptSaid_ = true;
+    unkeptWhy_ = why;
     err_ << "zoret: the game is not being kept: " << why << "\n";
+    if (told_.notKept) {
+      told_.notKept(why);
+    }
   }
 }
 
@@ -337,16 +358,25 @@ void Keeper::addToRecord(const PlayedGame& game) {
   if (text && !parseGameRecord(*text, why)) {
     setAside(*store_, kGameRecordName, "the record of games", why, err_);
     text.reset();
+    // The games shown are those of the record begun anew.
+    games_.clear();
   } else if (!text && !why.empty()) {
     setAside(*store_, kGameRecordName, "the record of games", why, err_);
+    games_.clear();
   }
   const std::string line = gameRecordLine(game);
   std::string error;
-  if (!store_->append(kGameRecordName, text && !text->empty() ? line : gameRecordHeader() + line,
-                      error, true)) {
-    err_ << "zoret: the game is not recorded: " << error << "\n";
-  }
+  const bool written = store_->append(
+      kGameRecordName, text && !text->empty() ? line : gameRecordHeader() + line, error, true);
   store_->close(kGameRecordName);
+  if (!written) {
+    err_ << "zoret: the game is not recorded: " << error << "\n";
+    return;
+  }
+  games_.push_back(game);
+  if (told_.recordGrew) {
+    told_.recordGrew(games_);
+  }
 }
 
 void GameFollower::operator()(const Game& game, Step next) {
@@ -445,8 +475,9 @@ void keepThrough(StackSetup& setup, Keeper& keeper, const platform::Framebuffer&
   if (carried) {
     setup.replay = carried->recording;
     setup.replayPace = platform::ReplayPace::Instant;
-    setup.keep->carriedOn = StackSetup::CarriedOn{
-        carried->recording.keys.size(), carried->recording.clockReadings.size(), carried->screen};
+    setup.keep->carriedOn = StackSetup::CarriedOn{carried->recording.keys.size(),
+                                                  carried->recording.clockReadings.size(),
+                                                  carried->screen, carried->ownKeys};
   }
 }
 

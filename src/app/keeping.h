@@ -61,6 +61,8 @@ struct KeptGame {
   std::uintmax_t length = 0;
   // The screen at the first wait after its last key, when that was noted.
   std::optional<std::uint64_t> screen;
+  // For each of its keys, whether the autoplayed seat typed it.
+  std::vector<bool> ownKeys;
   // When it was last written, as the local date and time 2027-01-04 15:30.
   std::string left;
   // Its entries, after the first line.
@@ -101,6 +103,18 @@ class Keeper final : public platform::KeptGameSink {
   Keeper(platform::StateStore* store, std::string unkeptWhy, std::ostream& err, bool syncEach)
       : store_(store), unkeptWhy_(std::move(unkeptWhy)), err_(err), syncEach_(syncEach) {}
 
+  // What the keeper tells the player's side besides its lines on `err`: that the game is not
+  // being kept, and why (once; at once when that was said before), and the games of the record
+  // whenever it gains one.
+  struct Told {
+    std::function<void(const std::string& why)> notKept;
+    std::function<void(const std::vector<PlayedGame>& games)> recordGrew;
+  };
+  void tellTo(Told told);
+  // The games of the record, read from the store (see readGameRecord); kept from then on, with
+  // every game added.
+  const std::vector<PlayedGame>& readRecord();
+
   // Takes the lock on the store, so that a second window leaves this one's game alone.
   // False when the game cannot be kept (another holds it, or the store cannot be had); that is
   // said once.
@@ -135,6 +149,8 @@ class Keeper final : public platform::KeptGameSink {
 
   platform::StateStore* store_;
   std::string unkeptWhy_;
+  Told told_;
+  std::vector<PlayedGame> games_;
   std::ostream& err_;
   bool syncEach_;
   // Whether the kept game of this run is being written, and its length so far.

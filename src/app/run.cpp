@@ -282,6 +282,16 @@ int playKeptSession(Session& session, platform::Framebuffer& screen, platform::H
   return playSession(session, screen, machine, pace, told, speech, streams);
 }
 
+// The player's side is told what the keeper does: that the game is not being kept, and the
+// statistics of the help anew whenever the record gains a game, so that F1 shows it at once.
+void tellKeepingTo(Keeper& keeper, platform::Host& side) {
+  keeper.tellTo({.notKept = [&side](const std::string& why) { side.tellNotKept(why); },
+                 .recordGrew =
+                     [&side](const std::vector<PlayedGame>& games) {
+                       side.setHelpPages(helpPages(statisticsLines(games)));
+                     }});
+}
+
 // --statistics: the page of the help, as plain text, from the record the run would keep.
 std::string statisticsText(const Options& options, std::ostream& err) {
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
@@ -325,12 +335,14 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   // Without a folder named by --state nothing is read or kept.
   const StatePlaces places = statePlaces(options, platform::processEnvironment());
   std::optional<platform::FolderStore> state;
+  std::optional<Keeper> keeper;
   if (places.state) {
     state.emplace(*places.state, &lock);
+    keeper.emplace(&*state, places.stateUnkeptWhy, streams.err, false);
   }
   // The help takes the same keys as in the window, so a script plays the same game in both.
   host.setHelpPages(
-      helpPages(statisticsLines(readGameRecord(state ? &*state : nullptr, streams.err))));
+      helpPages(statisticsLines(keeper ? keeper->readRecord() : std::vector<PlayedGame>())));
   if (recorder) {
     host.setWaitObserver([&recorder](platform::WaitKind kind) {
       std::string error;
@@ -341,9 +353,8 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   }
   // Headless, the game is told in words only with --speak.
   platform::Speech speech(streams.out, lock);
-  std::optional<Keeper> keeper;
-  if (state) {
-    keeper.emplace(&*state, places.stateUnkeptWhy, streams.err, false);
+  if (keeper) {
+    tellKeepingTo(*keeper, host);
     session.keeper = &*keeper;
     const CarryOnAnswer answer = offerKeptGame(
         *keeper, host.pace(),
@@ -391,7 +402,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   const bool kept = keeper && keeper->takeLock();
   platform::WindowSettings settings = windowSettings(
       withStoredSettings(options, stored),
-      helpPages(statisticsLines(readGameRecord(state ? &*state : nullptr, streams.err))));
+      helpPages(statisticsLines(keeper ? keeper->readRecord() : std::vector<PlayedGame>())));
   if (keeper && !kept) {
     settings.titleNote = "not kept";
   }
@@ -409,6 +420,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   // The window always tells the game in words; --speak sends them to standard output too.
   platform::Speech speech(streams.out, lock);
   if (keeper) {
+    tellKeepingTo(*keeper, *host);
     session.keeper = &*keeper;
     try {
       offerKeptGame(
@@ -422,6 +434,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
           session.kept);
     } catch (const platform::ProgramEnd& end) {
       // The window was closed at the question: the kept game stays as it was.
+      keeper->tellTo({});
       host.reset();
       return finishRun(options, screen, end.exitStatus, lock, streams);
     }
@@ -430,6 +443,9 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
                                      options.speak ? &speech : nullptr, streams);
   if (settingsStore) {
     storeLeftSettings(*settingsStore, options, stored, *host, streams.err);
+  }
+  if (keeper) {
+    keeper->tellTo({});
   }
   host.reset();
   return finishRun(options, screen, status, lock, streams);

@@ -57,17 +57,24 @@ int main() {
   platform::web::BrowserStore store;
   app::StoredSettings stored = app::readStoredSettings(&store, messages);
   // A second tab of the page plays, but keeps nothing of its game: the first one's is left alone.
+  // The page's messages say in words why, and the title says so too.
   app::Keeper keeper(&store, "", messages, false);
-  if (!keeper.takeLock()) {
-    platform::web::noteInPageTitle("not kept");
-  }
+  keeper.takeLock();
   {
     const auto host = platform::web::openPageHost(
-        screen, app::helpPages(app::statisticsLines(app::readGameRecord(&store, messages))),
-        pageSettings(stored), [&](const platform::web::PageSettings& left) {
+        screen, app::helpPages(app::statisticsLines(keeper.readRecord())), pageSettings(stored),
+        [&](const platform::web::PageSettings& left) {
           stored = withPageSettings(stored, left);
           app::storeSettings(store, stored, messages);
         });
+    // The help's last page follows the record as each game goes into it, a game left for a new
+    // one included.
+    keeper.tellTo(
+        {.notKept = [](const std::string&) { platform::web::noteInPageTitle("not kept"); },
+         .recordGrew =
+             [&host](const std::vector<app::PlayedGame>& games) {
+               host->setHelpPages(app::helpPages(app::statisticsLines(games)));
+             }});
     std::optional<app::KeptGame> carried;
     try {
       app::offerKeptGame(

@@ -70,6 +70,17 @@ void Autoplayer::handSeatBackOnKey() {
 }
 
 std::optional<platform::Key> Autoplayer::takeKey() {
+  if (following()) {
+    std::optional<platform::Key> key = inner().takeKey();
+    if (key) {
+      // A key the seat typed then stands for the one it would type now.
+      if (ownKeys_[followed_] && typing()) {
+        ++keysTaken_;
+      }
+      ++followed_;
+    }
+    return key;
+  }
   checkHandover();
   if (!typing()) {
     return inner().takeKey();
@@ -80,11 +91,17 @@ std::optional<platform::Key> Autoplayer::takeKey() {
     }
     keyDue_ = inner().now() + platform::atPace(kTypingBeat, inner().pace());
   }
+  if (ownKeyNoted_) {
+    ownKeyNoted_();
+  }
   // The key is made where it is returned.
   return std::optional<platform::Key>(std::in_place, 1, typed_[keysTaken_++]);
 }
 
 bool Autoplayer::keyWaiting() {
+  if (following()) {
+    return inner().keyWaiting();
+  }
   checkHandover();
   if (!typing()) {
     return inner().keyWaiting();
@@ -93,7 +110,7 @@ bool Autoplayer::keyWaiting() {
 }
 
 bool Autoplayer::waitForKey(WaitKind kind, std::optional<milliseconds> timeout) {
-  if (!typing()) {
+  if (following() || !typing()) {
     return inner().waitForKey(kind, timeout);
   }
   if (pace_ == AutoplayPace::Instant) {
@@ -153,8 +170,7 @@ void Autoplayer::beginWait(WaitKind kind, platform::QuestionId id) {
   // a handover; so does a question the autoplayer does not know.
   seatInPlay_ = question != Question::Unnamed && !(question == Question::AnotherGame &&
                                                    anotherGame_ == AnotherGame::LeftToThePlayer);
-  checkHandover();
-  if (!active_ || inner().keyWaiting()) {
+  if (!answersNow()) {
     return;
   }
   // A seat whose answers are refused again and again hands the seat back rather than typing for
@@ -167,6 +183,15 @@ void Autoplayer::beginWait(WaitKind kind, platform::QuestionId id) {
   if (pace_ == AutoplayPace::Game) {
     keyDue_ = inner().now() + platform::atPace(questionRow(question).thinking, inner().pace());
   }
+}
+
+bool Autoplayer::answersNow() {
+  if (following()) {
+    // The seat answered then where the next key is its own.
+    return active_ && ownKeys_[followed_];
+  }
+  checkHandover();
+  return active_ && !inner().keyWaiting();
 }
 
 void Autoplayer::noteTurnPassed() {

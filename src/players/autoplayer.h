@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/game_state.h"
 #include "game/questions.h"
@@ -65,6 +67,19 @@ class Autoplayer : public platform::ForwardingHost {
   // Games it abandoned because they stalled or ran too long.
   int gamesAbandoned() const { return gamesAbandoned_; }
 
+  // A kept game carried on: its keys come first from the host, one for each of `ownKeys`, which
+  // says whether the seat typed that key itself. Where it did, the seat works out its answer as
+  // it did then and lets the host's key stand for what it types, so that its generator and its
+  // plan go on from where they were when the game was left; at the game's pace no key of these
+  // hands the seat back.
+  void follow(std::vector<bool> ownKeys) {
+    ownKeys_ = std::move(ownKeys);
+    followed_ = 0;
+  }
+  // Called as each key that the seat typed is handed on, before the game takes it, so that the
+  // keeping of the game can note which keys were the seat's.
+  void noteOwnKeysWith(std::function<void()> noted) { ownKeyNoted_ = std::move(noted); }
+
   // No real game comes near this many turns (one turn is one player's turn).
   static constexpr int kMostTurns = 2000;
 
@@ -77,6 +92,11 @@ class Autoplayer : public platform::ForwardingHost {
 
  private:
   bool typing() const { return keysTaken_ < typed_.size(); }
+  // Whether the keys of a kept game carried on are still coming from the host.
+  bool following() const { return followed_ < ownKeys_.size(); }
+  // Whether the seat answers the question that begins now: at its own questions, unless the
+  // host's key comes first.
+  bool answersNow();
   void forgetTyped() {
     typed_ = {};
     keysTaken_ = 0;
@@ -114,6 +134,11 @@ class Autoplayer : public platform::ForwardingHost {
   // The seat's plan of its turn, carried from one prompt to the next.
   TurnPlan plan_;
   Adviser adviser_;
+
+  // The keys of the kept game carried on, whether each was the seat's, and how many have come.
+  std::vector<bool> ownKeys_;
+  std::size_t followed_ = 0;
+  std::function<void()> ownKeyNoted_;
 
   // The stall test: the cards as they lay at the start of the human's last turn.
   int lastPlayer_ = 0;

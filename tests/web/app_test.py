@@ -4,9 +4,12 @@
   48x48 CSS pixels, whose last screen equals the native headless program's screenshot after the
   same keys (the keys are those the autoplayer chooses in a native run);
 - the panel's Abandon asks first: No leaves the game as it was, Yes abandons it;
-- the screen wake lock, held during a game and let go at the set-up and at the game's end;
+- the bar's Advice button, at least 48x48 upright and on its side, says the native program's
+  advice and types nothing, and a key during its weighing stops it and reaches the game;
+- the screen wake lock, held during a game and let go at the set-up and at the game's end, let
+  go when the page is hidden and taken again when it is shown;
 - axe-core finds no violation on the title, at "Action:", with the help open, with where things
-  stand shown and with a hint shown, at 390x844 with touch and at 1280x960;
+  stand shown and with a hint and the advice shown, at 390x844 with touch and at 1280x960;
 - the folder for a web server, served on 127.0.0.1: Chromium's installability check finds no
   error, and with the server stopped and the network cut a reload still opens the game.
 
@@ -259,6 +262,86 @@ def check_abandon(driver):
     print("Abandon asks first: No keeps the game, Yes abandons it", flush=True)
 
 
+def check_hidden(driver):
+    """A page hidden during a game lets the wake lock go, and takes it again when shown."""
+    phone(driver)
+    to_action(driver)
+    seen = "return [document.visibilityState, ZoretPage.hook.awake]"
+    wait_until("the screen kept awake at 'Action:'", STEP_SECONDS,
+               lambda: driver.execute_script(seen) == ["visible", True])
+    driver.minimize_window()
+    wait_until("the wake lock let go with the page hidden", STEP_SECONDS,
+               lambda: driver.execute_script(seen) == ["hidden", False])
+    driver.maximize_window()
+    wait_until("the wake lock taken again with the page shown", STEP_SECONDS,
+               lambda: driver.execute_script(seen) == ["visible", True])
+    print("hidden, the page lets the wake lock go, and shown takes it again", flush=True)
+
+
+# The lines the live region holds.
+SAID = "return [...document.querySelectorAll('#words p')].map(p => p.textContent);"
+# The keyboard's d, typed from inside the page the moment the live region says how far the
+# weighing has come (at its first quarter), so that it surely comes while the weighing is under
+# way.
+D_WHEN_WEIGHING = """
+const words = document.getElementById('words');
+const seen = new MutationObserver(() => {
+  if ([...words.querySelectorAll('p')].some(p => /^Weighing the choices: [1-9]/.test(p.textContent))) {
+    seen.disconnect();
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'd', bubbles: true }));
+  }
+});
+seen.observe(words, { childList: true, subtree: true });
+"""
+
+
+def native_advice(zoret, keys, folder):
+    """The advisor's line that the native program says after `keys` and two F5s."""
+    key_file = os.path.join(folder, "advice-keys.txt")
+    with open(key_file, "wb") as f:
+        f.write((keys + page_test.F5 + page_test.F5).encode("ascii"))
+    done = subprocess.run([zoret, "--headless", "--keep-nothing", "--clock", "0", "--speak",
+                           "--keys", key_file], capture_output=True, text=True,
+                          timeout=page_test.NATIVE_SECONDS)
+    lines = [line for line in done.stdout.splitlines() if line.startswith("Best: ")]
+    # Status 3: the keys ran out while the game waited for one, as the page does now.
+    if done.returncode != 3 or len(lines) != 1:
+        raise Failure("the native program gave status %d and the lines %r"
+                      % (done.returncode, lines))
+    return lines[0]
+
+
+def check_advice(driver, zoret, folder):
+    """The bar's Advice button at "Action:", upright and on its side: it types nothing, the live
+    region says the weighing and then the native program's line; a key during the weighing stops
+    it, and the game takes the key, leaving the native screen of the same keys."""
+    for width, height in ((390, 844), (844, 390)):
+        phone(driver, width, height)
+        taken = to_action(driver)
+        tap_button(driver, "#bar", named("Advice"), "Advice")
+        line = native_advice(zoret, SETUP + " ", folder)
+        said = wait_until("the advice", STEP_SECONDS, lambda: (lambda lines: lines if lines and
+                          lines[-1].startswith("Best: ") else None)(driver.execute_script(SAID)))
+        if said[-1] != line:
+            raise Failure("at %dx%d the live region says %r, not the native %r"
+                          % (width, height, said, line))
+        state = hook(driver)
+        if state["keysTaken"] != taken or state["question"] != ACTION:
+            raise Failure("the Advice button changed the game: %r" % state)
+        print("at %dx%d Advice says %r, as the native program does" % (width, height, line),
+              flush=True)
+    driver.execute_script(D_WHEN_WEIGHING)
+    tap_button(driver, "#bar", named("Advice"), "Advice")
+    at_wait(driver, taken + 1)
+    said = driver.execute_script(SAID)
+    if any(line.startswith("Best: ") for line in said):
+        raise Failure("the weighing stopped by a key still gave its line: %r" % said)
+    keys = SETUP + " d"
+    palette, native, _ = page_test.native_screenshot(zoret, keys, folder, 200)
+    page_test.compare(driver, palette, native, 200, folder)
+    print("a key during the weighing stops it and is the game's: %r" % said[-1], flush=True)
+
+
 def run_axe(driver, axe, state):
     driver.execute_script(axe)
     found = driver.execute_async_script(
@@ -294,6 +377,10 @@ def check_accessibility(driver, axe):
         driver.find_element("id", "hint").click()
         wait_until("the hint", STEP_SECONDS, lambda: hook(driver)["said"] > said)
         run_axe(driver, axe, "the hint at %dx%d" % (width, height))
+        said = hook(driver)["said"]
+        driver.find_element("id", "advice").click()
+        wait_until("the advice", STEP_SECONDS, lambda: hook(driver)["said"] > said)
+        run_axe(driver, axe, "the advice at %dx%d" % (width, height))
         print("axe-core finds nothing at %dx%d" % (width, height), flush=True)
 
 
@@ -366,6 +453,8 @@ def main():
     def steps(driver, folder, site):
         play_by_panel(driver, zoret, folder)
         check_abandon(driver)
+        check_hidden(driver)
+        check_advice(driver, zoret, folder)
         check_accessibility(driver, axe)
         check_installable(driver, site)
     return page_test.in_browser("zoret-app-test-", build, steps)

@@ -4,11 +4,13 @@ profile, the page opened from disk):
 - a game played a few turns with the pace, the colour letters and the key row changed, then the
   page reloaded: the page asks whether to carry on, its panel's Carry on does, and the picture is
   the one before the reload; the settings are as they were left;
-- reloaded again, the panel's New game starts anew and the left game is in the record;
+- reloaded again, the panel's New game starts anew and the left game is in the record and on
+  the help's last page;
 - a second tab while the first plays: it asks nothing, plays unkept and says so once, in its title
   and in words, and the first tab's kept game is left as it was;
-- a kept game that cannot be read, or that no longer reaches the screen it was left at, is moved
-  aside to a key that says so, with one line saying so, and the game starts fresh.
+- a kept game that cannot be read, or that no longer reaches the screen it was left at, and a
+  record that cannot be read are moved aside to a key that says so, with one line saying so, and
+  the game starts fresh.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the browser tools are not installed).
 """
@@ -19,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import Failure, wait_until, hook, touch, type_key, ENTER, F2, F3  # noqa: E402
+from page_test import Failure, wait_until, hook, touch, type_key, F1, F2, F3  # noqa: E402
 
 STEP_SECONDS = 60
 # The game's first question, at the title: how many players.
@@ -31,7 +33,14 @@ SETTINGS = "zoret/settings.txt"
 # key at each of the computer players' turns, and a draw.
 KEYS = "3\ry\r7\r\r p  d"
 
-PICTURE = "return document.getElementById('screen').toDataURL()"
+# The canvas's pixels as one PNG address, read from what the page draws.
+PICTURE = """
+const copy = document.createElement('canvas');
+copy.width = 640;
+copy.height = 350;
+copy.getContext('2d').putImageData(new ImageData(ZoretPage.readPicture(), 640, 350), 0, 0);
+return copy.toDataURL();
+"""
 
 
 def stored(driver, key):
@@ -79,6 +88,21 @@ def play_keys(driver, keys, taken=0):
     return taken
 
 
+def help_words(driver):
+    """What the live region says of each page of the help, from F1 to its last page."""
+    pages, page = [], -1
+    type_key(driver, F1)
+    while True:
+        state = wait_until("the help's next page", STEP_SECONDS, lambda: (
+            hook(driver)["helpPage"] != page and hook(driver)))
+        if state["helpPage"] < 0:
+            return pages
+        page = state["helpPage"]
+        pages.append(driver.execute_script(
+            "return document.getElementById('words').textContent"))
+        type_key(driver, " ")
+
+
 def carry_on_and_start_anew(driver):
     state = at_key_wait(driver, 0)
     # The settings as the player leaves them: the pauses at no length, the colour letters, the
@@ -122,7 +146,12 @@ def carry_on_and_start_anew(driver):
             "players=3" not in record or "winner=left" not in record:
         raise Failure("New game does not start anew with the left game in the record: "
                       "question %d, the record %r" % (state["question"], record))
-    print("New game puts the left game in the record", flush=True)
+    # The help's last page tells the record as it is now, the left game in it.
+    words = help_words(driver)
+    if not any("Left or abandoned" in page for page in words) or \
+            any("No games recorded" in page for page in words):
+        raise Failure("the help's pages do not tell the left game: %r" % words[-1:])
+    print("New game puts the left game in the record and the help's last page", flush=True)
 
 
 def second_tab(driver, page_url):
@@ -157,25 +186,27 @@ def garbled(kept):
 def moved_aside(driver):
     # The game that the first tab keeps, after two keys.
     kept = stored(driver, KEPT)
-    # The kept game's text, and what the page says of it.
+    # What is kept, under which key, and what the page says of it.
     cases = [
-        ("not a recording at all", "nothing of the game\n", "it is not a Zoret recording"),
-        ("of another version", kept.replace("zoret recording 1\n", "zoret recording 9\n", 1),
-         "of version 9"),
-        ("changed by hand", garbled(kept), "does not reach the screen"),
+        ("kept game not a recording at all", KEPT, "nothing of the game\n",
+         "it is not a Zoret recording"),
+        ("kept game of another version", KEPT,
+         kept.replace("zoret recording 1\n", "zoret recording 9\n", 1), "of version 9"),
+        ("kept game changed by hand", KEPT, garbled(kept), "does not reach the screen"),
+        ("record of another version", RECORD, "zoret games 9\n", "another version"),
     ]
-    for what, text, why in cases:
+    for what, key, text, why in cases:
         driver.execute_script("localStorage.clear(); localStorage.setItem(arguments[0], "
-                              "arguments[1])", KEPT, text)
+                              "arguments[1])", key, text)
         reload(driver)
         state = at_key_wait(driver, 0)
-        notes = [line for line in state["messages"] if KEPT + ".unreadable" in line]
-        if state["question"] != PLAYER_COUNT or stored(driver, KEPT) is not None or \
-                stored(driver, KEPT + ".unreadable") != text or len(notes) != 1 or \
+        notes = [line for line in state["messages"] if key + ".unreadable" in line]
+        if state["question"] != PLAYER_COUNT or stored(driver, key) is not None or \
+                stored(driver, key + ".unreadable") != text or len(notes) != 1 or \
                 why not in notes[0]:
-            raise Failure("a kept game %s is not moved aside with one line for a fresh game: "
-                          "%r, messages %r" % (what, state, state["messages"]))
-        print("a kept game %s is moved aside: %s" % (what, notes[0]), flush=True)
+            raise Failure("a %s is not moved aside with one line for a fresh game: %r, "
+                          "messages %r" % (what, state, state["messages"]))
+        print("a %s is moved aside: %s" % (what, notes[0]), flush=True)
 
 
 def steps(driver, page):

@@ -39,7 +39,7 @@ WIDTH, HEIGHT = 640, 350
 # ends with a key at the second player's trade, and at the next "Action:" F4 opens where things
 # stand, which the next key closes. A fourth part names what the live region is checked for then.
 ENTER, BACKSPACE, ESCAPE = "\r", "\b", "\x1b"
-F1, F2, F3, F4 = "\0\x3b", "\0\x3c", "\0\x3d", "\0\x3e"
+F1, F2, F3, F4, F5 = "\0\x3b", "\0\x3c", "\0\x3d", "\0\x3e", "\0\x3f"
 SCRIPT = [
     ("key", "3", None), ("key", "5", None), ("key", BACKSPACE, None), ("key", ENTER, None),
     ("key", "y", None), ("key", ENTER, None),
@@ -240,7 +240,7 @@ READ_CANVAS = """
 const palette = arguments[0];
 const canvas = document.getElementById('screen');
 if (canvas.width !== 640 || canvas.height !== 350) return 'size ' + canvas.width + 'x' + canvas.height;
-const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 350).data;
+const rgba = ZoretPage.readPicture();
 const byColour = new Map();
 for (let a = palette.length - 1; a >= 0; a--) {
   byColour.set((palette[a][0] << 16) | (palette[a][1] << 8) | palette[a][2], a.toString(16));

@@ -3,15 +3,17 @@
 # the window closed with Ctrl+C, it starts again with the same state folders and asks over the
 # title whether to carry the game on. Enter carries it on, and the screen at exit is the one left
 # before; closed and started once more, n begins a new game, and the record then holds the left
-# game while no game is kept any longer. Starts and stops its own X server.
+# game while no game is kept any longer. A second window started while the first plays keeps
+# nothing and says so, in its title and in words. Starts and stops its own X server.
 #   xvfb_kept_game_test.sh ZORET_BINARY
 set -euo pipefail
 zoret="$1"
 work="$(mktemp -d)"
 game=""
+second=""
 xvfb=""
 source "$(dirname "$0")/xvfb.sh"
-trap end_run EXIT
+trap '[ -z "$second" ] || kill -KILL "$second" 2>/dev/null; end_run' EXIT
 start_xvfb 1024x768x24 "$work/xvfb.log"
 # Fresh state folders, never the home of whoever runs the test.
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
@@ -51,6 +53,26 @@ for k in 4 Return y Return 4 Return Return x t 1 comma 2 Return; do
   xdotool key "$k"
 done
 awaitKeys 13
+
+# Meanwhile a second window: it leaves the first one's game alone.
+"$zoret" --pace none --speak >"$work/second.out" 2>"$work/second.err" &
+second=$!
+unkept="^Zoret \\(pace: none, not kept\\)$"
+for _ in $(seq 300); do
+  xdotool search --name "$unkept" >/dev/null 2>&1 && grep -q '^The game is not being kept' "$work/second.out" && break
+  sleep 0.1
+done
+xdotool search --name "$unkept" >/dev/null || { echo "the second window's title does not say it keeps nothing"; exit 1; }
+grep -q '^The game is not being kept: another zoret is playing the game kept in ' "$work/second.out" || {
+  echo "the second window does not say in words that it keeps nothing"; cat "$work/second.out" "$work/second.err"; exit 1
+}
+[ "$(grep -c '^The game is not being kept' "$work/second.out")" -eq 1 ] || { echo "the second window says more than once that it keeps nothing"; exit 1; }
+kill -KILL "$second"
+wait "$second" 2>/dev/null || true
+second=""
+[ "$(grep -c '^key ' "$kept")" -eq 13 ] || { echo "the second window touched the first one's game"; exit 1; }
+# The keyboard goes back to the first window, which the second covered.
+xdotool windowfocus --sync "$window"
 sleep 1
 stop first
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kScreenNote = "# screen ";
 constexpr int kHashDigits = 16;
+constexpr std::string_view kOwnKeyNote = "# autoplayed";
 
 }  // namespace
 
@@ -34,6 +35,17 @@ std::optional<std::uint64_t> keptScreenOf(std::string_view line) {
     return std::nullopt;
   }
   return hash;
+}
+
+std::string keptOwnKeyNote() {
+  return std::string(kOwnKeyNote) + "\n";
+}
+
+bool isKeptOwnKeyNote(std::string_view line) {
+  if (line.ends_with('\r')) {
+    line.remove_suffix(1);
+  }
+  return line == kOwnKeyNote;
 }
 
 void KeepingHost::carryOn(std::size_t keys, std::size_t clockReadings,

@@ -31,6 +31,11 @@ std::string keptScreenNote(std::uint64_t hash);
 // The value of such a note, or nothing when `line` is no such note.
 std::optional<std::uint64_t> keptScreenOf(std::string_view line);
 
+// The note of a kept game just before a key that the autoplayed seat typed, so that a game
+// carried on with the autoplayer goes on with the seat where it was: "# autoplayed".
+std::string keptOwnKeyNote();
+bool isKeptOwnKeyNote(std::string_view line);
+
 // Passes everything on to another host and keeps the game in progress as a recording, as
 // RecordingHost writes one: every key the game takes and every clock reading it uses, each
 // before the game goes on, and at the first wait after each key a note of the screen, so that a

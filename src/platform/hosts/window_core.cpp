@@ -126,6 +126,9 @@ void WindowCore::weighHere(const std::function<std::string(const Weighing&)>& we
     overlay_.weighed(std::move(line));
   }
   sayWhatIsDue(Said::OnRequest);
+  // What the player did meanwhile came in while the browser had its turn, and wakes nothing
+  // again: it is handed over now.
+  backend_->takeEvents(*this);
 }
 
 void WindowCore::present() {
@@ -260,6 +263,7 @@ std::optional<WindowState> WindowCore::windowState() {
 
 void WindowCore::setHelpPages(HelpPages pages) {
   overlay_.setHelpPages(std::move(pages));
+  repaintDue_ = true;
 }
 
 void WindowCore::tellNotKept(std::string why) {

@@ -152,9 +152,13 @@ std::optional<std::string> BrowserStore::read(std::string_view name, std::string
   if (length == -1) {
     return std::nullopt;
   }
+  if (length == -2) {
+    // The browser gives the page no storage at all: there is nothing to read, and the lock
+    // says once that nothing is kept.
+    return std::nullopt;
+  }
   if (length < 0) {
-    why = length == -2 ? "the browser does not allow the page's storage to be read"
-                       : "it holds characters that no file of the game holds";
+    why = "it holds characters that no file of the game holds";
     return std::nullopt;
   }
   if (static_cast<std::size_t>(length) > kLargestInput) {
@@ -215,11 +219,17 @@ std::optional<std::string> BrowserStore::moveAside(std::string_view name, std::s
 
 StateStore::Lock BrowserStore::lock(std::string& error) {
   if (!lock_) {
-    const int outcome = pageTakeLock(kLockPatienceMs);
-    lock_ = outcome == 0 ? Lock::Held : outcome == 1 ? Lock::HeldByAnother : Lock::Failed;
+    if (pageStateLength(keyOf("lock").c_str()) == -2) {
+      lock_ = Lock::Failed;
+      lockRefused_ = "the browser gives the page no storage of its own";
+    } else {
+      const int outcome = pageTakeLock(kLockPatienceMs);
+      lock_ = outcome == 0 ? Lock::Held : outcome == 1 ? Lock::HeldByAnother : Lock::Failed;
+      lockRefused_ = "the browser does not give the page a lock of its own";
+    }
   }
   if (*lock_ == Lock::Failed) {
-    error = "the browser does not give the page a lock of its own";
+    error = lockRefused_;
   }
   return *lock_;
 }

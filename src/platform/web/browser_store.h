@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/session/state_store.h"
 
@@ -28,6 +29,7 @@ class BrowserStore final : public StateStore {
  private:
   // What the first ask for the lock gave, which holds for as long as the page is open.
   std::optional<Lock> lock_;
+  std::string lockRefused_;
 };
 
 }  // namespace zoret::platform::web

@@ -79,7 +79,13 @@ class PageWindow final : public WindowBackend {
   void noteKeyTaken(const Key& key) override { pageNoteKeyTaken(key.c_str()); }
   void noteInTitle(const std::string& note) override { pageTitleNote(note.c_str()); }
   void say(const std::vector<std::string>& lines, Said said) override;
+  // The page has one thread: the advisor weighs on it and gives the browser its turn now and
+  // then, often enough for the picture to stay live and a key to be taken at once.
+  bool hasThreads() const override { return false; }
+  bool breathe(const std::function<void()>& showFirst) override;
 
+  // The page's Advice button, which asks the advisor as the second F5 does.
+  void adviceAsked();
   // A tap or a click at (x, y) of a box of width x height that shows the whole 640x350 screen,
   // handed over by the page as the pointer is lifted.
   void tapAt(double x, double y, double width, double height);
@@ -101,8 +107,11 @@ class PageWindow final : public WindowBackend {
   struct Pressed {
     std::optional<Key> key;
     ScreenPoint tap;
+    bool advice = false;
   };
   std::vector<Pressed> pressed_;
+  // When the weighing last gave the browser its turn (emscripten_get_now, in milliseconds).
+  double breathedAt_ = 0;
   PageSettings settings_;
   std::function<void(const PageSettings&)> changed_;
 };
@@ -215,10 +224,29 @@ void PageWindow::takeEvents(WindowCore& core) {
   for (Pressed& one : pressed) {
     if (one.key) {
       core.pressKey(std::move(*one.key));
+    } else if (one.advice) {
+      core.askAdvice();
     } else {
       core.tap(one.tap);
     }
   }
+}
+
+void PageWindow::adviceAsked() {
+  pressed_.push_back({std::nullopt, {}, true});
+  pageWake();
+}
+
+// The browser has its turn about sixty times a second: a frame's worth of playouts between two.
+bool PageWindow::breathe(const std::function<void()>& showFirst) {
+  constexpr double kPlayoutsFor = 16.0;
+  if (emscripten_get_now() - breathedAt_ < kPlayoutsFor) {
+    return false;
+  }
+  showFirst();
+  pageAwaitKey(0);
+  breathedAt_ = emscripten_get_now();
+  return !pressed_.empty();
 }
 
 // The game sleeps on a promise that the next key (or the timeout) fulfils; without a timeout no
@@ -277,6 +305,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zoretPageTap(void* window, double x, double
                                                   double height) {
   if (window != nullptr) {
     static_cast<PageWindow*>(window)->tapAt(x, y, width, height);
+  }
+}
+
+// Called by the page with the host it was given when the player presses the Advice button.
+extern "C" EMSCRIPTEN_KEEPALIVE void zoretPageAdvice(void* window) {
+  if (window != nullptr) {
+    static_cast<PageWindow*>(window)->adviceAsked();
   }
 }
 
