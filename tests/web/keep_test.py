@@ -10,7 +10,8 @@ profile, the page opened from disk):
   and in words, and the first tab's kept game is left as it was;
 - a kept game that cannot be read, or that no longer reaches the screen it was left at, and a
   record that cannot be read are moved aside to a key that says so, with one line saying so, and
-  the game starts fresh.
+  the game starts fresh;
+- in a browser that gives the page no storage, the game plays unkept and the page says so once.
 
 Exit status: 0 passed, 1 failed, 77 skipped (the browser tools are not installed).
 """
@@ -221,14 +222,39 @@ def steps(driver, page):
     moved_aside(driver)
 
 
+def without_storage(driver, page):
+    """A browser that gives the page no storage (its site data blocked): the game plays, and the
+    page says once, in its title and in words, that it keeps nothing."""
+    driver.get("file://" + page)
+    state = at_key_wait(driver, 0)
+    said = driver.execute_script("return document.getElementById('words').textContent")
+    if driver.title != "Zoret (not kept)" or len(state["messages"]) != 1 or \
+            "no storage" not in state["messages"][0] or "no storage" not in said:
+        raise Failure("a page without storage does not say once that it keeps nothing: title "
+                      "%r, messages %r, words %r" % (driver.title, state["messages"], said))
+    play_keys(driver, "3\r")
+    print("a page without storage plays unkept and says so once", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", required=True, help="the project's source folder")
     args = parser.parse_args()
     page_test.check_tools()
     source = os.path.abspath(args.source)
-    return page_test.in_browser("zoret-keep-test-", lambda: page_test.build_page(source),
-                                lambda driver, folder, page: steps(driver, page))
+    built = []
+
+    def build():
+        built.append(page_test.build_page(source))
+        return built[0]
+    failed = page_test.in_browser("zoret-keep-test-", build,
+                                  lambda driver, folder, page: steps(driver, page))
+    if failed or not built:
+        return 1
+    return page_test.in_browser(
+        "zoret-keep-test-", lambda: built[0],
+        lambda driver, folder, page: without_storage(driver, page),
+        prefs={"profile.default_content_setting_values.cookies": 2})
 
 
 if __name__ == "__main__":

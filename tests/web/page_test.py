@@ -175,7 +175,8 @@ def native_screenshot(zoret, keys, folder, number):
 
 # --- The browser ---------------------------------------------------------------------------
 
-def open_browser(profile):
+def open_browser(profile, prefs=None):
+    """Headless Chromium with a profile of its own, and the preferences `prefs` when given."""
     from selenium import webdriver
     from selenium.webdriver.chrome.options import Options
     from selenium.webdriver.chrome.service import Service
@@ -188,6 +189,8 @@ def open_browser(profile):
         arguments.append("--no-sandbox")  # Chromium refuses to run as root inside its sandbox
     for argument in arguments:
         options.add_argument(argument)
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.set_page_load_timeout(PAGE_SECONDS)
@@ -569,14 +572,15 @@ def check_tools():
         skip("Selenium is not installed (Debian package python3-selenium)")
 
 
-def in_browser(prefix, build, steps):
-    """Runs build() and then steps(driver, folder, built) in a fresh headless Chromium, with a
-    folder of its own for the files; returns the exit status, 0 passed or 1 failed."""
+def in_browser(prefix, build, steps, prefs=None):
+    """Runs build() and then steps(driver, folder, built) in a fresh headless Chromium (with the
+    preferences `prefs` when given), with a folder of its own for the files; returns the exit
+    status, 0 passed or 1 failed."""
     folder = tempfile.mkdtemp(prefix=prefix)
     driver = None
     try:
         built = build()
-        driver = open_browser(os.path.join(folder, "profile"))
+        driver = open_browser(os.path.join(folder, "profile"), prefs)
         steps(driver, folder, built)
     except Failure as failure:
         print("FAILED: " + str(failure), flush=True)
