@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -262,14 +263,25 @@ INSTANTIATE_TEST_SUITE_P(Stops, CarryingOn,
                            return std::string(stopCase.param.name);
                          });
 
+// What a window of the program's own run showed: the screen it left as text, how many waits it
+// began, its title's note and what it was told of a game not kept, and the program's messages.
+struct WindowRun {
+  int status = -1;
+  std::string screen;
+  int waits = 0;
+  std::string titleNote;
+  std::vector<std::string> notKept;
+  std::string err;
+};
+
 // A window of the program's own run, in this process: it types the set-up keys it is given and
 // nothing more, its time passes only in its waits, and it is closed at its wait number
 // `closedAt` (from 1; never at 0), or when a wait has gone on for an hour, as by a player who went
 // away from a game that waits for a key.
 class ScriptedWindow final : public platform::MachineHost {
  public:
-  ScriptedWindow(std::string keys, int closedAt, int& waits)
-      : keys_(std::move(keys)), closedAt_(closedAt), waits_(waits) {}
+  ScriptedWindow(std::string keys, int closedAt, WindowRun& run)
+      : keys_(std::move(keys)), closedAt_(closedAt), run_(run) {}
 
   std::optional<platform::Key> takeKey() override {
     if (keys_.empty()) {
@@ -281,7 +293,7 @@ class ScriptedWindow final : public platform::MachineHost {
   }
   bool keyWaiting() override { return !keys_.empty(); }
   void beginWait(platform::WaitKind, platform::QuestionId) override {
-    if (++waits_ == closedAt_) {
+    if (++run_.waits == closedAt_) {
       throw platform::ProgramEnd{0};
     }
     waitBegun_ = time_;
@@ -302,37 +314,38 @@ class ScriptedWindow final : public platform::MachineHost {
   std::optional<platform::Key> ask(std::vector<std::string>, std::vector<platform::Key>) override {
     return "\r";
   }
+  void tellNotKept(std::string why) override { run_.notKept.push_back(std::move(why)); }
 
  private:
   std::string keys_;
   int closedAt_;
-  int& waits_;
+  WindowRun& run_;
   std::chrono::milliseconds time_{0};
   std::chrono::milliseconds waitBegun_{0};
 };
 
-// The window autoplayed with its state in `state`, closed at its wait `closedAt`; the screen it
-// leaves as text, and how many waits it began.
-struct WindowRun {
-  std::string screen;
-  int waits = 0;
-};
-
-WindowRun autoplayInWindow(const fs::path& state, const std::string& keys, int closedAt) {
-  const FreshStateFolders places;
+WindowRun runWindow(std::vector<std::string> args, const std::string& keys, int closedAt) {
   WindowRun run;
   std::ostringstream out;
   std::ostringstream err;
   const app::WindowOpener opener = [&](const platform::Framebuffer&,
-                                       const platform::WindowSettings&,
+                                       const platform::WindowSettings& settings,
                                        std::string&) -> std::unique_ptr<platform::Host> {
-    return std::make_unique<ScriptedWindow>(keys, closedAt, run.waits);
+    run.titleNote = settings.titleNote;
+    return std::make_unique<ScriptedWindow>(keys, closedAt, run);
   };
-  EXPECT_EQ(
-      app::zoretMain({"--autoplay", "--state", state.string(), "--dump-text"}, opener, {out, err}),
-      0);
-  EXPECT_EQ(err.str(), "");
+  args.emplace_back("--dump-text");
+  run.status = app::zoretMain(args, opener, {out, err});
   run.screen = out.str();
+  run.err = err.str();
+  return run;
+}
+
+WindowRun autoplayInWindow(const fs::path& state, const std::string& keys, int closedAt) {
+  const FreshStateFolders places;
+  WindowRun run = runWindow({"--autoplay", "--state", state.string()}, keys, closedAt);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
   return run;
 }
 
@@ -363,6 +376,61 @@ TEST(CarryingOnAutoplayed, GoesOnWithTheSeatWhereItWas) {
     EXPECT_EQ(recordedGames(state), recordedGames(scratch / "one")) << closedAt;
   }
 }
+
+struct UnkeptWindowCase {
+  const char* name;
+  // The environment's variables unset for the run, and the options of the run.
+  std::vector<const char*> unset;
+  std::vector<std::string> args;
+  std::string why;
+};
+
+class UnkeptWindow : public ::testing::TestWithParam<UnkeptWindowCase> {};
+
+// A window with nowhere to keep the game plays it all the same, and says once, in its title and
+// in words, that it is not kept and why.
+TEST_P(UnkeptWindow, PlaysAndSaysSoInItsTitleAndInWords) {
+  const ScratchDir scratch;
+  std::ofstream(scratch / "file") << "a file, not a folder\n";
+  const FreshStateFolders places;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : GetParam().unset) {
+    const char* value = std::getenv(name);
+    saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    unsetenv(name);
+  }
+  // Autoplayed, so that the game goes on to the wait where the window is closed.
+  std::vector<std::string> args = GetParam().args;
+  args.emplace_back("--autoplay");
+  for (std::string& arg : args) {
+    if (arg == "FILE") {
+      arg = (scratch / "file" / "state").string();
+    }
+  }
+  const WindowRun run = runWindow(args, "3\ry\r7\r\r", 30);
+  for (const auto& [name, value] : saved) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    }
+  }
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.waits, 30);
+  EXPECT_EQ(run.titleNote, "not kept");
+  ASSERT_EQ(run.notKept.size(), 1u);
+  EXPECT_NE(run.notKept[0].find(GetParam().why), std::string::npos) << run.notKept[0];
+  EXPECT_EQ(run.err, "zoret: the game is not being kept: " + run.notKept[0] + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnkeptWindow,
+    ::testing::Values(UnkeptWindowCase{"NoHome",
+                                       {"HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"},
+                                       {},
+                                       "nor $HOME names a folder"},
+                      UnkeptWindowCase{"StateUnderAFile", {}, {"--state", "FILE"}, "file"}),
+    [](const ::testing::TestParamInfo<UnkeptWindowCase>& unkept) {
+      return std::string(unkept.param.name);
+    });
 
 // A known record gives known statistics, its line that cannot be read skipped with one warning
 // and left in the file.

@@ -118,8 +118,11 @@ TEST(Advisor, NeverReadsAHiddenCard) {
   std::swap(other.hand[4][1], other.hand[2][other.handCount[2]]);
   std::reverse(other.deck.begin() + 1, other.deck.begin() + 1 + other.deckCount);
   other.deckTopCard = other.deck[1];
+  // A computer's bonus common was drawn face down.
+  other.bonusPicked[0] = cardKind(other.deck[2]);
   ASSERT_FALSE(other == prompt.state);
   ASSERT_EQ(conservationFault(other), "");
+  EXPECT_TRUE(visibleState(other) == visibleState(prompt.state));
   const std::optional<Advice> first = advice(prompt.state, prompt.seatRandom);
   const std::optional<Advice> second = advice(other, prompt.seatRandom);
   ASSERT_TRUE(first && second);

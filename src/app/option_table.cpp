@@ -326,7 +326,8 @@ const std::array kOptionTable{
                       "first needed, in place of $XDG_STATE_HOME/zoret (~/.local/state/zoret). "
                       "Headless, nothing is kept or read without it.",
               .more = "A kept game found there is offered at the start: Enter carries it on, n "
-                      "begins a new game. Headless, that answer is the first key of the keys.",
+                      "begins a new game. Headless, that answer is the first key of the keys. "
+                      "Carried on with --autoplay, the autoplayed seat plays on as it would have.",
               .read = readFile<&Options::stateFolder>},
     OptionRow{.name = "--keep-nothing",
               .modes = kWindowOrHeadless,

@@ -253,8 +253,10 @@ asks at the next start whether to carry it on (Enter) or begin anew (n); a game
 that ends goes into the record of games (games.txt beside it), whose statistics
 --statistics prints; the settings F2, F3, full screen and the window's size are
 remembered in ~/.config/zoret/settings.txt, and an option sets its value for one
-run only. Headless, only --state keeps anything. A file there that cannot be
-read is moved aside to NAME.unreadable, never deleted. The files of the
+run only. Headless, only --state keeps anything. A place that cannot be written
+never stops the game: it goes on unkept, and says so once, on standard error,
+in the window's title and in words. A file there that cannot be read is moved
+aside to NAME.unreadable, never deleted. The files of the
 command line are opened only once the run can start (the window open), and an
 older file is replaced only by the whole new one, or for a recording by its
 first entry.

@@ -285,6 +285,8 @@ GameState visibleState(const GameState& real) {
   visible.pack.fill(CardCode());
   // Where a computer player's chosen cards lay in its hand.
   visible.offeredSlot.fill(0);
+  // The common a bonus drew from the deck, face down when a computer drew it.
+  visible.bonusPicked[0].clear();
   return visible;
 }
 
