@@ -272,6 +272,10 @@ struct WindowRun {
   std::string titleNote;
   std::vector<std::string> notKept;
   std::string err;
+  // The player turns the colour letters on during this wait (0: never), and the settings file
+  // is looked at as each wait begins: the first wait at which it held them.
+  int lettersOnAt = 0;
+  int lettersStoredAt = 0;
 };
 
 // A window of the program's own run, in this process: it types the set-up keys it is given and
@@ -297,6 +301,12 @@ class ScriptedWindow final : public platform::MachineHost {
       throw platform::ProgramEnd{0};
     }
     waitBegun_ = time_;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (run_.lettersStoredAt == 0 && config != nullptr &&
+        readFile(fs::path(config) / "zoret" / "settings.txt").find("colour-letters=on") !=
+            std::string::npos) {
+      run_.lettersStoredAt = run_.waits;
+    }
   }
   bool waitForKey(platform::WaitKind, std::optional<std::chrono::milliseconds> timeout) override {
     if (!keys_.empty()) {
@@ -315,6 +325,11 @@ class ScriptedWindow final : public platform::MachineHost {
     return "\r";
   }
   void tellNotKept(std::string why) override { run_.notKept.push_back(std::move(why)); }
+  std::optional<platform::WindowState> windowState() override {
+    platform::WindowState state;
+    state.colourLetters = run_.lettersOnAt > 0 && run_.waits >= run_.lettersOnAt;
+    return state;
+  }
 
  private:
   std::string keys_;
@@ -324,8 +339,10 @@ class ScriptedWindow final : public platform::MachineHost {
   std::chrono::milliseconds waitBegun_{0};
 };
 
-WindowRun runWindow(std::vector<std::string> args, const std::string& keys, int closedAt) {
+WindowRun runWindow(std::vector<std::string> args, const std::string& keys, int closedAt,
+                    int lettersOnAt = 0) {
   WindowRun run;
+  run.lettersOnAt = lettersOnAt;
   std::ostringstream out;
   std::ostringstream err;
   const app::WindowOpener opener = [&](const platform::Framebuffer&,
@@ -617,6 +634,15 @@ TEST(StoredSettings, AnOptionHoldsForItsRun) {
   EXPECT_TRUE(taken.colourLetters);
   EXPECT_TRUE(taken.fullscreen);
   EXPECT_EQ(taken.windowSize, std::nullopt);
+}
+
+// A setting the player changes is stored at the next wait, not only when the window closes, so
+// that a crash or a kill loses none of it.
+TEST(StoredSettings, AreStoredAsThePlayerChangesThem) {
+  const FreshStateFolders places;
+  const WindowRun run = runWindow({"--autoplay"}, "3\ry\r7\r\r", 30, 5);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.lettersStoredAt, 6);
 }
 
 struct PlacesCase {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "flow/program.h"
 #include "game/game.h"
 #include "platform/hosts/console.h"
+#include "platform/hosts/forwarding_host.h"
 #include "platform/hosts/frame_recorder.h"
 #include "platform/hosts/headless_host.h"
 #include "platform/hosts/keeping_host.h"
@@ -374,6 +376,23 @@ int runHeadless(const Options& options, platform::OutputLock& lock, Streams stre
   return finishRun(options, screen, status, lock, streams);
 }
 
+// The window's settings stored as soon as the player changes them (F2, F3, the full screen, the
+// window's size), looked at as each of the game's waits begins, so that a crash or a kill loses
+// none of them.
+class SettingsKept final : public platform::ForwardingHost {
+ public:
+  SettingsKept(platform::Host& window, std::function<void()> store)
+      : ForwardingHost(window), store_(std::move(store)) {}
+  void beginWait(platform::WaitKind kind, platform::QuestionId question) override {
+    store_();
+    ForwardingHost::beginWait(kind, question);
+  }
+  void store() { store_(); }
+
+ private:
+  std::function<void()> store_;
+};
+
 int runInWindow(const Options& options, const WindowOpener& openWindow, platform::OutputLock& lock,
                 Streams streams) {
   Session session;
@@ -391,7 +410,7 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
   if (places.state) {
     state.emplace(*places.state, &lock);
   }
-  const StoredSettings stored =
+  StoredSettings stored =
       readStoredSettings(settingsStore ? &*settingsStore : nullptr, streams.err);
   // The lock is taken before the window opens, so that a window that keeps nothing says so in
   // its title.
@@ -439,11 +458,14 @@ int runInWindow(const Options& options, const WindowOpener& openWindow, platform
       return finishRun(options, screen, end.exitStatus, lock, streams);
     }
   }
-  const int status = playKeptSession(session, screen, *host, platform::ReplayPace::Game, true,
-                                     options.speak ? &speech : nullptr, streams);
-  if (settingsStore) {
-    storeLeftSettings(*settingsStore, options, stored, *host, streams.err);
-  }
+  SettingsKept settingsKept(*host, [&] {
+    if (settingsStore) {
+      stored = storeLeftSettings(*settingsStore, options, stored, *host, streams.err);
+    }
+  });
+  const int status = playKeptSession(session, screen, settingsKept, platform::ReplayPace::Game,
+                                     true, options.speak ? &speech : nullptr, streams);
+  settingsKept.store();
   if (keeper) {
     keeper->tellTo({});
   }
@@ -504,11 +526,12 @@ Options withStoredSettings(const Options& options, const StoredSettings& stored)
   return taken;
 }
 
-void storeLeftSettings(platform::StateStore& store, const Options& options,
-                       const StoredSettings& stored, platform::Host& window, std::ostream& err) {
+StoredSettings storeLeftSettings(platform::StateStore& store, const Options& options,
+                                 const StoredSettings& stored, platform::Host& window,
+                                 std::ostream& err) {
   const std::optional<platform::WindowState> left = window.windowState();
   if (!left) {
-    return;
+    return stored;
   }
   StoredSettings kept = stored;
   if (!options.fullscreen) {
@@ -526,6 +549,7 @@ void storeLeftSettings(platform::StateStore& store, const Options& options,
   if (kept != stored) {
     storeSettings(store, kept, err);
   }
+  return kept;
 }
 
 platform::WindowSettings windowSettings(const Options& options, platform::HelpPages help) {

@@ -37,9 +37,11 @@ platform::WindowSettings windowSettings(const Options& options,
 // option sets its value for one run, and is not stored.
 Options withStoredSettings(const Options& options, const StoredSettings& stored);
 // Stores the window's settings as the player left them, those given as options left as they
-// were stored.
-void storeLeftSettings(platform::StateStore& store, const Options& options,
-                       const StoredSettings& stored, platform::Host& window, std::ostream& err);
+// were stored, where they differ from `stored`; gives what is stored now (what it tried to
+// store, when that failed, so that a failure is said once and not tried again at every wait).
+StoredSettings storeLeftSettings(platform::StateStore& store, const Options& options,
+                                 const StoredSettings& stored, platform::Host& window,
+                                 std::ostream& err);
 
 // The streams of a run: the help, rules, version, report and text dump, and the messages. The
 // keys of "--keys -" are read from the process's own standard input.
