@@ -21,16 +21,22 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
-# end_run: for a trap on EXIT, ends the game (its process in $game) and the X server ($xvfb) where
-# they still run, and removes the folder $work.
-end_run() {
+# stop_process PID...: ends each process given that still runs (an empty one is none).
+stop_process() {
   local process
-  for process in "${game:-}" "${xvfb:-}"; do
+  for process in "$@"; do
     if [ -n "$process" ]; then
       kill "$process" 2>/dev/null || true
       wait "$process" 2>/dev/null || true
     fi
   done
+}
+
+# end_run: for a trap on EXIT, ends the game (its process in $game), any other process of the test
+# ($helpers, a list), and the X server ($xvfb) where they still run, and removes the folder $work.
+end_run() {
+  # shellcheck disable=SC2086
+  stop_process "${game:-}" ${helpers:-} "${xvfb:-}"
   rm -rf "$work"
 }
 

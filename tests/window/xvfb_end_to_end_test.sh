@@ -12,28 +12,8 @@ set -euo pipefail
 zoret="$1"
 pixels="$2"
 id="$3"
-work="$(mktemp -d)"
 source "$(dirname "$0")/xvfb.sh"
-xvfb=""
-game=""
-cleanup() {
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb 1600x1200x24 "$work/xvfb.log"
-# The window keeps its settings, its game and its record in fresh folders, never in the home of
-# whoever runs the test.
-export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
-# The sanitizers' leak check would count what the X and GL libraries keep until exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+begin_run 1600x1200x24
 
 "$zoret" --scale 2 --screenshot "$work/window.png" >"$work/game.out" 2>"$work/game.err" &
 game=$!

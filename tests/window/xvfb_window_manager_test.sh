@@ -8,38 +8,10 @@
 set -euo pipefail
 zoret="$1"
 command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed"; exit 77; }
-work="$(mktemp -d)"
-xvfb=""
-manager=""
-game=""
-stop() {
-  if [ -n "$1" ]; then
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-  fi
-}
-cleanup() {
-  stop "$game"
-  stop "$manager"
-  stop "$xvfb"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# The sanitizers' leak check would count what the X and GL libraries keep until exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-# The window keeps its settings and game in folders of the test's own, never in the home of
-# whoever runs it.
-export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
-
-# Xvfb writes the display number it took to the descriptor it is given.
-exec {numbers}<> <(:)
-Xvfb -displayfd "$numbers" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 30 -u "$numbers" number || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-exec {numbers}<&-
-export DISPLAY=":$number"
+source "$(dirname "$0")/xvfb.sh"
+begin_run 1600x1200x24
 HOME="$work" openbox >"$work/openbox.log" 2>&1 &
-manager=$!
+helpers=$!
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
@@ -119,7 +91,7 @@ check_window() {
     failed=1
   fi
   echo "$label: at $before, after two F11 round trips at $after, resized to 300x200: $small"
-  stop "$game"
+  stop_process "$game"
   game=""
 }
 
