@@ -12,17 +12,7 @@ seconds="${2:-10}"
 source "$(dirname "$0")/../tests/window/xvfb.sh"
 xvfb=""
 game=""
-cleanup() {
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-}
-trap cleanup EXIT
+trap 'stop_process "$game" "$xvfb"' EXIT
 start_xvfb 1920x1200x24
 
 # Nothing of the window is kept: the measure never finds, or leaves, a game or settings.
